@@ -1,0 +1,237 @@
+#include "core/AlarmController.h"
+
+#include "core/TextCodec.h"
+#include "platform/FatalError.h"
+#include "platform/ProgramFolder.h"
+
+const QColor AlarmController::kGrey{0xC0, 0xC0, 0xC0};
+const QColor AlarmController::kYellow{0xFF, 0xFF, 0x00};
+const QColor AlarmController::kGreen{0x00, 0xFF, 0x00};
+
+namespace {
+// Turning on a timer that is already on leaves its countdown alone.
+void turnOn(QTimer &timer)
+{
+    if (!timer.isActive())
+        timer.start();
+}
+} // namespace
+
+QString ClockText(const Clock &clock)
+{
+    return clock.now().toString(QStringLiteral("HH:mm"));
+}
+
+AlarmController::AlarmController(ALARM1 &state, AlarmView &view, const Services &services,
+                                 const QString &programFolder, QObject *parent)
+    : QObject(parent), m_state(state), m_view(view), m_services(services), m_programFolder(programFolder),
+      m_sounds(state, view, *services.sound, programFolder)
+{
+    Timer1.setInterval(100);
+    Timer2.setInterval(600);
+    Timer3.setInterval(490);
+    Timer4.setInterval(6000);
+    connect(&Timer1, &QTimer::timeout, this, &AlarmController::Timer1_Timer);
+    connect(&Timer2, &QTimer::timeout, this, &AlarmController::Timer2_Timer);
+    connect(&Timer3, &QTimer::timeout, this, &AlarmController::Timer3_Timer);
+    connect(&Timer4, &QTimer::timeout, this, &AlarmController::Timer4_Timer);
+    Timer3.start();
+}
+
+QTimer &AlarmController::timer(int number)
+{
+    QTimer *timers[] = {&Timer1, &Timer2, &Timer3, &Timer4};
+    return *timers[number - 1];
+}
+
+QString AlarmController::settingsPath() const
+{
+    return inFolder(m_programFolder, QStringLiteral("alarm.dat"));
+}
+
+QString AlarmController::messagesPath() const
+{
+    return inFolder(m_programFolder, QStringLiteral("message.dat"));
+}
+
+QString AlarmController::alarmTime() const
+{
+    return m_view.hourText() + QLatin1Char(':') + m_view.minuteText();
+}
+
+void AlarmController::StartUp()
+{
+    m_state.HelpFile = inFolder(m_programFolder, QStringLiteral("alarm.hlp"));
+    FillTimeLists();
+
+    AlarmSettings loaded;
+    QString error;
+    if (!LoadSettings(settingsPath(), &loaded, &error))
+        reportFileErrorAndExit(error);
+    m_state.HeadField = loaded.HeadField;
+    m_state.AlarmSet = loaded.AlarmSet;
+    m_state.SoundFile = loaded.SoundFile;
+    m_state.RepeatMode = loaded.RepeatMode;
+    m_state.ShowInfo = loaded.ShowInfo;
+
+    m_sounds.ShowSoundChoice();
+    ApplyRepeatMode();
+
+    m_view.setHourText(decodeText(loaded.hour));
+    m_view.setMinuteText(decodeText(loaded.minute));
+    m_view.setMessageText(messageFromField(loaded.message));
+
+    m_view.showStartScreen(m_state.ShowInfo != "No");
+
+    if (m_state.AlarmSet == "Yes") {
+        turnOn(Timer1);
+        m_view.setCaption(alarmTime());
+        m_view.showMinimised();
+    } else {
+        m_view.showNormalState();
+    }
+}
+
+void AlarmController::FillTimeLists()
+{
+    QStringList hours, minutes;
+    for (int h = 0; h < 24; ++h)
+        hours << QStringLiteral("%1").arg(h, 2, 10, QLatin1Char('0'));
+    for (int m = 0; m < 60; ++m)
+        minutes << QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0'));
+    m_view.fillTimeLists(hours, minutes);
+}
+
+void AlarmController::ResetAlarm()
+{
+    m_state.AlarmSet = "No";
+    m_view.setCaption(QStringLiteral("Not Set"));
+    Timer1.stop();
+    Timer2.stop();
+    Timer4.stop();
+    m_view.setBackground(kGrey);
+    m_services.order->clearTopmost(m_view.window());
+}
+
+void AlarmController::ArmAlarm()
+{
+    m_view.setCaption(alarmTime());
+    m_state.AlarmSet = "Yes";
+    SaveSettings();
+    turnOn(Timer1);
+    m_view.showMinimised();
+}
+
+void AlarmController::SaveSettings()
+{
+    const AlarmSettings settings{m_state.HeadField,
+                                 encodeText(m_view.hourText()),
+                                 encodeText(m_view.minuteText()),
+                                 fieldFromMessage(m_view.messageText()),
+                                 m_state.AlarmSet,
+                                 m_state.SoundFile,
+                                 m_state.RepeatMode,
+                                 m_state.ShowInfo};
+    QString error;
+    if (!::SaveSettings(settingsPath(), settings, &error))
+        reportFileErrorAndExit(error);
+}
+
+void AlarmController::ApplyRepeatMode()
+{
+    if (m_state.RepeatMode == "No") {
+        m_view.setRepeatMarks(true, false, false);
+        Timer4.stop();
+    } else if (m_state.RepeatMode == "Five") {
+        m_view.setRepeatMarks(false, true, false);
+        Timer4.setInterval(5000); // keeps the timer running or stopped as it was
+    } else if (m_state.RepeatMode == "Ten") {
+        m_view.setRepeatMarks(false, false, true);
+        Timer4.setInterval(10000);
+    }
+}
+
+void AlarmController::setRepeatMode(const char *mode)
+{
+    m_state.RepeatMode = mode;
+    ApplyRepeatMode();
+}
+
+void AlarmController::mnup1_Click() { setRepeatMode("No"); }
+void AlarmController::mnup2_Click() { setRepeatMode("Five"); }
+void AlarmController::mnup3_Click() { setRepeatMode("Ten"); }
+
+void AlarmController::Command1_Click()
+{
+    ResetAlarm();
+    ArmAlarm();
+}
+
+void AlarmController::mnuset_Click()
+{
+    ArmAlarm();
+}
+
+void AlarmController::cancelAlarm()
+{
+    ResetAlarm();
+    m_view.setCancelButtonVisible(false);
+    m_view.setCancelMenuEnabled(false);
+    m_view.setSetButtonVisible(true);
+}
+
+void AlarmController::PauseTimeCheck()
+{
+    Timer1.stop();
+}
+
+void AlarmController::ResumeTimeCheck()
+{
+    if (m_state.AlarmSet == "Yes")
+        turnOn(Timer1);
+}
+
+void AlarmController::Timer1_Timer()
+{
+    if (alarmTime() == ClockText(*m_services.clock))
+        goOff();
+}
+
+void AlarmController::goOff()
+{
+    m_services.order->setTopmost(m_view.window());
+    m_view.setCancelButtonVisible(true);
+    m_view.setCancelMenuEnabled(true);
+    if (m_state.RepeatMode != "No")
+        turnOn(Timer4);
+    else
+        Timer4.stop();
+    turnOn(Timer2);
+    Timer1.stop();
+    m_view.showNormalState();
+    m_view.repaintNow();
+    m_sounds.PlayAlarmSound();
+}
+
+void AlarmController::Timer2_Timer()
+{
+    if (m_state.FlashState == "One") {
+        m_view.setBackground(kYellow);
+        m_state.FlashState = "Two";
+    } else if (m_state.FlashState == "Two") {
+        m_view.setBackground(kGreen);
+        m_state.FlashState = "One";
+    } else {
+        m_state.FlashState = "One";
+    }
+}
+
+void AlarmController::Timer3_Timer()
+{
+    m_view.setClockLabel(QStringLiteral("Time ") + ClockText(*m_services.clock));
+}
+
+void AlarmController::Timer4_Timer()
+{
+    m_sounds.PlayAlarmSound();
+}

@@ -1,0 +1,68 @@
+#pragma once
+// The alarm: start-up, arming, the time check, going off, flashing, repeating the sound, cancelling, and the
+// clock label. It works through the shared state, the settings file and the main window's view.
+
+#include "core/Alarm1.h"
+#include "core/AlarmView.h"
+#include "core/Settings.h"
+#include "core/SoundChoice.h"
+#include "platform/Services.h"
+
+#include <QObject>
+#include <QTimer>
+
+QString ClockText(const Clock &clock);
+
+class AlarmController : public QObject {
+    Q_OBJECT
+public:
+    AlarmController(ALARM1 &state, AlarmView &view, const Services &services, const QString &programFolder,
+                    QObject *parent = nullptr);
+
+    void StartUp();
+    void FillTimeLists();
+    void ResetAlarm();
+    void ArmAlarm();
+    void ApplyRepeatMode();
+    void PauseTimeCheck();
+    void ResumeTimeCheck();
+    void SaveSettings();
+    QString alarmTime() const;
+
+    // Commands of the main window.
+    void Command1_Click(); // Set Alarm button
+    void mnuset_Click();   // Set Alarm menu item: arms without resetting first
+    void cancelAlarm();    // Cancel Alarm button and menu item
+    void mnup1_Click();
+    void mnup2_Click();
+    void mnup3_Click();
+
+    // Timer ticks.
+    void Timer1_Timer(); // time check
+    void Timer2_Timer(); // flashing
+    void Timer3_Timer(); // clock label
+    void Timer4_Timer(); // sound repeat
+
+    SoundChoice &sounds() { return m_sounds; }
+    QTimer &timer(int number);
+    QString settingsPath() const;
+    QString messagesPath() const;
+
+    static const QColor kGrey;
+    static const QColor kYellow;
+    static const QColor kGreen;
+
+private:
+    void goOff();
+    void setRepeatMode(const char *mode);
+
+    ALARM1 &m_state;
+    AlarmView &m_view;
+    Services m_services;
+    QString m_programFolder;
+    SoundChoice m_sounds;
+    QTimer Timer1;
+    QTimer Timer2;
+    QTimer Timer3;
+    QTimer Timer4;
+};

@@ -1,0 +1,43 @@
+#pragma once
+// What the alarm and the sound choice drive in the main window. The window implements it and stays thin:
+// every decision is made by the controller.
+
+#include <QColor>
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+class AlarmView {
+public:
+    virtual ~AlarmView() = default;
+
+    virtual QWidget *window() = 0; // for the window order and as the owner of other windows
+
+    virtual void fillTimeLists(const QStringList &hours, const QStringList &minutes) = 0;
+    virtual QString hourText() const = 0;
+    virtual QString minuteText() const = 0;
+    virtual QString messageText() const = 0;
+    virtual void setHourText(const QString &text) = 0;
+    virtual void setMinuteText(const QString &text) = 0;
+    virtual void setMessageText(const QString &text) = 0;
+
+    virtual void setCaption(const QString &caption) = 0;
+    virtual void setBackground(const QColor &colour) = 0;
+    virtual void showMinimised() = 0;
+    virtual void showNormalState() = 0;
+    // Paints the window now and returns once it is on screen (bounded wait), so that it shows before a
+    // blocking sound starts.
+    virtual void repaintNow() = 0;
+
+    virtual void setSetButtonVisible(bool visible) = 0;
+    virtual void setCancelButtonVisible(bool visible) = 0;
+    virtual void setCancelMenuEnabled(bool enabled) = 0;
+    virtual void setRepeatMarks(bool once, bool five, bool ten) = 0;
+    virtual void setSoundMarks(bool none, bool alarmCall, bool userWave) = 0;
+    virtual void setPlaySoundEnabled(bool enabled) = 0;
+    virtual void setClockLabel(const QString &text) = 0;
+
+    // Opens the information window (true) or the splash window (false) modally and returns when it has closed.
+    virtual void showStartScreen(bool information) = 0;
+};

@@ -1,0 +1,125 @@
+#include "core/RecordFile.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace RecordFile {
+namespace {
+
+// Length of the line end starting at `pos` (CR LF or a lone LF), or 0 if none starts there.
+int lineEndAt(const QByteArray &bytes, qsizetype pos)
+{
+    if (pos < bytes.size() && bytes[pos] == '\n')
+        return 1;
+    if (pos + 1 < bytes.size() && bytes[pos] == '\r' && bytes[pos + 1] == '\n')
+        return 2;
+    return 0;
+}
+
+// Where the quoted field whose text starts at `start` closes. The closing quote is the first quote followed
+// by a line end and then by the end of the file or the next field's opening quote, so quotes inside a text,
+// even at the end of one of its lines, read back unchanged. The one ambiguous case: a text holding a quote,
+// a line break and then a line that starts with a quote is split there into two fields.
+// A file that breaks this rule (hand-edited, with unquoted lines) falls back to the first quote followed by
+// a line end or the end of the file; with no such quote the field runs to the end of the file.
+qsizetype closingQuote(const QByteArray &bytes, qsizetype start)
+{
+    qsizetype fallback = -1;
+    for (qsizetype q = bytes.indexOf('"', start); q >= 0; q = bytes.indexOf('"', q + 1)) {
+        if (q + 1 == bytes.size())
+            return q;
+        const int end = lineEndAt(bytes, q + 1);
+        if (end == 0)
+            continue;
+        const qsizetype next = q + 1 + end;
+        if (next == bytes.size() || bytes[next] == '"')
+            return q;
+        if (fallback < 0)
+            fallback = q;
+    }
+    return fallback;
+}
+
+QString reason(const QFileDevice &file)
+{
+    return file.errorString().isEmpty() ? QStringLiteral("unknown error") : file.errorString();
+}
+
+} // namespace
+
+QList<QByteArray> parse(const QByteArray &bytes)
+{
+    QList<QByteArray> fields;
+    qsizetype pos = 0;
+    while (pos < bytes.size()) {
+        if (bytes[pos] == '"') {
+            const qsizetype close = closingQuote(bytes, pos + 1);
+            if (close < 0) { // unterminated: the rest of the file, less a final line end
+                QByteArray text = bytes.mid(pos + 1);
+                if (text.endsWith("\r\n"))
+                    text.chop(2);
+                else if (text.endsWith('\n'))
+                    text.chop(1);
+                fields << text;
+                break;
+            }
+            fields << bytes.mid(pos + 1, close - pos - 1);
+            pos = close + 1 + lineEndAt(bytes, close + 1);
+        } else { // an unquoted line is read whole
+            qsizetype nl = bytes.indexOf('\n', pos);
+            if (nl < 0)
+                nl = bytes.size();
+            QByteArray line = bytes.mid(pos, nl - pos);
+            if (line.endsWith('\r'))
+                line.chop(1);
+            fields << line;
+            pos = nl + 1;
+        }
+    }
+    return fields;
+}
+
+QByteArray serialize(const QList<QByteArray> &fields)
+{
+    QByteArray bytes;
+    for (const QByteArray &field : fields)
+        bytes += '"' + field + "\"\r\n";
+    return bytes;
+}
+
+bool read(const QString &path, int count, QList<QByteArray> *fields, QString *error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("Cannot open %1: %2").arg(path, reason(file));
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        *error = QStringLiteral("Cannot read %1: %2").arg(path, reason(file));
+        return false;
+    }
+    file.close();
+    QList<QByteArray> found = parse(bytes);
+    if (found.size() < count) {
+        *error = QStringLiteral("Cannot read %1: it holds %2 of the %3 fields expected.")
+                     .arg(path).arg(found.size()).arg(count);
+        return false;
+    }
+    found.resize(count);
+    *fields = found;
+    return true;
+}
+
+bool write(const QString &path, const QList<QByteArray> &fields, QString *error)
+{
+    QSaveFile file(path);
+    const QByteArray bytes = serialize(fields);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        *error = QStringLiteral("Cannot write %1: %2").arg(path, reason(file));
+        return false;
+    }
+    return true;
+}
+
+} // namespace RecordFile

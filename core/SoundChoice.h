@@ -1,0 +1,35 @@
+#pragma once
+// The alarm's sound: none, the built-in alarm call, or a wave file, shown by the Sounds menu's marks.
+
+#include "core/Alarm1.h"
+#include "core/AlarmView.h"
+#include "platform/Services.h"
+
+#include <optional>
+
+class SoundChoice {
+public:
+    SoundChoice(ALARM1 &state, AlarmView &view, SoundOutput &sound, const QString &programFolder);
+
+    void ClearSoundMarks();
+    void ShowSoundChoice();
+    void MnuS1_Click();        // No Sound
+    void MnuS2_Click();        // Alarm Call
+    void afterUserWaveFile();  // after the wave file picker has closed, whatever was chosen
+    void Mnuplaysound_Click(); // Play Sound
+    void PlayAlarmSound();     // what the alarm plays when it goes off and on each repeat
+
+    // The file each command plays for a SoundFile, or nothing for "None". Play Sound finds the three
+    // built-in sounds in the program folder; the alarm looks only for the alarm call there and passes other
+    // names on as they are.
+    static std::optional<QByteArray> playSoundPath(const QByteArray &soundFile, const QString &programFolder);
+    static std::optional<QByteArray> alarmSoundPath(const QByteArray &soundFile, const QString &programFolder);
+
+private:
+    void play(const std::optional<QByteArray> &path);
+
+    ALARM1 &m_state;
+    AlarmView &m_view;
+    SoundOutput &m_sound;
+    QString m_programFolder;
+};

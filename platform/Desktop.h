@@ -1,0 +1,17 @@
+#pragma once
+// The real clock and window order of the desktop.
+
+#include "platform/Services.h"
+
+class SystemClock : public Clock {
+public:
+    QTime now() const override;
+};
+
+// Keeps a window above all others through its QWindow, so that the native window stays the same: the window
+// manager shows _NET_WM_STATE_ABOVE on X11.
+class DesktopWindowOrder : public WindowOrder {
+public:
+    void setTopmost(QWidget *window) override;
+    void clearTopmost(QWidget *window) override;
+};

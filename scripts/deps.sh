@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the program needs to build (and, with "test", to run its tests).
+# Only what is missing is installed; uses sudo when not run as root.
+set -euo pipefail
+
+build_pkgs=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins
+            libsndfile1-dev libpulse-dev fonts-liberation2 sox)
+test_pkgs=(googletest libgtest-dev xvfb xauth openbox xdotool wmctrl x11-utils x11-apps faketime
+           pulseaudio pulseaudio-utils imagemagick libsox-fmt-all clang libfuzzer-14-dev libclang-rt-14-dev
+           desktop-file-utils appstream procps)
+
+want=("${build_pkgs[@]}")
+[ "${1:-}" = test ] && want+=("${test_pkgs[@]}")
+
+missing=()
+for p in "${want[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo=()
+[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+echo "Installing: ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+"${sudo[@]}" apt-get update -q
+"${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"

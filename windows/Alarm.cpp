@@ -1,0 +1,349 @@
+#include "windows/Alarm.h"
+
+#include "windows/LimitedTextEdit.h"
+#include "windows/Twips.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDeadlineTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QThread>
+#include <QWindow>
+
+namespace {
+const QColor kBlue{0x00, 0x00, 0xFF};
+const QColor kDarkRed{0x80, 0x00, 0x00};
+constexpr int kMessageLimit = 2000;
+
+void setTextColour(QWidget *widget, const QColor &colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::Text, colour);
+    palette.setColor(QPalette::ButtonText, colour);
+    widget->setPalette(palette);
+}
+
+QLabel *makeLabel(const QString &caption, QWidget *parent, const QColor &colour)
+{
+    auto *label = new QLabel(caption, parent);
+    setTextColour(label, colour);
+    return label;
+}
+
+// An hour or minute box: picks from its list and shows any text the settings file held, but takes no typing.
+QComboBox *makeTimeBox(QWidget *parent)
+{
+    auto *box = new QComboBox(parent);
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    box->setCompleter(nullptr);
+    box->lineEdit()->setReadOnly(true);
+    box->setMaxVisibleItems(12);
+    setTextColour(box, kBlue);
+    return box;
+}
+} // namespace
+
+Alarm::Alarm(ALARM1 &state, const Services &services, const QString &programFolder)
+    : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                               Qt::MSWindowsFixedSizeDialogHint),
+      m_state(state), m_services(services), m_controller(state, *this, services, programFolder)
+{
+    setWindowTitle(QStringLiteral("Not Set"));
+    setFont(Fonts::sansSerif(8.25));
+    createControls();
+    createActions();
+    createMenus();
+    setBackground(AlarmController::kGrey);
+    move(Twips::px(1725), Twips::px(2700));
+    setFixedSize(sizeHint());
+    qApp->installEventFilter(this);
+}
+
+void Alarm::createControls()
+{
+    m_client = new QWidget(this);
+    m_client->setAutoFillBackground(true);
+    m_client->setFixedSize(Twips::size(5880, 1545));
+    setCentralWidget(m_client);
+
+    Label3 = makeLabel(QStringLiteral("Alarm Time"), m_client, kBlue);
+    Label3->setFont(Fonts::sansSerif(9.75));
+    Twips::place(Label3, 120, 120, 1095, 255);
+    Label1 = makeLabel(QStringLiteral("Hour"), m_client, kBlue);
+    Twips::place(Label1, 1440, 120, 615, 255);
+    Combo1 = makeTimeBox(m_client);
+    Twips::place(Combo1, 2040, 120, 855, 315);
+    Label2 = makeLabel(QStringLiteral("Mins"), m_client, kBlue);
+    Twips::place(Label2, 3120, 120, 450, 255);
+    Combo2 = makeTimeBox(m_client);
+    Twips::place(Combo2, 3600, 120, 855, 315);
+    Label1->setBuddy(Combo1);
+    Label2->setBuddy(Combo2);
+
+    Label4 = makeLabel(QStringLiteral("Message ?"), m_client, kBlue);
+    Label4->setFont(Fonts::sansSerif(9.75));
+    Label4->setCursor(Qt::WhatsThisCursor);
+    Twips::place(Label4, 120, 600, 1095, 255);
+    Text1 = new LimitedTextEdit(kMessageLimit, m_client);
+    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Text1->setTabChangesFocus(true);
+    setTextColour(Text1, kBlue);
+    Twips::place(Text1, 1440, 600, 3015, 855);
+    Label4->setBuddy(Text1);
+
+    Command1 = new QPushButton(QStringLiteral("&Set Alarm"), m_client);
+    Command1->setShortcut(QKeySequence()); // Alt+S belongs to the Sounds menu
+    Twips::place(Command1, 4680, 600, 1095, 375);
+    Command2 = new QPushButton(QStringLiteral("&Cancel Alarm"), m_client);
+    Twips::place(Command2, 4680, 1080, 1095, 375);
+    Command2->hide();
+
+    labeltime = makeLabel(QString(), m_client, kDarkRed);
+    Twips::place(labeltime, 120, 1200, 1215, 255);
+
+    connect(Command1, &QPushButton::clicked, &m_controller, &AlarmController::Command1_Click);
+    connect(Command2, &QPushButton::clicked, &m_controller, &AlarmController::cancelAlarm);
+    setTabOrder(Combo1, Combo2);
+    setTabOrder(Combo2, Text1);
+    setTabOrder(Text1, Command1);
+    setTabOrder(Command1, Command2);
+}
+
+void Alarm::createActions()
+{
+    auto action = [this](const QString &caption, const QKeySequence &keys = {}) {
+        auto *a = new QAction(caption, this);
+        a->setShortcut(keys);
+        a->setShortcutContext(Qt::WindowShortcut);
+        return a;
+    };
+    auto checkable = [&](const QString &caption) {
+        QAction *a = action(caption);
+        a->setCheckable(true);
+        return a;
+    };
+
+    mnuset = action(QStringLiteral("&Set Alarm"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    mnucancel = action(QStringLiteral("&Cancel Alarm"), QKeySequence(Qt::CTRL | Qt::Key_C));
+    mnucancel->setEnabled(false);
+    mnuinfo = action(QStringLiteral("&Information"), QKeySequence(Qt::CTRL | Qt::Key_I));
+    Mnuclose = action(QStringLiteral("&Exit"), QKeySequence(Qt::CTRL | Qt::Key_E));
+    connect(mnuset, &QAction::triggered, &m_controller, &AlarmController::mnuset_Click);
+    connect(mnucancel, &QAction::triggered, &m_controller, &AlarmController::cancelAlarm);
+    connect(mnuinfo, &QAction::triggered, this, &Alarm::mnuinfo_Click);
+    connect(Mnuclose, &QAction::triggered, this, &Alarm::Mnuclose_Click);
+
+    SoundChoice &sounds = m_controller.sounds();
+    MnuS1 = checkable(QStringLiteral("&No Sound"));
+    MnuS2 = checkable(QStringLiteral("&Alarm Call"));
+    MnuS5 = checkable(QStringLiteral("&User Wave File"));
+    Mnuplaysound = action(QStringLiteral("&Play Sound"));
+    connect(MnuS1, &QAction::triggered, this, [&sounds] { sounds.MnuS1_Click(); });
+    connect(MnuS2, &QAction::triggered, this, [&sounds] { sounds.MnuS2_Click(); });
+    connect(MnuS5, &QAction::triggered, this, &Alarm::MnuS5_Click);
+    connect(Mnuplaysound, &QAction::triggered, this, [&sounds] { sounds.Mnuplaysound_Click(); });
+
+    mnup1 = checkable(QStringLiteral("&Play Message Once"));
+    mnup2 = checkable(QStringLiteral("Repeat Message Every &Five Seconds"));
+    mnup3 = checkable(QStringLiteral("Repeat Message Every &Ten Seconds"));
+    mnudisplay = action(QStringLiteral("&Display Standard Messages"), QKeySequence(Qt::CTRL | Qt::Key_D));
+    Mnueditmess = action(QStringLiteral("&Edit Standard Messages"));
+    connect(mnup1, &QAction::triggered, &m_controller, &AlarmController::mnup1_Click);
+    connect(mnup2, &QAction::triggered, &m_controller, &AlarmController::mnup2_Click);
+    connect(mnup3, &QAction::triggered, &m_controller, &AlarmController::mnup3_Click);
+    connect(mnudisplay, &QAction::triggered, this, &Alarm::mnudisplay_Click);
+    connect(Mnueditmess, &QAction::triggered, this, &Alarm::Mnueditmess_Click);
+
+    mnucontents = action(QStringLiteral("&Contents ..."), QKeySequence(Qt::Key_F1));
+    mnuhow = action(QStringLiteral("&How to Use Help"));
+    Mnuabout = action(QStringLiteral("&About"));
+    connect(mnucontents, &QAction::triggered, this, [this] { openHelp(HELP_CONTENTS); });
+    connect(mnuhow, &QAction::triggered, this, [this] { openHelp(HELP_HELPONHELP); });
+    connect(Mnuabout, &QAction::triggered, this, &Alarm::Mnuabout_Click);
+}
+
+void Alarm::createMenus()
+{
+    Mnufile = menuBar()->addMenu(QStringLiteral("&File"));
+    Mnufile->addAction(mnuset);
+    Mnufile->addAction(mnucancel);
+    Mnufile->addSeparator();
+    Mnufile->addAction(mnuinfo);
+    Mnufile->addSeparator();
+    Mnufile->addAction(Mnuclose);
+
+    MnuSound = menuBar()->addMenu(QStringLiteral("&Sounds"));
+    MnuSound->addActions({MnuS1, MnuS2, MnuS5});
+    MnuSound->addSeparator();
+    MnuSound->addAction(Mnuplaysound);
+
+    mnutools = menuBar()->addMenu(QStringLiteral("&Tools"));
+    mnutools->addActions({mnup1, mnup2, mnup3});
+    mnutools->addSeparator();
+    mnutools->addActions({mnudisplay, Mnueditmess});
+
+    Mnuhelp = menuBar()->addMenu(QStringLiteral("&Help"));
+    Mnuhelp->addActions({mnucontents, mnuhow});
+    Mnuhelp->addSeparator();
+    Mnuhelp->addAction(Mnuabout);
+}
+
+void Alarm::Form_Load()
+{
+    m_controller.StartUp();
+}
+
+void Alarm::Form_Unload()
+{
+    m_controller.SaveSettings();
+}
+
+void Alarm::closeEvent(QCloseEvent *event)
+{
+    Form_Unload();
+    event->accept();
+    QCoreApplication::exit(0); // the program ends with its main window, whatever else is open
+}
+
+void Alarm::Mnuclose_Click()
+{
+    m_controller.SaveSettings();
+    QCoreApplication::exit(0); // at once: the window is not closed, so the settings are not saved again
+}
+
+void Alarm::openHelp(HelpCommand command)
+{
+    m_services.order->clearTopmost(this);
+    m_services.help->openHelp(this, m_state.HelpFile, command);
+}
+
+bool Alarm::isEnabledMenuShortcut(const QKeySequence &keys) const
+{
+    const auto menuActions = findChildren<QAction *>(Qt::FindDirectChildrenOnly);
+    return std::any_of(menuActions.begin(), menuActions.end(), [&keys](const QAction *a) {
+        return a->isEnabled() && !a->shortcut().isEmpty() && a->shortcut() == keys;
+    });
+}
+
+// Menu shortcuts win over the text boxes, as menu accelerators do on the classic desktop: the message box
+// would otherwise keep Ctrl+C, Ctrl+E, Ctrl+D and others for itself. Ctrl+C copies while Cancel is disabled.
+bool Alarm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Label4 && event->type() == QEvent::MouseButtonRelease) {
+        mnudisplay_Click();
+        return true;
+    }
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto *widget = qobject_cast<QWidget *>(watched);
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (widget && widget->window() == this && isEnabledMenuShortcut(QKeySequence(key->keyCombination()))) {
+            event->ignore();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void Alarm::fillTimeLists(const QStringList &hours, const QStringList &minutes)
+{
+    Combo1->addItems(hours);
+    Combo2->addItems(minutes);
+}
+
+QString Alarm::hourText() const { return Combo1->currentText(); }
+QString Alarm::minuteText() const { return Combo2->currentText(); }
+QString Alarm::messageText() const { return Text1->toPlainText(); }
+void Alarm::setHourText(const QString &text) { Combo1->setEditText(text); }
+void Alarm::setMinuteText(const QString &text) { Combo2->setEditText(text); }
+void Alarm::setMessageText(const QString &text) { Text1->setPlainText(text); }
+void Alarm::setCaption(const QString &caption) { setWindowTitle(caption); }
+
+void Alarm::setBackground(const QColor &colour)
+{
+    QPalette palette = m_client->palette();
+    palette.setColor(QPalette::Window, colour);
+    m_client->setPalette(palette);
+}
+
+QColor Alarm::background() const
+{
+    return m_client->palette().color(QPalette::Window);
+}
+
+void Alarm::showMinimised()
+{
+    showMinimized();
+}
+
+void Alarm::showNormalState()
+{
+    showNormal();
+    raise();
+    activateWindow();
+}
+
+void Alarm::repaintNow()
+{
+    // A window the window manager has not mapped yet would stay black through the whole blocking sound:
+    // wait, within a bound, until it is on screen.
+    QDeadlineTimer deadline(500);
+    while (!(windowHandle() && windowHandle()->isExposed()) && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        QThread::msleep(5);
+    }
+    repaint();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void Alarm::setSetButtonVisible(bool visible) { Command1->setVisible(visible); }
+void Alarm::setCancelButtonVisible(bool visible) { Command2->setVisible(visible); }
+void Alarm::setCancelMenuEnabled(bool enabled) { mnucancel->setEnabled(enabled); }
+
+void Alarm::setRepeatMarks(bool once, bool five, bool ten)
+{
+    mnup1->setChecked(once);
+    mnup2->setChecked(five);
+    mnup3->setChecked(ten);
+}
+
+void Alarm::setSoundMarks(bool none, bool alarmCall, bool userWave)
+{
+    MnuS1->setChecked(none);
+    MnuS2->setChecked(alarmCall);
+    MnuS5->setChecked(userWave);
+}
+
+void Alarm::setPlaySoundEnabled(bool enabled) { Mnuplaysound->setEnabled(enabled); }
+void Alarm::setClockLabel(const QString &text) { labeltime->setText(text); }
+
+// The windows that the commands below open arrive one by one; each command's body is filled in with its window.
+void Alarm::showStartScreen(bool /*information*/)
+{
+}
+
+void Alarm::mnuinfo_Click()
+{
+}
+
+void Alarm::Mnuabout_Click()
+{
+}
+
+void Alarm::MnuS5_Click()
+{
+}
+
+void Alarm::mnudisplay_Click()
+{
+}
+
+void Alarm::Mnueditmess_Click()
+{
+}

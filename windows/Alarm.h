@@ -1,0 +1,82 @@
+#pragma once
+// The main window: the alarm time, the message, Set and Cancel, the clock, and every menu command.
+
+#include "core/Alarm1.h"
+#include "core/AlarmController.h"
+#include "core/AlarmView.h"
+
+#include <QMainWindow>
+
+class LimitedTextEdit;
+class QAction;
+class QComboBox;
+class QLabel;
+class QMenu;
+class QPushButton;
+
+class Alarm : public QMainWindow, public AlarmView {
+    Q_OBJECT
+public:
+    Alarm(ALARM1 &state, const Services &services, const QString &programFolder);
+
+    void Form_Load();
+    AlarmController &controller() { return m_controller; }
+    QColor background() const;
+
+    // AlarmView
+    QWidget *window() override { return this; }
+    void fillTimeLists(const QStringList &hours, const QStringList &minutes) override;
+    QString hourText() const override;
+    QString minuteText() const override;
+    QString messageText() const override;
+    void setHourText(const QString &text) override;
+    void setMinuteText(const QString &text) override;
+    void setMessageText(const QString &text) override;
+    void setCaption(const QString &caption) override;
+    void setBackground(const QColor &colour) override;
+    void showMinimised() override;
+    void showNormalState() override;
+    void repaintNow() override;
+    void setSetButtonVisible(bool visible) override;
+    void setCancelButtonVisible(bool visible) override;
+    void setCancelMenuEnabled(bool enabled) override;
+    void setRepeatMarks(bool once, bool five, bool ten) override;
+    void setSoundMarks(bool none, bool alarmCall, bool userWave) override;
+    void setPlaySoundEnabled(bool enabled) override;
+    void setClockLabel(const QString &text) override;
+    void showStartScreen(bool information) override;
+
+    // The window's controls and menu items under their design names; tests use them as a user would.
+    QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr, *labeltime = nullptr;
+    QComboBox *Combo1 = nullptr, *Combo2 = nullptr;
+    LimitedTextEdit *Text1 = nullptr;
+    QPushButton *Command1 = nullptr, *Command2 = nullptr;
+    QMenu *Mnufile = nullptr, *MnuSound = nullptr, *mnutools = nullptr, *Mnuhelp = nullptr;
+    QAction *mnuset = nullptr, *mnucancel = nullptr, *mnuinfo = nullptr, *Mnuclose = nullptr;
+    QAction *MnuS1 = nullptr, *MnuS2 = nullptr, *MnuS5 = nullptr, *Mnuplaysound = nullptr;
+    QAction *mnup1 = nullptr, *mnup2 = nullptr, *mnup3 = nullptr, *mnudisplay = nullptr, *Mnueditmess = nullptr;
+    QAction *mnucontents = nullptr, *mnuhow = nullptr, *Mnuabout = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void createActions();
+    void createMenus();
+    void createControls();
+    void Form_Unload();
+    void Mnuclose_Click();
+    void mnuinfo_Click();
+    void Mnuabout_Click();
+    void MnuS5_Click();
+    void mnudisplay_Click();
+    void Mnueditmess_Click();
+    void openHelp(HelpCommand command);
+    bool isEnabledMenuShortcut(const QKeySequence &keys) const;
+
+    ALARM1 &m_state;
+    Services m_services;
+    AlarmController m_controller;
+    QWidget *m_client = nullptr; // the area below the menu bar that holds the controls
+};
