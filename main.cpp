@@ -6,6 +6,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/PulseOutput.h"
 #include "windows/Alarm.h"
+#include "windows/Pictures.h"
 
 #include <QApplication>
 
@@ -26,6 +27,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Alarm"));
     QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setWindowIcon(Pictures::programIcon());
 
     SystemClock clock;
     PulseOutput sound;

@@ -18,8 +18,9 @@ int lineEndAt(const QByteArray &bytes, qsizetype pos)
 
 // Where the quoted field whose text starts at `start` closes. The closing quote is the first quote followed
 // by a line end and then by the end of the file or the next field's opening quote, so quotes inside a text,
-// even at the end of one of its lines, read back unchanged. The one ambiguous case: a text holding a quote,
-// a line break and then a line that starts with a quote is split there into two fields.
+// even at the end of one of its lines, read back unchanged. The one ambiguous case: a text with a line that
+// ends in a quote followed by a line that starts with one (or by a final line break, whose closing quote then
+// starts the next line) is split there.
 // A file that breaks this rule (hand-edited, with unquoted lines) falls back to the first quote followed by
 // a line end or the end of the file; with no such quote the field runs to the end of the file.
 qsizetype closingQuote(const QByteArray &bytes, qsizetype start)

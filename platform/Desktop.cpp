@@ -1,7 +1,10 @@
 #include "platform/Desktop.h"
 
+#include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
+
+#include <xcb/xcb.h>
 
 QTime SystemClock::now() const
 {
@@ -25,4 +28,14 @@ void DesktopWindowOrder::setTopmost(QWidget *window)
 void DesktopWindowOrder::clearTopmost(QWidget *window)
 {
     setStaysOnTop(window, false);
+}
+
+void keepContentsWhileMapped(QWidget *window)
+{
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || !x11 || !x11->connection())
+        return;
+    const uint32_t whenMapped = XCB_BACKING_STORE_WHEN_MAPPED;
+    xcb_change_window_attributes(x11->connection(), static_cast<xcb_window_t>(window->winId()), XCB_CW_BACKING_STORE,
+                                 &whenMapped);
 }

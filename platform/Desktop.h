@@ -15,3 +15,8 @@ public:
     void setTopmost(QWidget *window) override;
     void clearTopmost(QWidget *window) override;
 };
+
+// Asks the X server to keep the window's contents while it is mapped. The ringing window is painted once and
+// then the sound blocks the program; without this, a window manager's restore animation would leave it
+// black until the sound ends. Does nothing on other platforms.
+void keepContentsWhileMapped(QWidget *window);

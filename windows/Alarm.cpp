@@ -1,5 +1,12 @@
 #include "windows/Alarm.h"
 
+#include "messages/EditMessage.h"
+#include "messages/Messages.h"
+#include "windows/AboutBox.h"
+#include "windows/Advert.h"
+#include "windows/FindWave.h"
+#include "windows/Intro.h"
+#include "platform/Desktop.h"
 #include "windows/LimitedTextEdit.h"
 #include "windows/Twips.h"
 
@@ -64,6 +71,7 @@ Alarm::Alarm(ALARM1 &state, const Services &services, const QString &programFold
     move(Twips::px(1725), Twips::px(2700));
     setFixedSize(sizeHint());
     qApp->installEventFilter(this);
+    keepContentsWhileMapped(this);
 }
 
 void Alarm::createControls()
@@ -208,8 +216,7 @@ void Alarm::Form_Unload()
 void Alarm::closeEvent(QCloseEvent *event)
 {
     Form_Unload();
-    event->accept();
-    QCoreApplication::exit(0); // the program ends with its main window, whatever else is open
+    event->accept(); // the program ends with its main window: no other window keeps it running
 }
 
 void Alarm::Mnuclose_Click()
@@ -236,6 +243,8 @@ bool Alarm::isEnabledMenuShortcut(const QKeySequence &keys) const
 // would otherwise keep Ctrl+C, Ctrl+E, Ctrl+D and others for itself. Ctrl+C copies while Cancel is disabled.
 bool Alarm::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed())
+        m_awaitingExpose = false;
     if (watched == Label4 && event->type() == QEvent::MouseButtonRelease) {
         mnudisplay_Click();
         return true;
@@ -284,6 +293,7 @@ void Alarm::showMinimised()
 
 void Alarm::showNormalState()
 {
+    m_awaitingExpose = isMinimized() || !isVisible();
     showNormal();
     raise();
     activateWindow();
@@ -291,10 +301,10 @@ void Alarm::showNormalState()
 
 void Alarm::repaintNow()
 {
-    // A window the window manager has not mapped yet would stay black through the whole blocking sound:
-    // wait, within a bound, until it is on screen.
+    // A window painted before the window manager has mapped it again stays black through the whole blocking
+    // sound: wait, within a bound, until it is on screen.
     QDeadlineTimer deadline(500);
-    while (!(windowHandle() && windowHandle()->isExposed()) && !deadline.hasExpired()) {
+    while (m_awaitingExpose && !deadline.hasExpired()) {
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         QThread::msleep(5);
     }
@@ -324,26 +334,49 @@ void Alarm::setPlaySoundEnabled(bool enabled) { Mnuplaysound->setEnabled(enabled
 void Alarm::setClockLabel(const QString &text) { labeltime->setText(text); }
 
 // The windows that the commands below open arrive one by one; each command's body is filled in with its window.
-void Alarm::showStartScreen(bool /*information*/)
+void Alarm::showStartScreen(bool information)
 {
+    if (information) {
+        Advert advert(m_state, m_controller, this);
+        advert.exec();
+    } else {
+        intro splash(this);
+        splash.exec(); // closes itself after two seconds
+    }
 }
 
 void Alarm::mnuinfo_Click()
 {
+    m_services.order->clearTopmost(this);
+    Advert advert(m_state, m_controller, this);
+    advert.exec();
 }
 
 void Alarm::Mnuabout_Click()
 {
+    m_services.order->clearTopmost(this);
+    aboutbox box(this);
+    box.exec();
 }
 
 void Alarm::MnuS5_Click()
 {
+    m_services.order->clearTopmost(this);
+    FindWave picker(m_state, this);
+    picker.exec(); // sets SoundFile when a file is chosen
+    m_controller.sounds().afterUserWaveFile();
 }
 
 void Alarm::mnudisplay_Click()
 {
+    // The picker is the one window opened without ClearTopmost: the main window's on-top state stays.
+    Messages picker(m_controller.messagesPath(), *this, this);
+    picker.exec(); // a click replaces the message through setMessageText
 }
 
 void Alarm::Mnueditmess_Click()
 {
+    m_services.order->clearTopmost(this);
+    EditMessage editor(m_controller.messagesPath(), this);
+    editor.exec(); // writes message.dat on OK and again as it closes
 }

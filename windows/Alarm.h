@@ -79,4 +79,5 @@ private:
     Services m_services;
     AlarmController m_controller;
     QWidget *m_client = nullptr; // the area below the menu bar that holds the controls
+    bool m_awaitingExpose = false; // restored from the task bar, not yet on screen again
 };

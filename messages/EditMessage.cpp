@@ -1,0 +1,110 @@
+#include "messages/EditMessage.h"
+
+#include "messages/StandardMessages.h"
+#include "windows/Twips.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace {
+const QColor kBlue{0x00, 0x00, 0xFF};
+
+// A text box takes at most kStandardMessageLength typed or pasted characters. As in the classic text box,
+// whose limit held back only what the user typed, a longer text put in by the program (from a hand-edited
+// file) is shown and kept whole: the box's limit is raised to that text's length and follows it down as the
+// user shortens it, never below the standard limit.
+void holdToLimit(QLineEdit *box)
+{
+    box->setMaxLength(std::max<qsizetype>(kStandardMessageLength, box->text().size()));
+}
+
+void putText(QLineEdit *box, const QString &text)
+{
+    box->setMaxLength(std::max<qsizetype>(kStandardMessageLength, text.size()));
+    box->setText(text);
+    box->setCursorPosition(0);
+}
+} // namespace
+
+EditMessage::EditMessage(const QString &messagesPath, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      m_path(messagesPath)
+{
+    setWindowTitle(QStringLiteral("Edit Standard Messages"));
+    setFont(Fonts::sansSerif(8.25, true));
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
+    setPalette(palette);
+    setAutoFillBackground(true);
+    move(Twips::px(2955), Twips::px(3060));
+    setFixedSize(Twips::size(3885, 2400));
+
+    const int tops[kStandardMessageCount] = {120, 480, 840, 1200, 1560};
+    QLabel **labels[kStandardMessageCount] = {&Label1, &Label2, &Label3, &Label4, &Label5};
+    QLineEdit **texts[kStandardMessageCount] = {&Text1, &Text2, &Text3, &Text4, &Text5};
+    for (int i = 0; i < kStandardMessageCount; ++i) {
+        auto *label = new QLabel(QString::number(i + 1), this);
+        label->setFont(Fonts::sansSerif(8.25));
+        QPalette labelPalette = label->palette();
+        labelPalette.setColor(QPalette::WindowText, kBlue);
+        label->setPalette(labelPalette);
+        Twips::place(label, 120, tops[i], 255, 255);
+        *labels[i] = label;
+
+        auto *box = new QLineEdit(this);
+        box->setFont(Fonts::sansSerif(8.25));
+        box->setMaxLength(kStandardMessageLength);
+        Twips::place(box, 360, tops[i], 3375, 285);
+        connect(box, &QLineEdit::textEdited, box, [box] { holdToLimit(box); });
+        *texts[i] = box;
+    }
+
+    Command1 = new QPushButton(QStringLiteral("&Ok"), this);
+    Command1->setFont(Fonts::sansSerif(8.25));
+    Command1->setAutoDefault(false); // as the original: Enter in a text box does not press OK
+    Twips::place(Command1, 2760, 1920, 975, 375);
+    connect(Command1, &QPushButton::clicked, this, &EditMessage::Command1_Click);
+
+    Form_Load();
+}
+
+void EditMessage::Form_Load()
+{
+    const QStringList loaded = loadStandardMessages(m_path);
+    const QList<QLineEdit *> all = boxes();
+    for (int i = 0; i < kStandardMessageCount; ++i)
+        putText(all[i], loaded[i]);
+    m_loaded = true;
+}
+
+QStringList EditMessage::texts() const
+{
+    QStringList list;
+    for (const QLineEdit *box : boxes())
+        list << box->text();
+    return list;
+}
+
+void EditMessage::Command1_Click()
+{
+    saveStandardMessages(m_path, texts());
+    accept(); // closing writes the file once more (Form_Unload), with the same bytes
+}
+
+void EditMessage::Form_Unload()
+{
+    saveStandardMessages(m_path, texts());
+}
+
+void EditMessage::done(int result)
+{
+    if (m_loaded) {
+        m_loaded = false;
+        Form_Unload();
+    }
+    QDialog::done(result);
+}

@@ -1,0 +1,36 @@
+#pragma once
+// The standard-message editor: the five standard messages in five single-line boxes. OK writes them to
+// message.dat and closes; every close (OK, the close box, Escape) writes them again on the way out
+// (Form_Unload), so what was typed is always saved. The main window calls ClearTopmost, then opens it modally.
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class EditMessage : public QDialog {
+    Q_OBJECT
+public:
+    // Loads at once (Form_Load): reads message.dat, and ends the program with an error report if it cannot.
+    explicit EditMessage(const QString &messagesPath, QWidget *parent = nullptr);
+
+    void Command1_Click(); // "&Ok"
+    QStringList texts() const;
+
+    QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr, *Label5 = nullptr;
+    QLineEdit *Text1 = nullptr, *Text2 = nullptr, *Text3 = nullptr, *Text4 = nullptr, *Text5 = nullptr;
+    QPushButton *Command1 = nullptr;
+
+protected:
+    // Every way of closing a dialog ends here: OK (accept), the close box (closeEvent, then reject) and Escape.
+    void done(int result) override;
+
+private:
+    void Form_Load();
+    void Form_Unload();
+    QList<QLineEdit *> boxes() const { return {Text1, Text2, Text3, Text4, Text5}; }
+
+    QString m_path;
+    bool m_loaded = false; // between Form_Load and Form_Unload
+};

@@ -1,0 +1,95 @@
+#include "messages/Messages.h"
+
+#include "core/AlarmView.h"
+#include "messages/StandardMessages.h"
+#include "windows/Twips.h"
+
+#include <QGuiApplication>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QStyledItemDelegate>
+
+namespace {
+// The classic list box shows its five items in 1035 twips; rows as tall as the font fit them in here too.
+class FontHighRows : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        size.setHeight(option.fontMetrics.height());
+        return size;
+    }
+};
+} // namespace
+
+Messages::Messages(const QString &messagesPath, AlarmView &mainWindow, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      m_path(messagesPath), m_mainWindow(mainWindow)
+{
+    setWindowTitle(QStringLiteral("Standard Messages"));
+    setFont(Fonts::sansSerif(8.25, true));
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
+    setPalette(palette);
+    setAutoFillBackground(true);
+    move(Twips::px(2310), Twips::px(3915));
+    setFixedSize(Twips::size(4080, 1230));
+
+    List1 = new QListWidget(this);
+    List1->setFont(Fonts::sansSerif(8.25));
+    QPalette listPalette = List1->palette();
+    listPalette.setColor(QPalette::Base, Qt::white);
+    listPalette.setColor(QPalette::Text, QColor(0x00, 0x00, 0xFF));
+    List1->setPalette(listPalette);
+    List1->setSelectionMode(QAbstractItemView::SingleSelection);
+    List1->setUniformItemSizes(true);
+    List1->setItemDelegate(new FontHighRows(List1));
+    Twips::place(List1, 120, 120, 3855, 1035);
+
+    // List1_Click comes, as the classic list box's Click did, from a mouse click on an item or from choosing
+    // an item with the keyboard (arrow keys, Home, End, Page Up/Down, Space, or typing its first letters).
+    // A mouse press also selects, but the pick waits for the release, so that the release stays in the picker.
+    List1->installEventFilter(this);
+    connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { List1_Click(List1->row(item)); });
+    connect(List1->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        const QList<QListWidgetItem *> chosen = List1->selectedItems();
+        if (QGuiApplication::mouseButtons() == Qt::NoButton && !chosen.isEmpty())
+            List1_Click(List1->row(chosen.first()));
+    });
+
+    Form_Load();
+}
+
+// When the list takes the focus, Qt marks its first item as current without selecting it, so Home, Up or
+// Page Up would not move and choose nothing; the classic list box chose that first item.
+bool Messages::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == List1 && event->type() == QEvent::KeyPress && List1->selectedItems().isEmpty() &&
+        List1->currentRow() == 0 && static_cast<QKeyEvent *>(event)->modifiers() == Qt::NoModifier) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Home || key == Qt::Key_Up || key == Qt::Key_PageUp) {
+            List1_Click(0);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void Messages::Form_Load()
+{
+    List1->addItems(loadStandardMessages(m_path));
+}
+
+void Messages::List1_Click(int row)
+{
+    if (m_chosen || row < 0 || row >= List1->count())
+        return;
+    m_chosen = true;
+    QString text = List1->item(row)->text();
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")); // the message box's own line breaks
+    m_mainWindow.setMessageText(text);
+    accept();
+}

@@ -1,0 +1,12 @@
+#pragma once
+// Plays sounds through the desktop's sound server (PulseAudio, or PipeWire's PulseAudio service).
+
+#include "platform/Services.h"
+
+class PulseOutput : public SoundOutput {
+public:
+    // Returns when the sound has been played out. A server that cannot be reached makes it return at once
+    // (with a warning on stderr); a server that stops answering makes it return at the latest the sound's
+    // length plus two seconds after the call, leaving the stuck stream behind.
+    void play(const Sound &sound) override;
+};

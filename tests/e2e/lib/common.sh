@@ -1,0 +1,147 @@
+# Source me from a real-desktop test script:
+#   . "$(dirname "$0")/lib/common.sh"; e2e_begin; start_alarm; ...; check "what" command...; e2e_end
+# Each test gets its own program folder ($PROG, a copy of the built executable with fresh data files), its own
+# Xvfb display with openbox, and its own PulseAudio server with a null sink. Everything is ended by PID on exit,
+# also when a check fails.
+set -u
+E2E_LIB=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+E2E_ROOT=$(cd "$E2E_LIB/../../.." && pwd)
+ALARM_PROGRAM=${ALARM_PROGRAM:-$E2E_ROOT/build/bin/alarm}
+ALARM_DATA=${ALARM_DATA:-$E2E_ROOT/data}
+FAKETIME_LIB=/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1
+E2E_PASSED=0
+E2E_FAILED=0
+ALARM_PID=
+
+e2e_begin() {
+    E2E_DIR=$(mktemp -d "${TMPDIR:-/tmp}/alarm-e2e.XXXXXX")
+    PROG=$E2E_DIR/prog
+    mkdir -p "$PROG"
+    # A copy, not a link: the program finds its data beside its own resolved path.
+    cp "$ALARM_PROGRAM" "$PROG/alarm"
+    local f
+    for f in alarm.dat message.dat AlarmCal.wav Beeps.wav OHO.wav alarm.hlp; do cp "$ALARM_DATA/$f" "$PROG/"; done
+    export X_RUN=$E2E_DIR/x PA_RUN=$E2E_DIR/pa
+    . "$E2E_LIB/xsession.sh"
+    . "$E2E_LIB/pulse.sh"
+    trap e2e_cleanup EXIT
+    x_start auto openbox || { echo "cannot start the X session"; exit 1; }
+    pa_start keepalive || { echo "cannot start PulseAudio"; exit 1; }
+}
+
+e2e_cleanup() {
+    stop_alarm
+    pa_stop >/dev/null 2>&1
+    x_stop >/dev/null 2>&1
+    if [ "$E2E_FAILED" -eq 0 ]; then rm -rf "$E2E_DIR"; else echo "kept for inspection: $E2E_DIR"; fi
+}
+
+# Writes alarm.dat: the nine fields given, each as a quoted line with CR LF.
+write_settings() {
+    : >"$PROG/alarm.dat"
+    local field
+    for field in "$@"; do printf '"%s"\r\n' "$field" >>"$PROG/alarm.dat"; done
+}
+
+# start_alarm [FAKETIME start such as '@2026-12-13 07:29:55']: starts the program in its folder.
+start_alarm() {
+    local fake=()
+    [ -n "${1:-}" ] && fake=(env "LD_PRELOAD=$FAKETIME_LIB" "FAKETIME=$1")
+    (cd "${ALARM_CWD:-$PROG}" && exec "${fake[@]}" "$PROG/alarm" >>"$E2E_DIR/alarm.log" 2>&1) &
+    ALARM_PID=$!
+}
+
+stop_alarm() {
+    [ -n "$ALARM_PID" ] || return 0
+    kill "$ALARM_PID" 2>/dev/null
+    wait "$ALARM_PID" 2>/dev/null
+    ALARM_PID=
+}
+
+# Waits until the program has ended by itself and sets ALARM_STATUS to its exit status (124 if it did not end).
+wait_alarm_exit() {
+    local secs=${1:-10} i
+    ALARM_STATUS=124
+    for i in $(seq $((secs * 20))); do kill -0 "$ALARM_PID" 2>/dev/null || break; sleep 0.05; done
+    kill -0 "$ALARM_PID" 2>/dev/null && return
+    wait "$ALARM_PID" 2>/dev/null
+    ALARM_STATUS=$?
+    ALARM_PID=
+}
+
+# wait_window REGEX [SECONDS]: prints the id of the managed top-level window whose title matches.
+wait_window() {
+    local re=$1 secs=${2:-10} i id
+    for i in $(seq $((secs * 10))); do
+        for id in $(xdotool search --name "$re" 2>/dev/null); do
+            if xprop -id "$id" WM_STATE 2>/dev/null | grep -q 'window state'; then echo "$id"; return 0; fi
+        done
+        sleep 0.1
+    done
+    return 1
+}
+
+window_title() { xprop -id "$1" WM_NAME 2>/dev/null | sed -n 's/^WM_NAME([A-Z_]*) = "\(.*\)"$/\1/p'; }
+is_on_top() { xprop -id "$1" _NET_WM_STATE 2>/dev/null | grep -q _NET_WM_STATE_ABOVE; }
+is_iconic() { xprop -id "$1" WM_STATE 2>/dev/null | grep -q 'window state: Iconic'; }
+is_normal() { xprop -id "$1" WM_STATE 2>/dev/null | grep -q 'window state: Normal'; }
+
+# until_true SECONDS command...: retries the command every 50 ms until it succeeds or the time is up.
+until_true() {
+    local secs=$1 i
+    shift
+    for i in $(seq $((secs * 20))); do "$@" && return 0; sleep 0.05; done
+    return 1
+}
+
+# Absolute position and size of a window's client area: "X Y W H".
+window_geometry() {
+    xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$NF} /Absolute upper-left Y/{y=$NF} /Width:/{w=$NF} /Height:/{h=$NF} END{print x, y, w, h}'
+}
+
+# screenshot WID FILE: the window's area as the screen shows it.
+screenshot() {
+    local x y w h
+    read -r x y w h < <(window_geometry "$1")
+    import -window root -crop "${w}x${h}+${x}+${y}" +repage "$2"
+}
+
+# pixel_colour WID X Y: the colour at a point of the window as on screen, as RRGGBB.
+pixel_colour() {
+    local x y w h
+    read -r x y w h < <(window_geometry "$1")
+    import -window root -crop "1x1+$((x + $2))+$((y + $3))" +repage -depth 8 txt:- 2>/dev/null |
+        sed -n 's/.*#\([0-9A-Fa-f]\{6\}\).*/\1/p' | tr a-f A-F
+}
+
+# record_sink SECONDS FILE: records the null sink's monitor in the background; sets RECORD_PID.
+record_sink() {
+    timeout "$1" parec -d e2e_sink.monitor --file-format=wav --rate=44100 --channels=2 "$2" 2>/dev/null &
+    RECORD_PID=$!
+}
+
+# peak FILE: the largest absolute sample of a recording, 0 to 1.
+peak() { sox "$1" -n stat 2>&1 | awk '/Maximum amplitude/{print $3}'; }
+is_loud() { awk -v p="$(peak "$1")" 'BEGIN{exit !(p > 0.05)}'; }
+
+# Whether a stream of the program is playing into the sound server right now.
+alarm_stream_playing() { pactl list sink-inputs 2>/dev/null | grep -q 'application.name = "Alarm"'; }
+
+# field N FILE: the Nth quoted field of a record file, raw bytes.
+field() { awk -v n="$1" 'BEGIN{RS="\r\n"} NR==n' "$2" | sed 's/^"\(.*\)"$/\1/'; }
+
+check() {
+    local what=$1
+    shift
+    if "$@"; then
+        E2E_PASSED=$((E2E_PASSED + 1)); echo "ok: $what"
+    else
+        E2E_FAILED=$((E2E_FAILED + 1)); echo "FAILED: $what"
+    fi
+}
+
+e2e_end() {
+    echo "$E2E_PASSED passed, $E2E_FAILED failed"
+    [ "$E2E_FAILED" -eq 0 ]
+    exit $?
+}

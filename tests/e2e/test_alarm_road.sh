@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# The road of one alarm on a real desktop: armed at start-up, it goes off at its minute, comes back from the
+# task bar on top of every window, shows the ringing state while its first sound plays, flashes yellow and
+# green, is cancelled with Ctrl+C, and the window's close saves all nine settings.
+. "$(dirname "$0")/lib/common.sh"
+e2e_begin
+
+write_settings "Road test" "07" "30" "Wake up" "Yes" "AlarmCal.wav" "No" "No" ""
+record_sink 20 "$E2E_DIR/sink.wav"
+start_alarm '@2026-12-13 07:29:54'
+
+wid=$(wait_window '^07:30$' 10)
+check "the armed window is captioned with the alarm time" test -n "$wid"
+check "the armed window waits minimised in the task bar" until_true 3 is_iconic "$wid"
+check "it is not on top while armed" bash -c "! xprop -id $wid _NET_WM_STATE | grep -q ABOVE"
+
+check "at the alarm minute the window comes back" until_true 12 is_normal "$wid"
+check "and is on top" until_true 2 is_on_top "$wid"
+# The ringing state (Cancel button beside Set) is on screen while the first, blocking sound still plays.
+check "the first sound is playing" until_true 2 alarm_stream_playing
+screenshot "$wid" "$E2E_DIR/ringing.png"
+check "the sound still plays after the ringing window was captured" alarm_stream_playing
+check "the ringing window is painted grey, not black" test "$(pixel_colour "$wid" 3 60)" = C0C0C0
+check "the caption is still the alarm time" test "$(window_title "$wid")" = "07:30"
+
+# After the sound the background flashes: yellow and green both appear.
+seen=""
+for _ in $(seq 60); do
+    seen+=" $(pixel_colour "$wid" 3 60)"
+    sleep 0.1
+done
+check "the background flashes yellow" grep -q FFFF00 <<<"$seen"
+check "the background flashes green" grep -q 00FF00 <<<"$seen"
+wait "$RECORD_PID" 2>/dev/null
+check "the null sink heard the alarm" is_loud "$E2E_DIR/sink.wav"
+
+xdotool key --window "$wid" ctrl+c
+check "Ctrl+C cancels: caption Not Set" until_true 3 bash -c "[ \"\$(xprop -id $wid WM_NAME)\" = 'WM_NAME(STRING) = \"Not Set\"' ]"
+check "cancelled: not on top" until_true 2 bash -c "! xprop -id $wid _NET_WM_STATE | grep -q ABOVE"
+is_grey() { [ "$(pixel_colour "$wid" 3 60)" = C0C0C0 ]; }
+check "cancelled: background grey" until_true 2 is_grey
+
+wmctrl -i -c "$wid"
+wait_alarm_exit 10
+check "closing the window ends the program normally" test "$ALARM_STATUS" = 0
+printf '"Road test"\r\n"07"\r\n"30"\r\n"Wake up"\r\n"No"\r\n"AlarmCal.wav"\r\n"No"\r\n"No"\r\n""\r\n' >"$E2E_DIR/expected.dat"
+check "closing saved the nine fields" cmp "$E2E_DIR/expected.dat" "$PROG/alarm.dat"
+e2e_end

@@ -1,0 +1,379 @@
+// The alarm in its main window: start-up, arming, the time check, ringing, flashing, repeating, cancelling,
+// the sound choice, the menus and leaving the program. The desktop's services are recorders.
+
+#include "Fakes.h"
+#include "TestSupport.h"
+#include "windows/Alarm.h"
+#include "windows/LimitedTextEdit.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+class AlarmTest : public testing::Test {
+protected:
+    // Starts the program's main window on the test's own folder; start-up screens are closed at once.
+    Alarm &start()
+    {
+        ModalCloser closer;
+        window = std::make_unique<Alarm>(state, fakes.services(), dir.path());
+        window->Form_Load();
+        return *window;
+    }
+    AlarmTest() { dir.installSounds(); }
+    // A tick of the time check, when it is on.
+    void tick()
+    {
+        if (timer(1).isActive())
+            window->controller().Timer1_Timer();
+    }
+    void ringAt(const QTime &time)
+    {
+        fakes.clock.time = time;
+        tick();
+    }
+    QTimer &timer(int n) { return window->controller().timer(n); }
+
+    ProgramDir dir;
+    ALARM1 state;
+    FakeServices fakes;
+    std::unique_ptr<Alarm> window;
+};
+
+TEST_F(AlarmTest, StartsArmedOrNotAsTheFileSays)
+{
+    dir.writeSettings("Yes", "06", "45");
+    Alarm &w = start();
+    EXPECT_EQ(w.windowTitle(), "06:45");
+    EXPECT_TRUE(w.isMinimized());
+    EXPECT_TRUE(timer(1).isActive());
+    EXPECT_TRUE(timer(3).isActive());
+    EXPECT_EQ(w.Combo1->count(), 24);
+    EXPECT_EQ(w.Combo2->itemText(59), "59");
+    EXPECT_EQ(state.HelpFile, dir.file("alarm.hlp"));
+
+    ProgramDir other;
+    other.writeSettings("No");
+    ALARM1 otherState;
+    Alarm notSet(otherState, fakes.services(), other.path());
+    notSet.Form_Load();
+    EXPECT_EQ(notSet.windowTitle(), "Not Set");
+    EXPECT_FALSE(notSet.isMinimized());
+    EXPECT_FALSE(notSet.controller().timer(1).isActive());
+}
+
+TEST_F(AlarmTest, TimeBoxesShowAnyStoredTextButTakeNoTyping)
+{
+    dir.writeSettings("No", "7", "30");
+    Alarm &w = start();
+    EXPECT_EQ(w.Combo1->currentText(), "7");
+    QTest::keyClicks(w.Combo1->lineEdit(), "12");
+    QTest::keyClicks(w.Combo2->lineEdit(), "5");
+    EXPECT_EQ(w.Combo1->currentText(), "7");
+    EXPECT_EQ(w.Combo2->currentText(), "30");
+}
+
+TEST_F(AlarmTest, GoesOffOnceAtItsMinuteInOrder)
+{
+    dir.writeSettings("Yes");
+    Alarm &w = start();
+    ringAt(QTime(7, 29, 59));
+    EXPECT_TRUE(fakes.order.calls.isEmpty());
+
+    ringAt(QTime(7, 30, 0));
+    EXPECT_EQ(fakes.order.calls, QStringList{"set"});
+    EXPECT_TRUE(w.Command2->isVisibleTo(&w));
+    EXPECT_TRUE(w.mnucancel->isEnabled());
+    EXPECT_TRUE(timer(2).isActive());
+    EXPECT_FALSE(timer(1).isActive());
+    EXPECT_FALSE(timer(4).isActive()); // played once
+    EXPECT_FALSE(w.isMinimized());
+    EXPECT_EQ(w.windowTitle(), "07:30");
+    EXPECT_EQ(fakes.sound.sources(), QList<QByteArray>{QFile::encodeName(dir.file("AlarmCal.wav"))});
+    EXPECT_EQ(state.AlarmSet, "Yes");
+
+    tick(); // the check is off until the next Set
+    EXPECT_EQ(fakes.sound.played.size(), 1);
+}
+
+TEST_F(AlarmTest, ComparesTheTimeAsText)
+{
+    dir.writeSettings("Yes", "7", "30");
+    start();
+    ringAt(QTime(7, 30));
+    EXPECT_TRUE(fakes.order.calls.isEmpty());
+}
+
+TEST_F(AlarmTest, NothingGoesOffWhenNotSet)
+{
+    dir.writeSettings("No");
+    start();
+    ringAt(QTime(7, 30));
+    EXPECT_FALSE(timer(1).isActive());
+    EXPECT_TRUE(fakes.sound.played.isEmpty());
+}
+
+TEST_F(AlarmTest, SetArmsSavesAndMinimises)
+{
+    dir.writeSettings("No");
+    Alarm &w = start();
+    w.Combo1->setCurrentIndex(8);
+    w.Combo2->setCurrentIndex(5);
+    w.Command1->click();
+    EXPECT_EQ(w.windowTitle(), "08:05");
+    EXPECT_TRUE(w.isMinimized());
+    EXPECT_TRUE(timer(1).isActive());
+    const QList<QByteArray> saved = dir.fields("alarm.dat");
+    EXPECT_EQ(saved.mid(1, 5), (QList<QByteArray>{"08", "05", "Wake up", "Yes", "AlarmCal.wav"}));
+
+    ringAt(QTime(8, 5)); // arming for the current minute goes off at the next tick
+    EXPECT_EQ(fakes.order.calls, (QStringList{"clear", "set"}));
+}
+
+TEST_F(AlarmTest, FlashingGoesOnWhereTheLastRingingStopped)
+{
+    dir.writeSettings("Yes");
+    Alarm &w = start();
+    ringAt(QTime(7, 30));
+    auto flash = [&] {
+        window->controller().Timer2_Timer();
+        return w.background();
+    };
+    EXPECT_EQ(flash(), AlarmController::kGrey); // the first tick of a run only starts the alternation
+    EXPECT_EQ(flash(), AlarmController::kYellow);
+    EXPECT_EQ(flash(), AlarmController::kGreen);
+    EXPECT_EQ(flash(), AlarmController::kYellow);
+
+    w.Command2->click();
+    EXPECT_EQ(w.background(), AlarmController::kGrey);
+    EXPECT_EQ(w.windowTitle(), "Not Set");
+    EXPECT_FALSE(w.Command2->isVisibleTo(&w));
+    EXPECT_FALSE(w.mnucancel->isEnabled());
+    EXPECT_FALSE(timer(2).isActive());
+    EXPECT_EQ(fakes.order.calls.last(), "clear");
+
+    w.Command1->click();
+    ringAt(QTime(7, 30));
+    EXPECT_EQ(flash(), AlarmController::kGreen);
+}
+
+struct RepeatCase {
+    const char *mode;
+    bool once, five, ten;
+    int interval;
+    bool repeats;
+};
+
+class RepeatModeTest : public AlarmTest, public testing::WithParamInterface<RepeatCase> {};
+
+TEST_P(RepeatModeTest, MarksAndRepeatTimerFollowTheMode)
+{
+    const RepeatCase c = GetParam();
+    dir.writeSettings("Yes", "07", "30", "AlarmCal.wav", c.mode);
+    Alarm &w = start();
+    EXPECT_EQ(w.mnup1->isChecked(), c.once);
+    EXPECT_EQ(w.mnup2->isChecked(), c.five);
+    EXPECT_EQ(w.mnup3->isChecked(), c.ten);
+    ringAt(QTime(7, 30));
+    EXPECT_EQ(timer(4).isActive(), c.repeats);
+    EXPECT_EQ(timer(4).interval(), c.interval);
+    window->controller().Timer4_Timer();
+    EXPECT_EQ(fakes.sound.played.size(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Alarm, RepeatModeTest,
+                         testing::Values(RepeatCase{"No", true, false, false, 6000, false},
+                                         RepeatCase{"Five", false, true, false, 5000, true},
+                                         RepeatCase{"Ten", false, false, true, 10000, true},
+                                         RepeatCase{"Weekly", false, false, false, 6000, true}),
+                         [](const auto &info) { return std::string(info.param.mode); });
+
+TEST_F(AlarmTest, RepeatCommandsWhileRinging)
+{
+    dir.writeSettings("Yes", "07", "30", "AlarmCal.wav", "Five");
+    Alarm &w = start();
+    ringAt(QTime(7, 30));
+    w.mnup3->trigger();
+    EXPECT_TRUE(timer(4).isActive());
+    EXPECT_EQ(timer(4).interval(), 10000);
+    EXPECT_EQ(state.RepeatMode, "Ten");
+    w.mnup1->trigger(); // stops the repeat at once
+    EXPECT_FALSE(timer(4).isActive());
+    EXPECT_TRUE(w.mnup1->isChecked() && !w.mnup3->isChecked());
+    w.mnup2->trigger(); // changes the period but never starts the repeat
+    EXPECT_FALSE(timer(4).isActive());
+    EXPECT_EQ(timer(4).interval(), 5000);
+}
+
+TEST_F(AlarmTest, SetFromTheMenuWhileRingingKeepsTheRinging)
+{
+    dir.writeSettings("Yes");
+    Alarm &w = start();
+    ringAt(QTime(7, 30));
+    w.mnuset->trigger();
+    EXPECT_TRUE(timer(1).isActive());
+    EXPECT_TRUE(timer(2).isActive());
+    EXPECT_TRUE(w.isMinimized());
+    EXPECT_TRUE(fakes.order.topmost);
+    EXPECT_TRUE(w.Command2->isVisibleTo(&w));
+    EXPECT_TRUE(w.mnucancel->isEnabled());
+}
+
+TEST_F(AlarmTest, MenuShortcutsWinOverTheMessageBox)
+{
+    dir.writeSettings("Yes");
+    Alarm &w = start();
+    w.showNormal();
+    QApplication::setActiveWindow(&w);
+    w.Text1->setFocus();
+    w.Text1->selectAll();
+    QTest::keyClick(w.Text1, Qt::Key_C, Qt::ControlModifier); // Cancel is disabled: Ctrl+C copies
+    EXPECT_EQ(state.AlarmSet, "Yes");
+
+    ringAt(QTime(7, 30));
+    w.showNormal();
+    QApplication::setActiveWindow(&w);
+    w.Text1->setFocus();
+    QTest::keyClick(w.Text1, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(state.AlarmSet, "No");
+    EXPECT_EQ(w.windowTitle(), "Not Set");
+}
+
+TEST_F(AlarmTest, MessageBoxTakesAtMost2000TypedCharacters)
+{
+    dir.writeSettings();
+    Alarm &w = start();
+    w.Text1->setPlainText(QString(1998, 'a'));
+    w.Text1->moveCursor(QTextCursor::End);
+    QTest::keyClicks(w.Text1, "bcd");
+    EXPECT_EQ(w.Text1->toPlainText(), QString(1998, 'a') + "bc");
+    QTest::keyClick(w.Text1, Qt::Key_Return);
+    EXPECT_EQ(w.Text1->storedLength(), 2000);
+
+    w.Text1->setPlainText(QString(2500, 'x')); // the program may put in more
+    QTest::keyClicks(w.Text1, "y");
+    EXPECT_EQ(w.Text1->toPlainText(), QString(2500, 'x'));
+}
+
+struct SoundCase {
+    const char *soundFile;
+    bool none, call, user, playEnabled;
+    const char *playSound; // "@" stands for the program folder
+    const char *alarm;
+};
+
+class SoundChoiceTest : public AlarmTest, public testing::WithParamInterface<SoundCase> {};
+
+TEST_P(SoundChoiceTest, MarksAndThePathEachCommandPlays)
+{
+    const SoundCase c = GetParam();
+    dir.writeSettings("Yes", "07", "30", c.soundFile);
+    Alarm &w = start();
+    EXPECT_EQ(w.MnuS1->isChecked(), c.none);
+    EXPECT_EQ(w.MnuS2->isChecked(), c.call);
+    EXPECT_EQ(w.MnuS5->isChecked(), c.user);
+    EXPECT_EQ(w.Mnuplaysound->isEnabled(), c.playEnabled);
+
+    auto expected = [&](const char *path) {
+        return QByteArray(path).replace("@", QFile::encodeName(dir.path()));
+    };
+    auto optional = [](const std::optional<QByteArray> &p) { return p.value_or("(nothing)"); };
+    EXPECT_EQ(optional(SoundChoice::playSoundPath(c.soundFile, dir.path())), expected(c.playSound));
+    EXPECT_EQ(optional(SoundChoice::alarmSoundPath(c.soundFile, dir.path())), expected(c.alarm));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Alarm, SoundChoiceTest,
+    testing::Values(SoundCase{"None", true, false, false, false, "(nothing)", "(nothing)"},
+                    SoundCase{"AlarmCal.wav", false, true, false, true, "@/AlarmCal.wav", "@/AlarmCal.wav"},
+                    SoundCase{"Beeps.wav", false, false, true, true, "@/Beeps.wav", "Beeps.wav"},
+                    SoundCase{"OHO.wav", false, false, true, true, "@/OHO.wav", "OHO.wav"},
+                    SoundCase{"/home/u/my sounds/ring.wav", false, false, true, true, "/home/u/my sounds/ring.wav",
+                              "/home/u/my sounds/ring.wav"}),
+    [](const auto &info) { return std::to_string(info.index); });
+
+TEST_F(AlarmTest, SoundCommandsAndTheDefaultSoundForAMissingFile)
+{
+    dir.writeSettings("Yes", "07", "30", "/nowhere/gone.wav");
+    Alarm &w = start();
+    w.Mnuplaysound->trigger();
+    ASSERT_EQ(fakes.sound.played.size(), 1);
+    EXPECT_TRUE(fakes.sound.played[0].source == "bell" || fakes.sound.played[0].source == "tone");
+
+    w.MnuS1->trigger();
+    EXPECT_EQ(state.SoundFile, "None");
+    EXPECT_TRUE(w.MnuS1->isChecked() && !w.MnuS5->isChecked() && !w.Mnuplaysound->isEnabled());
+    ringAt(QTime(7, 30)); // No Sound: rings silently
+    EXPECT_EQ(fakes.sound.played.size(), 1);
+
+    w.MnuS2->trigger();
+    EXPECT_EQ(state.SoundFile, "AlarmCal.wav");
+    EXPECT_TRUE(w.MnuS2->isChecked() && !w.MnuS1->isChecked() && w.Mnuplaysound->isEnabled());
+    window->controller().Timer4_Timer(); // a changed choice plays at the next repeat
+    EXPECT_EQ(fakes.sound.played.last().source, QFile::encodeName(dir.file("AlarmCal.wav")));
+}
+
+TEST_F(AlarmTest, HelpCommandsLeaveTheTopFirst)
+{
+    dir.writeSettings("Yes");
+    Alarm &w = start();
+    ringAt(QTime(7, 30));
+    w.mnucontents->trigger();
+    w.mnuhow->trigger();
+    EXPECT_EQ(fakes.order.calls, (QStringList{"set", "clear", "clear"}));
+    ASSERT_EQ(fakes.help.opened.size(), 2);
+    EXPECT_EQ(fakes.help.opened[0], qMakePair(dir.file("alarm.hlp"), HELP_CONTENTS));
+    EXPECT_EQ(fakes.help.opened[1].second, HELP_HELPONHELP);
+    EXPECT_EQ(w.mnucontents->shortcut(), QKeySequence(Qt::Key_F1));
+}
+
+TEST_F(AlarmTest, ClockLabelShowsTheTime)
+{
+    dir.writeSettings();
+    Alarm &w = start();
+    fakes.clock.time = QTime(23, 5, 9);
+    window->controller().Timer3_Timer();
+    EXPECT_EQ(w.labeltime->text(), "Time 23:05");
+}
+
+TEST_F(AlarmTest, ExitAndCloseSaveEveryFieldAsHeld)
+{
+    dir.writeFields("alarm.dat", {"\x01\xfe head", "07", "30", "caf\xe9\r\nline", "No", "/a/\"b\" c.wav", "Weekly",
+                                  "yes", "junk"});
+    Alarm &w = start();
+    w.Mnuclose->trigger();
+    EXPECT_TRUE(w.isVisible()); // Exit ends the program without closing the window, so it saves once
+    EXPECT_EQ(dir.read("alarm.dat"), QByteArray("\"\x01\xfe head\"\r\n\"07\"\r\n\"30\"\r\n\"caf\xc3\xa9\r\nline\"\r\n"
+                                                "\"No\"\r\n\"/a/\"b\" c.wav\"\r\n\"Weekly\"\r\n\"yes\"\r\n\"\"\r\n"));
+
+    QFile::remove(dir.file("alarm.dat"));
+    w.Combo2->setCurrentIndex(15);
+    w.close();
+    EXPECT_EQ(dir.fields("alarm.dat").value(2), "15");
+}
+
+TEST_F(AlarmTest, MissingOrShortSettingsEndTheProgramWithTheReason)
+{
+    EXPECT_EXIT(
+        {
+            ModalCloser closer;
+            Alarm w(state, fakes.services(), dir.path());
+            w.Form_Load();
+        },
+        testing::ExitedWithCode(1), "Cannot open .*alarm.dat: No such file or directory");
+    dir.writeFields("alarm.dat", {"Head", "07", "30"});
+    EXPECT_EXIT(
+        {
+            ModalCloser closer;
+            Alarm w(state, fakes.services(), dir.path());
+            w.Form_Load();
+        },
+        testing::ExitedWithCode(1), "alarm.dat: it holds 3 of the 9 fields");
+}
+
+} // namespace

@@ -1,0 +1,612 @@
+// The standard messages: message.dat, the picker Messages and the editor EditMessage, opened from the main
+// window as a user opens them.
+#include "messages/EditMessage.h"
+#include "messages/Messages.h"
+#include "messages/StandardMessages.h"
+
+#include "Fakes.h"
+#include "core/Alarm1.h"
+#include "windows/Alarm.h"
+#include "windows/LimitedTextEdit.h"
+#include "windows/Twips.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+#include <sys/inotify.h>
+#include <unistd.h>
+
+namespace {
+
+const QByteArray kFiveMessages = "\"Time for the meeting\"\r\n\"Take a break\"\r\n\"\"\r\n\"Call back\"\r\n"
+                                 "\"Time to go home\"\r\n";
+const QByteArray kSettings =
+    "\"Messages test\"\r\n\"07\"\r\n\"30\"\r\n\"Old message\"\r\n\"No\"\r\n\"None\"\r\n\"No\"\r\n\"No\"\r\n\"\"\r\n";
+const QColor kBlue{0x00, 0x00, 0xFF};
+const QColor kGrey{0xC0, 0xC0, 0xC0};
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << qPrintable(path);
+    file.write(bytes);
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+// Runs `open`, which opens a modal window and returns when it has closed; does `act` with that window as soon
+// as it shows. Returns whether `act` ran. A modal window left open for 5 s is closed, so a failing test ends.
+template <class Window>
+bool withModal(const std::function<void()> &open, const std::function<void(Window *)> &act)
+{
+    bool ran = false;
+    QElapsedTimer clock;
+    clock.start();
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        auto *window = qobject_cast<Window *>(modal);
+        if (window && window->isVisible() && !ran) {
+            ran = true;
+            act(window);
+        } else if (modal && clock.elapsed() > 5000) {
+            ADD_FAILURE() << "a modal window stayed open: " << qPrintable(modal->windowTitle());
+            modal->close();
+        }
+    });
+    poll.start(5);
+    open();
+    return ran;
+}
+
+// Inside a death statement: closes the error report's message box as soon as it shows, so the program can end.
+// The program then exits without unwinding, so the test's folder is removed here.
+void closeMessageBoxesSoon(QTemporaryDir &dir)
+{
+    auto *timer = new QTimer(qApp);
+    QObject::connect(timer, &QTimer::timeout, [&dir] {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            dir.remove();
+            modal->close();
+        }
+    });
+    timer->start(10);
+}
+
+// Types the text key by key, as a keyboard would send it; characters outside ASCII come as key events that
+// carry their text, as from a keyboard layout that has them.
+void typeText(QWidget *widget, const QString &text)
+{
+    for (QChar c : text) {
+        if (c.unicode() < 0x80)
+            QTest::keyClick(widget, c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+// Counts the times a file is replaced in its folder: each atomic save renames a new file over it.
+class WriteCounter {
+public:
+    WriteCounter(const QString &folder, const QByteArray &name) : m_name(name)
+    {
+        m_fd = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        EXPECT_GE(m_fd, 0);
+        EXPECT_GE(inotify_add_watch(m_fd, QFile::encodeName(folder).constData(), IN_MOVED_TO | IN_CLOSE_WRITE), 0);
+    }
+    ~WriteCounter() { ::close(m_fd); }
+
+    // The saves since the last call.
+    int count()
+    {
+        int saves = 0;
+        alignas(inotify_event) char buffer[4096];
+        for (ssize_t n; (n = ::read(m_fd, buffer, sizeof buffer)) > 0;) {
+            for (char *p = buffer; p < buffer + n;) {
+                const auto *event = reinterpret_cast<const inotify_event *>(p);
+                if (event->len > 0 && m_name == event->name)
+                    ++saves; // a rename over it, or a direct write of it
+                p += sizeof(inotify_event) + event->len;
+            }
+        }
+        return saves;
+    }
+
+private:
+    QByteArray m_name;
+    int m_fd = -1;
+};
+
+QColor pixelOfWindow(QWidget *window, QPoint at)
+{
+    const QImage image = window->grab().toImage();
+    return image.pixelColor(at * image.devicePixelRatio());
+}
+
+class StandardMessagesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        writeFile(messagesPath(), kFiveMessages);
+        writeFile(dir.filePath("alarm.dat"), kSettings);
+        window = std::make_unique<Alarm>(state, fakes.services(), dir.path());
+        window->setMessageText(QStringLiteral("Old message\nsecond line"));
+    }
+
+    QString messagesPath() const { return dir.filePath("message.dat"); }
+
+    // The main window on screen and active, so that its shortcuts work.
+    void showWindow()
+    {
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    static void clickItem(Messages *picker, int row)
+    {
+        QListWidgetItem *item = picker->List1->item(row);
+        QTest::mouseClick(picker->List1->viewport(), Qt::LeftButton, {},
+                          picker->List1->visualItemRect(item).center());
+    }
+
+    QTemporaryDir dir;
+    FakeServices fakes;
+    ALARM1 state;
+    std::unique_ptr<Alarm> window;
+};
+
+// --- message.dat -------------------------------------------------------------------------------------------
+
+TEST_F(StandardMessagesTest, LoadsTheFiveFieldsInOrderAndIgnoresMore)
+{
+    writeFile(messagesPath(), kFiveMessages + "\"a sixth field\"\r\n");
+    EXPECT_EQ(loadStandardMessages(messagesPath()),
+              QStringList({"Time for the meeting", "Take a break", "", "Call back", "Time to go home"}));
+}
+
+TEST_F(StandardMessagesTest, SavesFiveQuotedCrLfLinesInUtf8)
+{
+    saveStandardMessages(messagesPath(), {QStringLiteral("Café ☕"), "", "He said \"now\"", "4", "5"});
+    EXPECT_EQ(readFile(messagesPath()),
+              QByteArray("\"Caf\xc3\xa9 \xe2\x98\x95\"\r\n\"\"\r\n\"He said \"now\"\"\r\n\"4\"\r\n\"5\"\r\n"));
+    EXPECT_EQ(loadStandardMessages(messagesPath())[2], QStringLiteral("He said \"now\""));
+}
+
+TEST_F(StandardMessagesTest, DecodesAWindows1252File)
+{
+    writeFile(messagesPath(), "\"Caf\xe9\"\r\n\"\x80 5\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n");
+    const QStringList texts = loadStandardMessages(messagesPath());
+    EXPECT_EQ(texts[0], QStringLiteral("Café"));
+    EXPECT_EQ(texts[1], QStringLiteral("€ 5"));
+}
+
+// --- the picker ----------------------------------------------------------------------------------------------
+
+TEST_F(StandardMessagesTest, PickerLooksAsSpecified)
+{
+    Messages picker(messagesPath(), *window, window.get());
+    picker.show();
+    EXPECT_EQ(picker.windowTitle(), QStringLiteral("Standard Messages"));
+    EXPECT_EQ(picker.pos(), QPoint(Twips::px(2310), Twips::px(3915)));
+    EXPECT_EQ(picker.size(), Twips::size(4080, 1230));
+    EXPECT_EQ(picker.minimumSize(), picker.maximumSize()) << "fixed border: no resizing";
+    const Qt::WindowFlags flags = picker.windowFlags();
+    EXPECT_TRUE(flags & Qt::CustomizeWindowHint);
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(picker.font().family(), QStringLiteral("Liberation Sans"));
+    EXPECT_EQ(picker.font().pointSizeF(), 8.25);
+    EXPECT_TRUE(picker.font().bold());
+
+    QListWidget *list = picker.List1;
+    EXPECT_EQ(list->geometry(), Twips::rect(120, 120, 3855, 1035));
+    EXPECT_EQ(list->font().family(), QStringLiteral("Liberation Sans"));
+    EXPECT_EQ(list->font().pointSizeF(), 8.25);
+    EXPECT_FALSE(list->font().bold());
+    EXPECT_EQ(list->palette().color(QPalette::Base), QColor(Qt::white));
+    EXPECT_EQ(list->palette().color(QPalette::Text), kBlue);
+    EXPECT_EQ(pixelOfWindow(&picker, {2, 2}), kGrey);
+    EXPECT_EQ(pixelOfWindow(&picker, list->geometry().topLeft() + QPoint(list->width() - 8, 4)), QColor(Qt::white));
+
+    // All five items show at once, as in the original list box, with no scroll bar.
+    EXPECT_FALSE(list->verticalScrollBar()->isVisible());
+    for (int row = 0; row < list->count(); ++row)
+        EXPECT_TRUE(list->viewport()->rect().contains(list->visualItemRect(list->item(row)))) << row;
+}
+
+TEST_F(StandardMessagesTest, PickerListsTheFiveTextsInFileOrderWithTheEmptyOne)
+{
+    Messages picker(messagesPath(), *window, window.get());
+    ASSERT_EQ(picker.List1->count(), 5);
+    const QStringList expected = {"Time for the meeting", "Take a break", "", "Call back", "Time to go home"};
+    for (int row = 0; row < 5; ++row)
+        EXPECT_EQ(picker.List1->item(row)->text(), expected[row]) << row;
+    EXPECT_TRUE(picker.List1->selectedItems().isEmpty()) << "nothing is chosen before the user chooses";
+}
+
+TEST_F(StandardMessagesTest, CtrlDInTheMessageBoxOpensThePickerModallyAndAClickReplacesTheWholeMessage)
+{
+    showWindow();
+    window->Text1->setFocus();
+    QPointer<Messages> opened;
+    const bool ran = withModal<Messages>([&] { QTest::keyClick(window->Text1, Qt::Key_D, Qt::ControlModifier); },
+                                         [&](Messages *picker) {
+                                             opened = picker;
+                                             EXPECT_TRUE(picker->isModal());
+                                             EXPECT_EQ(picker->parentWidget(), window.get());
+                                             clickItem(picker, 1);
+                                         });
+    ASSERT_TRUE(ran) << "Ctrl+D did not open the picker";
+    EXPECT_TRUE(opened.isNull()) << "the picker is closed and gone";
+    EXPECT_EQ(window->Text1->toPlainText(), QStringLiteral("Take a break"));
+    EXPECT_EQ(readFile(messagesPath()), kFiveMessages) << "the picker writes nothing";
+}
+
+TEST_F(StandardMessagesTest, ClickingTheEmptyItemEmptiesTheMessage)
+{
+    const bool ran = withModal<Messages>([&] { window->mnudisplay->trigger(); },
+                                         [&](Messages *picker) { clickItem(picker, 2); });
+    ASSERT_TRUE(ran);
+    EXPECT_EQ(window->Text1->toPlainText(), QString());
+}
+
+TEST_F(StandardMessagesTest, ClickingMessageLabelOpensThePicker)
+{
+    showWindow();
+    const bool ran = withModal<Messages>([&] { QTest::mouseClick(window->Label4, Qt::LeftButton); },
+                                         [&](Messages *picker) { clickItem(picker, 4); });
+    ASSERT_TRUE(ran) << "a click on \"Message ?\" did not open the picker";
+    EXPECT_EQ(window->Text1->toPlainText(), QStringLiteral("Time to go home"));
+}
+
+TEST_F(StandardMessagesTest, ChoosingWithTheKeyboardIsAClick)
+{
+    // The classic list box's Click came from the keyboard too: the list has the focus, its first item is
+    // marked; Down chooses the second item at once, Home (or Space) the first, End the last.
+    const QList<QPair<Qt::Key, QString>> keys = {{Qt::Key_Down, "Take a break"},
+                                                 {Qt::Key_Home, "Time for the meeting"},
+                                                 {Qt::Key_Space, "Time for the meeting"},
+                                                 {Qt::Key_End, "Time to go home"},
+                                                 {Qt::Key_C, "Call back"}};
+    for (const auto &[key, chosen] : keys) {
+        window->setMessageText(QStringLiteral("Old"));
+        const bool ran = withModal<Messages>([&] { window->mnudisplay->trigger(); }, [&](Messages *picker) {
+            EXPECT_TRUE(picker->List1->hasFocus());
+            QTest::keyClick(picker->List1, key);
+        });
+        ASSERT_TRUE(ran);
+        EXPECT_EQ(window->Text1->toPlainText(), chosen) << key;
+    }
+}
+
+TEST_F(StandardMessagesTest, ClosingThePickerByItsCloseBoxChangesNothing)
+{
+    QPointer<Messages> opened;
+    const bool ran = withModal<Messages>([&] { window->mnudisplay->trigger(); }, [&](Messages *picker) {
+        opened = picker;
+        picker->close();
+    });
+    ASSERT_TRUE(ran);
+    EXPECT_TRUE(opened.isNull());
+    EXPECT_EQ(window->Text1->toPlainText(), QStringLiteral("Old message\nsecond line"));
+    EXPECT_EQ(readFile(messagesPath()), kFiveMessages);
+}
+
+TEST_F(StandardMessagesTest, ThePickerLeavesTheMainWindowOnTop)
+{
+    fakes.order.setTopmost(window.get()); // the alarm is ringing
+    fakes.order.calls.clear();
+    ASSERT_TRUE(withModal<Messages>([&] { window->mnudisplay->trigger(); },
+                                    [&](Messages *picker) { picker->close(); }));
+    showWindow();
+    ASSERT_TRUE(withModal<Messages>([&] { QTest::mouseClick(window->Label4, Qt::LeftButton); },
+                                    [&](Messages *picker) { clickItem(picker, 0); }));
+    EXPECT_TRUE(fakes.order.calls.isEmpty()) << qPrintable(fakes.order.calls.join(' '));
+    EXPECT_TRUE(fakes.order.topmost);
+}
+
+TEST_F(StandardMessagesTest, ThePickerReadsTheFileEachTimeItOpens)
+{
+    ASSERT_TRUE(withModal<Messages>([&] { window->mnudisplay->trigger(); },
+                                    [&](Messages *picker) { picker->close(); }));
+    writeFile(messagesPath(), "\"Caf\xe9 now\"\r\n\"b\"\r\n\"c\"\r\n\"d\"\r\n\"e\"\r\n"); // Windows-1252
+    QStringList listed;
+    ASSERT_TRUE(withModal<Messages>([&] { window->mnudisplay->trigger(); }, [&](Messages *picker) {
+        for (int row = 0; row < picker->List1->count(); ++row)
+            listed << picker->List1->item(row)->text();
+        clickItem(picker, 0);
+    }));
+    EXPECT_EQ(listed, QStringList({QStringLiteral("Café now"), "b", "c", "d", "e"}));
+    EXPECT_EQ(window->Text1->toPlainText(), QStringLiteral("Café now"));
+}
+
+TEST_F(StandardMessagesTest, AStandardMessageCanBeExtendedInTheMessageBoxUpTo2000)
+{
+    ASSERT_TRUE(withModal<Messages>([&] { window->mnudisplay->trigger(); },
+                                    [&](Messages *picker) { clickItem(picker, 1); }));
+    ASSERT_EQ(window->Text1->toPlainText(), QStringLiteral("Take a break"));
+    showWindow();
+    window->Text1->setFocus();
+    QTest::keyClick(window->Text1, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(window->Text1, QStringLiteral(" at the desk"));
+    QTest::keyClick(window->Text1, Qt::Key_Return);
+    QTest::keyClicks(window->Text1, QString(2100, QLatin1Char('x')));
+    const QString text = window->Text1->toPlainText();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Take a break at the desk\n"))) << qPrintable(text.left(40));
+    EXPECT_EQ(window->Text1->storedLength(), 2000); // the line break counts as CR LF
+    EXPECT_EQ(text.size(), 1999);
+}
+
+// --- the editor ----------------------------------------------------------------------------------------------
+
+TEST_F(StandardMessagesTest, EditorLooksAsSpecified)
+{
+    EditMessage editor(messagesPath(), window.get());
+    editor.show();
+    EXPECT_EQ(editor.windowTitle(), QStringLiteral("Edit Standard Messages"));
+    EXPECT_EQ(editor.pos(), QPoint(Twips::px(2955), Twips::px(3060)));
+    EXPECT_EQ(editor.size(), Twips::size(3885, 2400));
+    EXPECT_EQ(editor.minimumSize(), editor.maximumSize());
+    const Qt::WindowFlags flags = editor.windowFlags();
+    EXPECT_TRUE(flags & Qt::CustomizeWindowHint);
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(editor.font().family(), QStringLiteral("Liberation Sans"));
+    EXPECT_EQ(editor.font().pointSizeF(), 8.25);
+    EXPECT_TRUE(editor.font().bold());
+    EXPECT_EQ(pixelOfWindow(&editor, {2, 2}), kGrey);
+
+    const QList<QLabel *> labels = {editor.Label1, editor.Label2, editor.Label3, editor.Label4, editor.Label5};
+    const QList<QLineEdit *> boxes = {editor.Text1, editor.Text2, editor.Text3, editor.Text4, editor.Text5};
+    const int tops[] = {120, 480, 840, 1200, 1560};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(labels[i]->text(), QString::number(i + 1));
+        EXPECT_EQ(labels[i]->geometry(), Twips::rect(120, tops[i], 255, 255)) << i;
+        EXPECT_EQ(labels[i]->palette().color(QPalette::WindowText), kBlue);
+        EXPECT_FALSE(labels[i]->autoFillBackground()) << "transparent";
+        EXPECT_FALSE(labels[i]->font().bold());
+        EXPECT_EQ(boxes[i]->geometry(), Twips::rect(360, tops[i], 3375, 285)) << i;
+        EXPECT_EQ(boxes[i]->font().pointSizeF(), 8.25);
+        EXPECT_FALSE(boxes[i]->font().bold());
+        EXPECT_GE(boxes[i]->height(), boxes[i]->fontMetrics().height()) << "the text is not cut off";
+    }
+    EXPECT_EQ(editor.Command1->text(), QStringLiteral("&Ok"));
+    EXPECT_EQ(editor.Command1->geometry(), Twips::rect(2760, 1920, 975, 375));
+    EXPECT_FALSE(editor.Command1->font().bold());
+    EXPECT_LE(editor.Command1->fontMetrics().horizontalAdvance(QStringLiteral("Ok")), editor.Command1->width());
+    editor.close();
+}
+
+TEST_F(StandardMessagesTest, EditorShowsTheFiveTextsAndDecodesAWindows1252File)
+{
+    writeFile(messagesPath(), "\"Caf\xe9\"\r\n\"Take a break\"\r\n\"\"\r\n\"Call back\"\r\n\"Time to go home\"\r\n");
+    EditMessage editor(messagesPath(), window.get());
+    EXPECT_EQ(editor.texts(), QStringList({QStringLiteral("Café"), "Take a break", "", "Call back", "Time to go home"}));
+}
+
+TEST_F(StandardMessagesTest, OpeningTheEditorClearsTopmostFirst)
+{
+    fakes.order.setTopmost(window.get());
+    fakes.order.calls.clear();
+    QStringList callsWhenOpen;
+    const bool ran = withModal<EditMessage>([&] { window->Mnueditmess->trigger(); }, [&](EditMessage *editor) {
+        callsWhenOpen = fakes.order.calls;
+        EXPECT_TRUE(editor->isModal());
+        EXPECT_EQ(editor->parentWidget(), window.get());
+        editor->close();
+    });
+    ASSERT_TRUE(ran);
+    EXPECT_EQ(callsWhenOpen, QStringList({"clear"}));
+    EXPECT_EQ(fakes.order.calls, QStringList({"clear"})) << "it does not put itself back on top";
+    EXPECT_FALSE(fakes.order.topmost);
+}
+
+TEST_F(StandardMessagesTest, EditorOkWritesTheFiveTextsByteForByteAndCloses)
+{
+    writeFile(messagesPath(), "\"Caf\xe9\"\r\n\"Take a break\"\r\n\"\"\r\n\"Call back\"\r\n\"Time to go home\"\r\n");
+    QPointer<EditMessage> opened;
+    const bool ran = withModal<EditMessage>([&] { window->Mnueditmess->trigger(); }, [&](EditMessage *editor) {
+        opened = editor;
+        editor->Text2->selectAll();
+        typeText(editor->Text2, QStringLiteral("Thé ☕ à 10"));
+        QTest::keyClicks(editor->Text3, QStringLiteral("Lunch"));
+        editor->Text5->clear();
+        QTest::mouseClick(editor->Command1, Qt::LeftButton);
+    });
+    ASSERT_TRUE(ran);
+    EXPECT_TRUE(opened.isNull()) << "OK closes the editor";
+    // The untouched Windows-1252 text is written back as UTF-8.
+    EXPECT_EQ(readFile(messagesPath()), QByteArray("\"Caf\xc3\xa9\"\r\n\"Th\xc3\xa9 \xe2\x98\x95 \xc3\xa0 10\"\r\n"
+                                                   "\"Lunch\"\r\n\"Call back\"\r\n\"\"\r\n"));
+    EXPECT_EQ(window->Text1->toPlainText(), QStringLiteral("Old message\nsecond line")) << "the message stays";
+}
+
+TEST_F(StandardMessagesTest, OkWritesTheFileTwiceTheCloseBoxOnceAndThePickerNever)
+{
+    const QByteArray expected = "\"First\"\r\n\"Take a break\"\r\n\"\"\r\n\"Call back\"\r\n\"Time to go home\"\r\n";
+    WriteCounter writes(dir.path(), "message.dat");
+    ASSERT_TRUE(withModal<EditMessage>([&] { window->Mnueditmess->trigger(); }, [&](EditMessage *editor) {
+        editor->Text1->setText(QStringLiteral("First"));
+        QTest::mouseClick(editor->Command1, Qt::LeftButton);
+    }));
+    EXPECT_EQ(writes.count(), 2) << "OK writes, and closing writes again";
+    EXPECT_EQ(readFile(messagesPath()), expected);
+
+    ASSERT_TRUE(withModal<EditMessage>([&] { window->Mnueditmess->trigger(); },
+                                       [&](EditMessage *editor) { editor->close(); }));
+    EXPECT_EQ(writes.count(), 1) << "the close box writes once, even with nothing typed";
+    EXPECT_EQ(readFile(messagesPath()), expected);
+
+    ASSERT_TRUE(withModal<Messages>([&] { window->mnudisplay->trigger(); },
+                                    [&](Messages *picker) { clickItem(picker, 0); }));
+    EXPECT_EQ(writes.count(), 0) << "the picker only reads";
+}
+
+TEST_F(StandardMessagesTest, ClosingTheEditorByItsCloseBoxSavesWhatWasTyped)
+{
+    const bool ran = withModal<EditMessage>([&] { window->Mnueditmess->trigger(); }, [&](EditMessage *editor) {
+        editor->Text4->setFocus();
+        editor->Text4->end(false);
+        QTest::keyClicks(editor->Text4, QStringLiteral(" Ann"));
+        editor->close(); // the close box
+    });
+    ASSERT_TRUE(ran);
+    EXPECT_EQ(readFile(messagesPath()), QByteArray("\"Time for the meeting\"\r\n\"Take a break\"\r\n\"\"\r\n"
+                                                   "\"Call back Ann\"\r\n\"Time to go home\"\r\n"));
+}
+
+TEST_F(StandardMessagesTest, EscapeClosesTheEditorAndSavesToo)
+{
+    const bool ran = withModal<EditMessage>([&] { window->Mnueditmess->trigger(); }, [&](EditMessage *editor) {
+        editor->Text1->selectAll();
+        QTest::keyClicks(editor->Text1, QStringLiteral("Meeting"));
+        QTest::keyClick(editor->Text1, Qt::Key_Escape);
+    });
+    ASSERT_TRUE(ran);
+    EXPECT_EQ(loadStandardMessages(messagesPath())[0], QStringLiteral("Meeting"));
+}
+
+TEST_F(StandardMessagesTest, EnterInATextBoxDoesNotCloseTheEditor)
+{
+    EditMessage editor(messagesPath(), window.get());
+    editor.show();
+    QTest::keyClick(editor.Text1, Qt::Key_Return);
+    EXPECT_TRUE(editor.isVisible());
+    editor.close();
+}
+
+TEST_F(StandardMessagesTest, EachBoxTakesAtMost40TypedCharacters)
+{
+    EditMessage editor(messagesPath(), window.get());
+    editor.show();
+    editor.Text3->setFocus();
+    QTest::keyClicks(editor.Text3, QString(45, QLatin1Char('a')));
+    EXPECT_EQ(editor.Text3->text(), QString(40, QLatin1Char('a')));
+
+    QApplication::clipboard()->setText(QString(50, QLatin1Char('p')));
+    editor.Text1->setFocus();
+    editor.Text1->end(false); // "Time for the meeting", 20 characters
+    QTest::keyClick(editor.Text1, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(editor.Text1->text(), QStringLiteral("Time for the meeting") + QString(20, QLatin1Char('p')));
+    editor.close();
+    EXPECT_EQ(loadStandardMessages(messagesPath())[2], QString(40, QLatin1Char('a')));
+}
+
+TEST_F(StandardMessagesTest, ALongerTextFromAHandEditedFileIsKeptWholeButTakesNoMoreTyping)
+{
+    const QByteArray longText(50, 'L');
+    writeFile(messagesPath(), "\"" + longText + "\"\r\n\"b\"\r\n\"c\"\r\n\"d\"\r\n\"e\"\r\n");
+    EditMessage editor(messagesPath(), window.get());
+    editor.show();
+    EXPECT_EQ(editor.Text1->text(), QString::fromLatin1(longText));
+    editor.Text1->setFocus();
+    editor.Text1->end(false);
+    QTest::keyClicks(editor.Text1, QStringLiteral("xyz"));
+    EXPECT_EQ(editor.Text1->text(), QString::fromLatin1(longText)) << "no room to type";
+    for (int i = 0; i < 15; ++i)
+        QTest::keyClick(editor.Text1, Qt::Key_Backspace);
+    QTest::keyClicks(editor.Text1, QStringLiteral("xyz12345678"));
+    EXPECT_EQ(editor.Text1->text(), QString(35, QLatin1Char('L')) + QStringLiteral("xyz12"));
+    editor.close();
+
+    writeFile(messagesPath(), "\"" + longText + "\"\r\n\"b\"\r\n\"c\"\r\n\"d\"\r\n\"e\"\r\n");
+    EditMessage untouched(messagesPath(), window.get());
+    untouched.show();
+    untouched.close();
+    EXPECT_EQ(readFile(messagesPath()), "\"" + longText + "\"\r\n\"b\"\r\n\"c\"\r\n\"d\"\r\n\"e\"\r\n");
+}
+
+TEST_F(StandardMessagesTest, TheEditorsTextsShowInThePickerNextTime)
+{
+    ASSERT_TRUE(withModal<EditMessage>([&] { window->Mnueditmess->trigger(); }, [&](EditMessage *editor) {
+        editor->Text3->setText(QStringLiteral("Stand up"));
+        editor->Command1_Click();
+    }));
+    ASSERT_TRUE(withModal<Messages>([&] { window->mnudisplay->trigger(); },
+                                    [&](Messages *picker) { clickItem(picker, 2); }));
+    EXPECT_EQ(window->Text1->toPlainText(), QStringLiteral("Stand up"));
+}
+
+// --- file errors end the program ---------------------------------------------------------------------------
+
+class StandardMessagesDeathTest : public StandardMessagesTest {
+protected:
+    void SetUp() override
+    {
+        GTEST_FLAG_SET(death_test_style, "threadsafe");
+        StandardMessagesTest::SetUp();
+    }
+};
+
+TEST_F(StandardMessagesDeathTest, AMissingFileEndsThePickerAndTheEditorWithTheError)
+{
+    QFile::remove(messagesPath());
+    EXPECT_EXIT(
+        {
+            closeMessageBoxesSoon(dir);
+            window->mnudisplay->trigger();
+        },
+        testing::ExitedWithCode(1), "Cannot open .*/message\\.dat: No such file or directory");
+    EXPECT_EXIT(
+        {
+            closeMessageBoxesSoon(dir);
+            window->Mnueditmess->trigger();
+        },
+        testing::ExitedWithCode(1), "Cannot open .*/message\\.dat: No such file or directory");
+}
+
+TEST_F(StandardMessagesDeathTest, AFileWithFewerThanFiveFieldsEndsTheProgramWithTheError)
+{
+    writeFile(messagesPath(), "\"one\"\r\n\"two\"\r\n\"three\"\r\n\"four\"\r\n");
+    EXPECT_EXIT(
+        {
+            closeMessageBoxesSoon(dir);
+            window->mnudisplay->trigger();
+        },
+        testing::ExitedWithCode(1), "message\\.dat.* 4 of the 5 fields");
+    EXPECT_EXIT(
+        {
+            closeMessageBoxesSoon(dir);
+            window->Mnueditmess->trigger();
+        },
+        testing::ExitedWithCode(1), "message\\.dat.* 4 of the 5 fields");
+}
+
+TEST_F(StandardMessagesDeathTest, AFailedWriteEndsTheProgramWithTheError)
+{
+    EXPECT_EXIT(
+        {
+            EditMessage editor(messagesPath(), window.get());
+            editor.show();
+            QDir(dir.path()).removeRecursively(); // the folder is gone: message.dat cannot be written
+            closeMessageBoxesSoon(dir);
+            editor.Command1_Click();
+        },
+        testing::ExitedWithCode(1), "Cannot write .*/message\\.dat");
+}
+
+} // namespace

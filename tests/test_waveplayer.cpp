@@ -1,0 +1,474 @@
+// Decoding sound files, the default sound that stands in for a bad one, the program's own sounds, and
+// playing through a private PulseAudio server.
+#include "platform/PulseOutput.h"
+#include "platform/WavePlayer.h"
+#include "tests/Fakes.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+#include <sndfile.h>
+
+#include <cmath>
+#include <csignal>
+#include <cstring>
+#include <numbers>
+#include <random>
+#include <sys/stat.h>
+
+namespace {
+
+constexpr const char *kThemeBell = "/usr/share/sounds/freedesktop/stereo/bell.oga";
+
+QByteArray localPath(const QTemporaryDir &dir, const QByteArray &name)
+{
+    return QFile::encodeName(dir.path()) + '/' + name;
+}
+
+// Channel 0 is a 440 Hz sine at half scale, every further channel the same inverted and at quarter scale,
+// so that a swapped or dropped channel shows.
+QVector<float> testSignal(int frames, int channels, int rate)
+{
+    QVector<float> samples(qsizetype(frames) * channels);
+    for (int i = 0; i < frames; ++i) {
+        const float value = float(0.5 * std::sin(2 * std::numbers::pi * 440 * i / rate));
+        for (int c = 0; c < channels; ++c)
+            samples[qsizetype(i) * channels + c] = c == 0 ? value : -value / 2;
+    }
+    return samples;
+}
+
+// Writes a sound file with libsndfile; the path is used as the bytes it is.
+bool writeSound(const QByteArray &path, int format, int channels, int rate, const QVector<float> &samples)
+{
+    SF_INFO info{};
+    info.format = format;
+    info.channels = channels;
+    info.samplerate = rate;
+    SNDFILE *file = sf_open(path.constData(), SFM_WRITE, &info);
+    if (!file)
+        return false;
+    const sf_count_t frames = samples.size() / channels;
+    const bool written = sf_writef_float(file, samples.constData(), frames) == frames;
+    return sf_close(file) == 0 && written;
+}
+
+QByteArray readAll(const QByteArray &path)
+{
+    QFile file(QFile::decodeName(path));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+double rmsDifference(const QVector<float> &a, const QVector<float> &b)
+{
+    const qsizetype n = std::min(a.size(), b.size());
+    double sum = 0;
+    for (qsizetype i = 0; i < n; ++i)
+        sum += double(a[i] - b[i]) * (a[i] - b[i]);
+    return n ? std::sqrt(sum / n) : 1.0;
+}
+
+float peak(const QVector<float> &samples)
+{
+    float result = 0;
+    for (float s : samples)
+        result = std::max(result, std::abs(s));
+    return result;
+}
+
+struct FormatCase {
+    const char *name;
+    int format;
+    int channels;
+    int rate;
+    double tolerance; // largest RMS error the encoding may add
+};
+
+TEST(WaveDecodeTest, DecodesEveryFormatFromFileAndFromMemory)
+{
+    const FormatCase cases[] = {
+        {"pcm16", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1, 44100, 1e-4},
+        {"pcm8", SF_FORMAT_WAV | SF_FORMAT_PCM_U8, 1, 22050, 1e-2},
+        {"pcm24 stereo", SF_FORMAT_WAV | SF_FORMAT_PCM_24, 2, 48000, 1e-6},
+        {"pcm32", SF_FORMAT_WAV | SF_FORMAT_PCM_32, 1, 11025, 1e-6},
+        {"float stereo", SF_FORMAT_WAV | SF_FORMAT_FLOAT, 2, 44100, 1e-7},
+        {"mu-law", SF_FORMAT_WAV | SF_FORMAT_ULAW, 1, 8000, 2e-2},
+        {"a-law", SF_FORMAT_WAV | SF_FORMAT_ALAW, 1, 8000, 2e-2},
+        {"ima adpcm", SF_FORMAT_WAV | SF_FORMAT_IMA_ADPCM, 1, 22050, 3e-2},
+        {"ms adpcm stereo", SF_FORMAT_WAV | SF_FORMAT_MS_ADPCM, 2, 22050, 1e-2},
+        {"ogg vorbis stereo", SF_FORMAT_OGG | SF_FORMAT_VORBIS, 2, 44100, 2e-2},
+    };
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const FormatCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        const int frames = c.rate / 4;
+        const QVector<float> signal = testSignal(frames, c.channels, c.rate);
+        const QByteArray path = localPath(dir, QByteArray(c.name).replace(' ', '_') + ".wav");
+        ASSERT_TRUE(writeSound(path, c.format, c.channels, c.rate, signal));
+
+        const std::optional<Sound> sound = decodeSoundFile(path);
+        ASSERT_TRUE(sound);
+        EXPECT_EQ(sound->source, path);
+        EXPECT_EQ(sound->channels, c.channels);
+        EXPECT_EQ(sound->sampleRate, c.rate);
+        // Block codecs may pad the last block.
+        EXPECT_GE(sound->frames(), frames);
+        EXPECT_LE(sound->frames(), frames + 2048);
+        EXPECT_LE(rmsDifference(sound->samples, signal), c.tolerance);
+
+        const std::optional<Sound> fromMemory = decodeSoundBytes(readAll(path));
+        ASSERT_TRUE(fromMemory);
+        EXPECT_EQ(fromMemory->channels, c.channels);
+        EXPECT_EQ(fromMemory->sampleRate, c.rate);
+        EXPECT_EQ(fromMemory->samples, sound->samples);
+    }
+}
+
+TEST(WaveDecodeTest, FloatSamplesOutsideFullScaleAreClamped)
+{
+    QTemporaryDir dir;
+    const QByteArray path = localPath(dir, "loud.wav");
+    const QVector<float> wild{3.0f, -2.5f, std::nanf(""), 0.25f, INFINITY, -INFINITY};
+    ASSERT_TRUE(writeSound(path, SF_FORMAT_WAV | SF_FORMAT_FLOAT, 1, 8000, wild));
+
+    const std::optional<Sound> sound = decodeSoundFile(path);
+    ASSERT_TRUE(sound);
+    EXPECT_EQ(sound->samples, (QVector<float>{1.0f, -1.0f, 0.0f, 0.25f, 1.0f, -1.0f}));
+}
+
+TEST(WaveDecodeTest, PathWithSpacesQuotesAndNonAsciiBytesIsUsedAsItIs)
+{
+    QTemporaryDir dir;
+    // UTF-8 "ä", then a lone Latin-1 "é" that is no valid UTF-8 and cannot survive a trip through QString.
+    const QByteArray folder = localPath(dir, "it's a \"sound\" folder");
+    ASSERT_EQ(::mkdir(folder.constData(), 0700), 0);
+    const QByteArray path = folder + "/K\xc3\xa4se \xe9t\xe9 'n' \"quotes\".wav";
+    // QTemporaryDir cannot remove a name that is not valid UTF-8.
+    const auto removeFile = qScopeGuard([&] { ::unlink(path.constData()); });
+    const QVector<float> signal = testSignal(800, 1, 8000);
+    ASSERT_TRUE(writeSound(path, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1, 8000, signal));
+
+    const std::optional<Sound> sound = decodeSoundFile(path);
+    ASSERT_TRUE(sound);
+    EXPECT_EQ(sound->frames(), 800);
+
+    RecordingSound out;
+    PlayWave(out, path);
+    EXPECT_EQ(out.sources(), QList<QByteArray>{path});
+}
+
+bool isRegularFile(const QByteArray &path)
+{
+    struct stat status {};
+    return !path.contains('\0') && ::stat(path.constData(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+// Descriptors the process holds on files below folder.
+QStringList openFilesBelow(const QString &folder)
+{
+    QStringList open;
+    for (const QFileInfo &fd : QDir("/proc/self/fd").entryInfoList(QDir::Files | QDir::System)) {
+        const QString target = fd.symLinkTarget();
+        if (target.startsWith(folder))
+            open << target;
+    }
+    return open;
+}
+
+TEST(WavePlayTest, FilesThatCannotBeDecodedPlayTheDefaultSound)
+{
+    QTemporaryDir dir;
+    const auto path = [&](const char *name) { return localPath(dir, name); };
+    const auto writeBytes = [](const QByteArray &file, const QByteArray &bytes) {
+        QFile out(QFile::decodeName(file));
+        return out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size();
+    };
+
+    const QByteArray good = path("good.wav");
+    ASSERT_TRUE(writeSound(good, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1, 8000, testSignal(800, 1, 8000)));
+    std::mt19937 random(7);
+    QByteArray noise(4096, '\0');
+    for (char &byte : noise)
+        byte = char(random());
+    ASSERT_TRUE(writeBytes(path("empty.wav"), {}));
+    ASSERT_TRUE(writeBytes(path("noise.wav"), noise));
+    ASSERT_TRUE(writeBytes(path("truncated.wav"), readAll(good).left(30)));
+    ASSERT_TRUE(writeBytes(path("text.wav"), "Not a sound at all.\nJust a text file.\n"));
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder.wav"));
+    ASSERT_EQ(::mkfifo(path("pipe.wav").constData(), 0600), 0);
+    const int pcm16 = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+    ASSERT_TRUE(writeSound(path("no_frames.wav"), pcm16, 1, 8000, {}));
+    ASSERT_TRUE(writeSound(path("40_channels.wav"), pcm16, 40, 8000, testSignal(100, 40, 8000)));
+    ASSERT_TRUE(writeSound(path("500_hz.wav"), pcm16, 1, 500, testSignal(500, 1, 500)));
+    ASSERT_TRUE(writeSound(path("1_mhz.wav"), pcm16, 1, 1000000, testSignal(1000, 1, 1000000)));
+    // Ten minutes and one second at the lowest rate taken: too long for an alarm.
+    ASSERT_TRUE(writeSound(path("too_long.wav"), SF_FORMAT_WAV | SF_FORMAT_PCM_U8, 1, 1000,
+                           QVector<float>(601 * 1000, 0.25f)));
+
+    const QByteArray bad[] = {
+        path("missing.wav"), path("empty.wav"), path("noise.wav"), path("truncated.wav"), path("text.wav"),
+        path("folder.wav"), path("pipe.wav"), path("no_frames.wav"), path("40_channels.wav"),
+        path("500_hz.wav"), path("1_mhz.wav"), path("too_long.wav"),
+        // A NUL must not cut the name short to a file that does decode.
+        good + QByteArray("\0.txt", 5), QByteArray(),
+    };
+    const Sound fallback = defaultSound();
+    for (const QByteArray &file : bad) {
+        SCOPED_TRACE(file.toStdString());
+        EXPECT_FALSE(decodeSoundFile(file));
+        if (isRegularFile(file)) {
+            EXPECT_FALSE(decodeSoundBytes(readAll(file)));
+        }
+
+        RecordingSound out;
+        PlayWave(out, file);
+        ASSERT_EQ(out.played.size(), 1);
+        EXPECT_EQ(out.played[0].source, fallback.source);
+        EXPECT_EQ(out.played[0].samples, fallback.samples);
+    }
+    EXPECT_EQ(openFilesBelow(dir.path()), QStringList());
+}
+
+TEST(WavePlayTest, DefaultSoundIsTheThemeBellOrAShortTone)
+{
+    const Sound sound = defaultSound();
+    ASSERT_GT(sound.frames(), 0);
+    EXPECT_LE(peak(sound.samples), 1.0f);
+    if (QFileInfo(kThemeBell).isReadable() && decodeSoundFile(kThemeBell)) {
+        EXPECT_EQ(sound.source, "bell");
+        return;
+    }
+    EXPECT_EQ(sound.source, "tone");
+    EXPECT_NEAR(sound.durationMs(), 300, 50);
+    EXPECT_GT(peak(sound.samples), 0.2f);
+    // Faded in and out, so that it starts and stops without a click.
+    EXPECT_LT(std::abs(sound.samples.first()), 0.01f);
+    EXPECT_LT(std::abs(sound.samples.last()), 0.01f);
+}
+
+TEST(WavePlayTest, PlaysTheDecodedFile)
+{
+    QTemporaryDir dir;
+    const QByteArray path = localPath(dir, "call.wav");
+    const QVector<float> signal = testSignal(2205, 2, 22050);
+    ASSERT_TRUE(writeSound(path, SF_FORMAT_WAV | SF_FORMAT_FLOAT, 2, 22050, signal));
+
+    RecordingSound out;
+    PlayWave(out, path);
+    ASSERT_EQ(out.played.size(), 1);
+    EXPECT_EQ(out.played[0].source, path);
+    EXPECT_EQ(out.played[0].samples, signal);
+}
+
+TEST(WaveDataTest, ProgramSoundsDecodeAtTheirLengthAndLevel)
+{
+    const QString data = qEnvironmentVariableIsSet("ALARM_DATA")
+        ? qEnvironmentVariable("ALARM_DATA")
+        : QFileInfo(QStringLiteral(__FILE__)).dir().filePath("../data");
+    const struct {
+        const char *name;
+        int lengthMs;
+    } sounds[] = {{"AlarmCal.wav", 3000}, {"Beeps.wav", 1500}, {"OHO.wav", 1000}};
+    for (const auto &expected : sounds) {
+        SCOPED_TRACE(expected.name);
+        const QString file = QDir(data).filePath(expected.name);
+        const std::optional<Sound> sound = decodeSoundFile(QFile::encodeName(file));
+        ASSERT_TRUE(sound);
+        EXPECT_NEAR(sound->durationMs(), expected.lengthMs, 200);
+        // About -3 dBFS: loud enough to wake, with room left below full scale.
+        EXPECT_NEAR(20 * std::log10(peak(sound->samples)), -3.0, 1.0);
+        EXPECT_LT(QFileInfo(file).size(), 300 * 1024);
+    }
+}
+
+// Sets an environment variable for the life of the object.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(const char *name, const QByteArray &value)
+        : m_name(name), m_had(qEnvironmentVariableIsSet(name)), m_old(qgetenv(name))
+    {
+        qputenv(name, value);
+    }
+    ~ScopedEnvironment() { m_had ? qputenv(m_name, m_old) : qunsetenv(m_name); }
+    ScopedEnvironment(const ScopedEnvironment &) = delete;
+    ScopedEnvironment &operator=(const ScopedEnvironment &) = delete;
+
+private:
+    const char *m_name;
+    bool m_had;
+    QByteArray m_old;
+};
+
+// A private PulseAudio server with one null sink, reached by this process through PULSE_SERVER. Everything
+// it starts is ended when it goes, also when a check has failed.
+class PulseServer {
+public:
+    static constexpr const char *kSink = "alarm_test_sink";
+
+    PulseServer()
+        : m_socket(localPath(m_dir, "native"))
+        , m_pulseServer("PULSE_SERVER", "unix:" + m_socket)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("XDG_RUNTIME_DIR", m_dir.path());
+        environment.insert("HOME", m_dir.path());
+        environment.insert("PULSE_SERVER", QString::fromLocal8Bit("unix:" + m_socket));
+        for (QProcess *process : {&m_daemon, &m_keepalive, &m_recorder})
+            process->setProcessEnvironment(environment);
+
+        m_daemon.start("pulseaudio",
+                       {"--daemonize=no", "-n", "--exit-idle-time=-1", "--disallow-exit", "--log-level=error",
+                        "--load=module-native-protocol-unix auth-anonymous=1 socket=" + QFile::decodeName(m_socket),
+                        QStringLiteral("--load=module-null-sink sink_name=%1 rate=44100 channels=2").arg(kSink)});
+        if (!m_daemon.waitForStarted())
+            return;
+        QElapsedTimer waited;
+        waited.start();
+        while (!answers() && waited.elapsed() < 10000 && m_daemon.state() == QProcess::Running)
+            QThread::msleep(50);
+    }
+
+    ~PulseServer()
+    {
+        if (m_daemon.state() == QProcess::Running)
+            thaw();
+        for (QProcess *process : {&m_recorder, &m_keepalive, &m_daemon}) {
+            if (process->state() == QProcess::NotRunning)
+                continue;
+            process->terminate();
+            if (!process->waitForFinished(3000)) {
+                process->kill();
+                process->waitForFinished(3000);
+            }
+        }
+    }
+
+    bool answers()
+    {
+        QProcess pactl;
+        pactl.setProcessEnvironment(m_daemon.processEnvironment());
+        pactl.start("pactl", {"info"});
+        return pactl.waitForFinished(2000) && pactl.exitStatus() == QProcess::NormalExit && pactl.exitCode() == 0;
+    }
+
+    // Stops the server dead, as a hung sound server would be, or lets it go on.
+    bool freeze() { return ::kill(pid_t(m_daemon.processId()), SIGSTOP) == 0; }
+    bool thaw() { return ::kill(pid_t(m_daemon.processId()), SIGCONT) == 0; }
+
+    // An idle null sink starts a new stream up to two seconds late; a silent low-latency stream keeps it
+    // running so that a sound is heard at once.
+    void keepSinkRunning()
+    {
+        m_keepalive.setStandardInputFile("/dev/zero");
+        m_keepalive.setStandardOutputFile(QProcess::nullDevice());
+        m_keepalive.start("pacat", {"--playback", "--raw", "--latency-msec=20", "--format=s16le", "--rate=44100",
+                                    "--channels=2"});
+        m_keepalive.waitForStarted();
+        QThread::msleep(1500);
+    }
+
+    // Records what the sink plays, as mono float samples, until stopRecording().
+    void startRecording()
+    {
+        m_recorder.setStandardOutputFile(m_dir.filePath("monitor.raw"));
+        m_recorder.start("parec", {"--raw", "--format=float32le", "--rate=44100", "--channels=1",
+                                   "--latency-msec=20", "-d", QStringLiteral("%1.monitor").arg(kSink)});
+        m_recorder.waitForStarted();
+        QThread::msleep(500);
+    }
+
+    QVector<float> stopRecording()
+    {
+        QThread::msleep(300);
+        m_recorder.terminate();
+        m_recorder.waitForFinished(3000);
+        const QByteArray raw = readAll(localPath(m_dir, "monitor.raw"));
+        QVector<float> samples(raw.size() / qsizetype(sizeof(float)));
+        std::memcpy(samples.data(), raw.constData(), size_t(samples.size()) * sizeof(float));
+        return samples;
+    }
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_socket;
+    ScopedEnvironment m_pulseServer;
+    QProcess m_daemon;
+    QProcess m_keepalive;
+    QProcess m_recorder;
+};
+
+Sound testTone(int milliseconds)
+{
+    constexpr int rate = 44100;
+    return Sound{"test tone", 1, rate, testSignal(rate * milliseconds / 1000, 1, rate)};
+}
+
+qint64 millisecondsToPlay(SoundOutput &out, const Sound &sound)
+{
+    QElapsedTimer timer;
+    timer.start();
+    out.play(sound);
+    return timer.elapsed();
+}
+
+class PulseOutputTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (QStandardPaths::findExecutable("pulseaudio").isEmpty())
+            GTEST_SKIP() << "pulseaudio is not installed";
+    }
+    PulseOutput output;
+};
+
+TEST_F(PulseOutputTest, PlaysTheSoundToTheEndAndIsHeard)
+{
+    PulseServer server;
+    ASSERT_TRUE(server.answers());
+    server.keepSinkRunning();
+    server.startRecording();
+
+    const qint64 took = millisecondsToPlay(output, testTone(500));
+    const QVector<float> heard = server.stopRecording();
+
+    EXPECT_GE(took, 400) << "play() must not return before the sound has been played";
+    EXPECT_LT(took, 6000);
+    EXPECT_GT(peak(heard), 0.2f);
+}
+
+TEST_F(PulseOutputTest, ServerThatStopsAnsweringHoldsPlayOnlyForTheSoundAndAGracePeriod)
+{
+    PulseServer server;
+    ASSERT_TRUE(server.answers());
+    server.keepSinkRunning();
+    ASSERT_TRUE(server.freeze());
+
+    // The second sound is played while the first one's stream is still stuck.
+    EXPECT_LT(millisecondsToPlay(output, testTone(500)), 6000);
+    EXPECT_LT(millisecondsToPlay(output, testTone(500)), 6000);
+
+    // Once the server answers again, so does play(): the abandoned streams are in no one's way.
+    ASSERT_TRUE(server.thaw());
+    server.startRecording();
+    const qint64 took = millisecondsToPlay(output, testTone(500));
+    EXPECT_LT(took, 6000);
+    EXPECT_GT(peak(server.stopRecording()), 0.2f);
+}
+
+TEST_F(PulseOutputTest, NoServerReturnsAtOnce)
+{
+    QTemporaryDir dir;
+    const ScopedEnvironment nowhere("PULSE_SERVER", "unix:" + localPath(dir, "no/such/socket"));
+    EXPECT_LT(millisecondsToPlay(output, testTone(3000)), 2000);
+}
+
+} // namespace

@@ -1,0 +1,57 @@
+#include "windows/About.h"
+
+#include "windows/Look.h"
+#include "windows/Twips.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTextEdit>
+
+About::About(QWidget *parent)
+    : QDialog(parent)
+{
+    Look::makeFixedWindow(this, QStringLiteral("About"), 3510, 3075, 5730, 1845, Fonts::sansSerif(8.25, true));
+    createControls();
+}
+
+void About::createControls()
+{
+    Label1 = Look::makeLabel(this, QString(), Look::darkRed, 120, 120, 5535, 255);
+
+    Text1 = new QTextEdit(this);
+    Text1->setFrameShape(QFrame::NoFrame);
+    Text1->setFont(Fonts::sansSerif(8.25));
+    // Read-only as well, so that neither a drop nor a middle-click paste changes the text.
+    Text1->setReadOnly(true);
+    Text1->document()->setDocumentMargin(0);
+    Look::setTextColour(Text1, Look::blue);
+    QPalette palette = Text1->palette();
+    palette.setColor(QPalette::Base, Look::lightGrey);
+    Text1->setPalette(palette);
+    Twips::place(Text1, 240, 480, 5415, 1215);
+    Text1->installEventFilter(this);
+
+    Command1 = new QPushButton(QStringLiteral("&Ok"), this);
+    Command1->setDefault(true);
+    Twips::place(Command1, 4560, 1440, 1095, 375);
+    connect(Command1, &QPushButton::clicked, this, &About::Command1_Click);
+    Command1->setFocus();
+}
+
+bool About::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Text1 && event->type() == QEvent::FocusIn)
+        Text1_GotFocus();
+    return QDialog::eventFilter(watched, event);
+}
+
+void About::Text1_GotFocus()
+{
+    Command1->setFocus();
+}
+
+void About::Command1_Click()
+{
+    accept();
+}

@@ -1,0 +1,28 @@
+#pragma once
+// The detail window: the title and description of one entry of the information window. The text can be read
+// but not typed into.
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+class QTextEdit;
+
+class About : public QDialog {
+    Q_OBJECT
+public:
+    explicit About(QWidget *parent = nullptr);
+
+    void Text1_GotFocus();
+    void Command1_Click();
+
+    QLabel *Label1 = nullptr;
+    QTextEdit *Text1 = nullptr;
+    QPushButton *Command1 = nullptr;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void createControls();
+};

@@ -1,0 +1,220 @@
+#include "windows/Advert.h"
+
+#include "core/AlarmController.h"
+#include "windows/About.h"
+#include "windows/Look.h"
+#include "windows/Maker.h"
+#include "windows/Pictures.h"
+#include "windows/Twips.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextEdit>
+
+namespace {
+
+const QString furtherInformation = QStringLiteral("Contact Halvane Technology for further information");
+const QString currentTitles = QStringLiteral("Contact Halvane Technology for currently available titles.");
+
+// One entry of the information window: its option's caption, and what its detail window shows.
+struct Entry {
+    QString caption;
+    QString title;
+    QString description;
+    QString closingLine;
+};
+
+// Option1 to Option9, in that order.
+const std::array<Entry, 9> entries{{
+    {QStringLiteral("Halvane Ledger accounts"), QStringLiteral("Halvane Ledger"),
+     QStringLiteral("Sales, purchase and nominal ledgers for the small business, with invoicing, aged debtors "
+                    "and month-end reports, on one PC or a small office network."),
+     furtherInformation},
+    {QStringLiteral("Halvane Payroll"), QStringLiteral("Halvane Payroll"),
+     QStringLiteral("Weekly and monthly payroll for up to 500 employees: payslips, tax and pension deductions, "
+                    "year-end returns and bank transfer files."),
+     furtherInformation},
+    {QStringLiteral("Home and leisure titles"), QStringLiteral("Home and Leisure Software"),
+     QStringLiteral("Easy programs for the whole family: a household budget planner, a recipe book, a family "
+                    "organiser and learning games for children."),
+     currentTitles},
+    {QStringLiteral("Halvane Stock Control"), QStringLiteral("Halvane Stock Control"),
+     QStringLiteral("Stock kept track of across stores and warehouses, with reorder levels, supplier orders, "
+                    "bar-code labels and a valuation report."),
+     furtherInformation},
+    {QStringLiteral("Custom software development"), QStringLiteral("Custom Software Development"),
+     QStringLiteral("Windows programs written to your own requirements, from a single data-entry screen to "
+                    "a complete system for your business, and supported afterwards."),
+     furtherInformation},
+    {QStringLiteral("Database design and conversion"), QStringLiteral("Database Design and Conversion"),
+     QStringLiteral("Databases designed for new systems, and your records moved from older programs and file "
+                    "formats without losing a single entry."),
+     furtherInformation},
+    {QStringLiteral("Document imaging and archiving"), QStringLiteral("Document Imaging and Archiving"),
+     QStringLiteral("Paper files scanned into a searchable archive on disk or CD-ROM, so that invoices, letters "
+                    "and drawings are found in seconds."),
+     furtherInformation},
+    {QStringLiteral("Data backup and recovery"), QStringLiteral("Data Backup and Recovery"),
+     QStringLiteral("Your company's data backed up to tape or CD-ROM and kept off site, and files recovered "
+                    "from damaged or failed disks."),
+     furtherInformation},
+    {QStringLiteral("Web site design and hosting"), QStringLiteral("Web Site Design and Hosting"),
+     QStringLiteral("Web sites designed, built and hosted for your business, with e-mail addresses in your own "
+                    "name and pages you can update yourself."),
+     furtherInformation},
+}};
+
+// The groups of Frame1, each a heading followed by its options.
+struct Group {
+    QString heading;
+    QList<int> options;
+};
+
+const std::array<Group, 5> groups{{
+    {QStringLiteral("Business Software Available for Windows"), {1, 2, 4}},
+    {QStringLiteral("Home Software Available for Windows"), {3}},
+    {QStringLiteral("Development for Windows"), {5, 6}},
+    {QStringLiteral("Archiving"), {7, 8}},
+    {QStringLiteral("Internet"), {9}},
+}};
+
+// A grey rule two pixels wide across the window, at a height in twips.
+void makeRule(QWidget *parent, int top)
+{
+    auto *rule = new QWidget(parent);
+    rule->setGeometry(Twips::px(120), Twips::px(top), Twips::px(8190), 2);
+    QPalette palette = rule->palette();
+    palette.setColor(QPalette::Window, Look::grey);
+    rule->setPalette(palette);
+    rule->setAutoFillBackground(true);
+}
+
+QFrame *makeFrame(QWidget *parent, int left, int top, int width, int height)
+{
+    auto *frame = new QFrame(parent);
+    frame->setFrameStyle(QFrame::Box | QFrame::Sunken); // the etched line of a classic frame
+    Twips::place(frame, left, top, width, height);
+    return frame;
+}
+
+} // namespace
+
+Advert::Advert(ALARM1 &state, AlarmController &controller, QWidget *parent)
+    : QDialog(parent), m_state(state), m_controller(controller)
+{
+    Look::makeFixedWindow(this, QStringLiteral("Information"), 615, 555, 8430, 6030, Fonts::system());
+    createHeading();
+    createProducts();
+    createContacts();
+    createButtons();
+    Form_Load();
+}
+
+void Advert::createHeading()
+{
+    makeRule(this, 120);
+    makeRule(this, 840);
+    QLabel *name = Look::makeLabel(this, Maker::name, Look::blue, 120, 180, 4560, 600);
+    name->setFont(Fonts::sansSerif(18, true));
+    QLabel *rights = Look::makeLabel(this, Maker::rightsNotice, Look::grey, 4800, 180, 3510, 600);
+    rights->setFont(Fonts::sansSerif(8.25));
+    rights->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Look::makeLabel(this, QStringLiteral("For all your software and PC needs, contact Halvane Technology today."),
+                    Look::blue, 120, 900, 8190, 255);
+}
+
+void Advert::createProducts()
+{
+    Frame1 = makeFrame(this, 120, 1200, 5415, 4215);
+    constexpr int lineStep = 270, groupGap = 45;
+    int top = 120;
+    for (const Group &group : groups) {
+        Look::makeLabel(Frame1, group.heading, Look::darkRed, 120, top, 5175, 255);
+        top += lineStep;
+        for (int number : group.options) {
+            auto *option = new QRadioButton(entries.at(number - 1).caption, Frame1);
+            option->setObjectName(QStringLiteral("Option%1").arg(number));
+            Look::setTextColour(option, Look::blue);
+            Twips::place(option, 240, top, 5055, 255);
+            m_options.at(number - 1) = option;
+            m_optionGroup.addButton(option, number);
+            top += lineStep;
+        }
+        top += groupGap;
+    }
+    // clicked, not toggled: choosing the same entry again opens it again.
+    connect(&m_optionGroup, &QButtonGroup::idClicked, this, &Advert::Option_Click);
+}
+
+void Advert::createContacts()
+{
+    Frame2 = makeFrame(this, 5640, 1200, 2655, 4215);
+    Look::makeLabel(Frame2, Maker::name, Look::blue, 120, 120, 2415, 255);
+    QLabel *address = Look::makeLabel(Frame2, Maker::contactDetails(), Look::blue, 120, 480, 2415, 1560);
+    address->setFont(Fonts::sansSerif(8.25));
+    address->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Pictures::makeImage(Frame2, QStringLiteral("small1"), 240, 2160, 960, 720);
+    Pictures::makeImage(Frame2, QStringLiteral("small2"), 1455, 2160, 960, 720);
+    QLabel *payment = Look::makeLabel(Frame2, QStringLiteral("All major credit and debit cards accepted"),
+                                      Look::blue, 120, 3120, 2415, 735);
+    payment->setFont(Fonts::sansSerif(8.25, true));
+    payment->setAlignment(Qt::AlignCenter);
+    payment->setWordWrap(true);
+}
+
+void Advert::createButtons()
+{
+    Check1 = new QCheckBox(QStringLiteral("&Don't display this screen again"), this);
+    Look::setTextColour(Check1, Look::green);
+    Twips::place(Check1, 120, 5640, 3015, 255);
+    Look::widenToCaption(Check1);
+
+    Command1 = new QPushButton(QStringLiteral("&Ok"), this);
+    Command1->setDefault(true);
+    Twips::place(Command1, 7200, 5520, 1095, 375);
+    connect(Command1, &QPushButton::clicked, this, &Advert::Command1_Click);
+    Command1->setFocus();
+}
+
+void Advert::Form_Load()
+{
+    m_controller.PauseTimeCheck();
+}
+
+void Advert::Form_Unload()
+{
+    m_controller.ResumeTimeCheck();
+}
+
+void Advert::done(int result)
+{
+    Form_Unload();
+    QDialog::done(result);
+}
+
+void Advert::Command1_Click()
+{
+    m_state.ShowInfo = Check1->isChecked() ? "No" : "Yes";
+    m_controller.ResumeTimeCheck();
+    accept();
+}
+
+void Advert::Option_Click(int number)
+{
+    const Entry &entry = entries.at(number - 1);
+    About detail(this);
+    detail.Label1->setText(entry.title);
+    detail.Text1->setPlainText(entry.description + QStringLiteral("\r\n\r\n") + entry.closingLine);
+    detail.exec();
+    ClearOptions();
+}
+
+// An exclusive group keeps one option selected; it lets go of the last one only while it is not exclusive.
+void Advert::ClearOptions()
+{
+    m_optionGroup.setExclusive(false);
+    for (QRadioButton *option : m_options)
+        option->setChecked(false);
+}

@@ -1,0 +1,50 @@
+#pragma once
+// The information window: Halvane Technology's other software and services, each with a detail window, and
+// the choice whether to show this window at start-up. The time check stays off while it is open.
+
+#include "core/Alarm1.h"
+
+#include <QButtonGroup>
+#include <QDialog>
+
+#include <array>
+
+class AlarmController;
+class QCheckBox;
+class QFrame;
+class QPushButton;
+class QRadioButton;
+
+class Advert : public QDialog {
+    Q_OBJECT
+public:
+    Advert(ALARM1 &state, AlarmController &controller, QWidget *parent = nullptr);
+
+    void Form_Load();
+    void Form_Unload();
+    void Command1_Click();
+    void Option_Click(int number); // Option1_Click to Option9_Click
+    void ClearOptions();
+
+    // Option1 to Option9.
+    QRadioButton *option(int number) const { return m_options.at(number - 1); }
+
+    QFrame *Frame1 = nullptr;
+    QFrame *Frame2 = nullptr;
+    QCheckBox *Check1 = nullptr;
+    QPushButton *Command1 = nullptr;
+
+public slots:
+    void done(int result) override;
+
+private:
+    void createHeading();
+    void createProducts();
+    void createContacts();
+    void createButtons();
+
+    ALARM1 &m_state;
+    AlarmController &m_controller;
+    std::array<QRadioButton *, 9> m_options{};
+    QButtonGroup m_optionGroup;
+};

@@ -1,0 +1,197 @@
+#include "windows/FindWave.h"
+
+#include "windows/Look.h"
+#include "windows/Twips.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QStyledItemDelegate>
+
+namespace {
+constexpr int kPathRole = Qt::UserRole;
+constexpr int kDepthRole = Qt::UserRole + 1;
+constexpr int kIndentTwips = 120;
+
+QLabel *makeLabel(QWidget *parent, const QString &caption, int left, int top, int width, int height)
+{
+    QLabel *label = Look::makeLabel(parent, caption, Look::blue, left, top, width, height);
+    label->setFont(Fonts::sansSerif(8.25));
+    return label;
+}
+
+// Indents each line of the folder list by its level, so that the path reads as a staircase down to the
+// current folder, with its subfolders one step further in.
+class FolderIndent : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->rect.adjust(index.data(kDepthRole).toInt() * Twips::px(kIndentTwips), 0, 0, 0);
+    }
+};
+} // namespace
+
+FindWave::FindWave(ALARM1 &state, QWidget *parent, const QStringList &drives)
+    : QDialog(parent), m_state(state), m_driveFolders(drives)
+{
+    Look::makeFixedWindow(this, QStringLiteral("User Defined Wave File"), 2100, 2790, 6390, 2715,
+                          Fonts::sansSerif(8.25, true));
+    createControls();
+
+    const QString start = QDir::currentPath();
+    showFolders(start);
+    showFiles(start);
+    showDrive(m_driveFolders.driveOf(start));
+}
+
+void FindWave::createControls()
+{
+    createLabels();
+    createLists();
+    createButtons();
+    connectEvents();
+}
+
+void FindWave::createLabels()
+{
+    Label1 = makeLabel(this, QStringLiteral("Files  [ *.wav ]"), 120, 120, 1815, 255);
+    Label2 = makeLabel(this, QStringLiteral("Directories"), 2520, 120, 1575, 255);
+    Label3 = makeLabel(this, QStringLiteral("Drives"), 2520, 1995, 1095, 255);
+}
+
+void FindWave::createLists()
+{
+    File1 = new QListWidget(this);
+    File1->setFont(Fonts::sansSerif(8.25));
+    Twips::place(File1, 120, 360, 2175, 2040);
+
+    Dir1 = new QListWidget(this);
+    Dir1->setItemDelegate(new FolderIndent(Dir1));
+    Dir1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff); // a deep folder's name is shortened instead
+    Dir1->installEventFilter(this);
+    Twips::place(Dir1, 2520, 360, 2295, 1440);
+
+    Drive1 = new QComboBox(this);
+    Drive1->addItems(m_driveFolders.drives());
+    Twips::place(Drive1, 2520, 2220, 2295, 315);
+}
+
+void FindWave::createButtons()
+{
+    Command1 = new QPushButton(QStringLiteral("&Ok"), this);
+    Command1->setFont(Fonts::sansSerif(8.25));
+    Command1->setDefault(true);
+    Twips::place(Command1, 5040, 360, 1215, 375);
+    Command2 = new QPushButton(QStringLiteral("&Cancel"), this);
+    Command2->setFont(Fonts::sansSerif(8.25));
+    Twips::place(Command2, 5040, 840, 1215, 375);
+}
+
+void FindWave::connectEvents()
+{
+    connect(Dir1, &QListWidget::itemDoubleClicked, this, &FindWave::openFolder);
+    connect(Drive1, &QComboBox::currentIndexChanged, this, &FindWave::Drive1_Change);
+    connect(File1, &QListWidget::itemDoubleClicked, this, &FindWave::File1_DblClick);
+    connect(Command1, &QPushButton::clicked, this, &FindWave::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &FindWave::Command2_Click);
+}
+
+// Enter opens the folder under the cursor, as a double-click does, instead of reaching the OK button.
+bool FindWave::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Dir1 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && Dir1->currentItem()) {
+            openFolder(Dir1->currentItem());
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void FindWave::openFolder(const QListWidgetItem *item)
+{
+    const QString folder = item->data(kPathRole).toString();
+    if (!WaveFolders::canList(folder)) {
+        showFolders(m_dirPath); // gone or unreadable since it was listed: list the current folder afresh
+        return;
+    }
+    showFolders(folder);
+    Dir1_Change();
+}
+
+void FindWave::Dir1_Change()
+{
+    showFiles(m_dirPath);
+    showDrive(m_driveFolders.driveOf(m_dirPath));
+}
+
+void FindWave::Drive1_Change()
+{
+    if (const std::optional<QString> folder = m_driveFolders.folderOn(Drive1->currentText()))
+        showFiles(*folder);
+    else
+        showDrive(m_driveFolders.driveOf(m_filePath)); // a drive that cannot be read is passed over in silence
+}
+
+void FindWave::Command1_Click()
+{
+    chooseSelectedFile();
+}
+
+void FindWave::File1_DblClick()
+{
+    chooseSelectedFile();
+}
+
+void FindWave::Command2_Click()
+{
+    reject();
+}
+
+void FindWave::chooseSelectedFile()
+{
+    const QList<QListWidgetItem *> selected = File1->selectedItems();
+    if (selected.isEmpty())
+        return;
+    m_state.SoundFile = WaveFolders::chosenPath(m_filePath, selected.first()->text());
+    accept();
+}
+
+void FindWave::showFolders(const QString &folder)
+{
+    m_dirPath = folder;
+    Dir1->clear();
+    const QIcon open = style()->standardIcon(QStyle::SP_DirOpenIcon);
+    const QIcon closed = style()->standardIcon(QStyle::SP_DirClosedIcon);
+    for (const WaveFolders::FolderEntry &entry : WaveFolders::folderList(folder)) {
+        auto *item = new QListWidgetItem(entry.onPath ? open : closed, entry.name, Dir1);
+        item->setData(kPathRole, entry.path);
+        item->setData(kDepthRole, entry.depth);
+        if (entry.onPath)
+            Dir1->setCurrentItem(item);
+    }
+    Dir1->scrollToItem(Dir1->currentItem(), QAbstractItemView::PositionAtCenter);
+}
+
+void FindWave::showFiles(const QString &folder)
+{
+    m_filePath = folder;
+    m_driveFolders.remember(folder);
+    File1->clear();
+    File1->addItems(WaveFolders::waveFiles(folder));
+}
+
+void FindWave::showDrive(const QString &drive)
+{
+    const QSignalBlocker quiet(Drive1);
+    Drive1->setCurrentIndex(Drive1->findText(drive));
+}

@@ -1,0 +1,58 @@
+#include "windows/Intro.h"
+
+#include "windows/Look.h"
+#include "windows/Panel3D.h"
+#include "windows/Pictures.h"
+#include "windows/Twips.h"
+
+#include <QLabel>
+#include <QScreen>
+
+intro::intro(QWidget *parent)
+    : QDialog(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
+{
+    Look::setClassicBackground(this);
+    setFixedSize(Twips::size(8160, 5535));
+    createControls();
+    centreOnScreen();
+
+    Timer1.setInterval(2000);
+    connect(&Timer1, &QTimer::timeout, this, &intro::Timer1_Timer);
+    Timer1.start();
+}
+
+void intro::createControls()
+{
+    // The panel fills the window, so that its bevel shows on all four sides.
+    Panel3D1 = new Panel3D(this);
+    Panel3D1->setGeometry(rect());
+    Image1 = Pictures::makeImage(Panel3D1, QStringLiteral("title"), 135, 135, 7875, 5235);
+}
+
+void intro::centreOnScreen()
+{
+    const QScreen *screen = this->screen();
+    if (!screen)
+        return;
+    QRect frame = rect();
+    frame.moveCenter(screen->availableGeometry().center());
+    move(frame.topLeft());
+}
+
+void intro::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    Form_Activate();
+}
+
+// The picture is on screen at once, not when the event loop gets round to it.
+void intro::Form_Activate()
+{
+    repaint();
+}
+
+void intro::Timer1_Timer()
+{
+    Timer1.stop();
+    accept();
+}

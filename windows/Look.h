@@ -1,0 +1,40 @@
+#pragma once
+// The look the program's secondary windows share: the classic colours, and windows of a fixed size placed in
+// twips on the screen.
+
+#include <QColor>
+
+class QDialog;
+class QFont;
+class QLabel;
+class QString;
+class QWidget;
+
+namespace Look {
+
+inline const QColor lightGrey{0xC0, 0xC0, 0xC0};
+inline const QColor grey{0x80, 0x80, 0x80};
+inline const QColor blue{0x00, 0x00, 0xFF};
+inline const QColor darkRed{0x80, 0x00, 0x00};
+inline const QColor green{0x00, 0x80, 0x00};
+
+void setTextColour(QWidget *widget, const QColor &colour);
+
+// A transparent label in the given text colour at its place in twips.
+QLabel *makeLabel(QWidget *parent, const QString &text, const QColor &colour, int left, int top, int width,
+                  int height);
+
+// The stand-in fonts run wider than the classic ones: a control whose caption would be cut off at its given
+// width grows to the right until the caption fits.
+void widenToCaption(QWidget *control);
+
+// Light grey background with the classic 3D edge colours: white where light falls, grey in the shade.
+void setClassicBackground(QWidget *window);
+
+// A window with a caption and a close box but no minimise or maximise button, which cannot be resized. It is
+// placed at left,top of the screen and its client area is width by height, all in twips; it has the classic
+// background, and font is the font its controls take unless they set their own.
+void makeFixedWindow(QDialog *window, const QString &caption, int left, int top, int width, int height,
+                     const QFont &font);
+
+} // namespace Look
