@@ -110,6 +110,7 @@ void AlarmController::ResetAlarm()
     Timer2.stop();
     Timer4.stop();
     m_view.setBackground(kGrey);
+    m_view.setRingingDescription(QString());
     m_services.order->clearTopmost(m_view.window());
 }
 
@@ -208,6 +209,7 @@ void AlarmController::goOff()
         Timer4.stop();
     turnOn(Timer2);
     Timer1.stop();
+    m_view.setRingingDescription(QStringLiteral("Alarm ringing for %1: %2").arg(alarmTime(), m_view.messageText()));
     m_view.showNormalState();
     m_view.repaintNow();
     m_sounds.PlayAlarmSound();

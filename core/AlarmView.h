@@ -37,6 +37,8 @@ public:
     virtual void setSoundMarks(bool none, bool alarmCall, bool userWave) = 0;
     virtual void setPlaySoundEnabled(bool enabled) = 0;
     virtual void setClockLabel(const QString &text) = 0;
+    // What assistive technology says about the window: why it rings, or nothing once it has stopped.
+    virtual void setRingingDescription(const QString &description) = 0;
 
     // Opens the information window (true) or the splash window (false) modally and returns when it has closed.
     virtual void showStartScreen(bool information) = 0;

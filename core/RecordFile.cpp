@@ -16,30 +16,53 @@ int lineEndAt(const QByteArray &bytes, qsizetype pos)
     return 0;
 }
 
-// Where the quoted field whose text starts at `start` closes. The closing quote is the first quote followed
-// by a line end and then by the end of the file or the next field's opening quote, so quotes inside a text,
-// even at the end of one of its lines, read back unchanged. The one ambiguous case: a text with a line that
-// ends in a quote followed by a line that starts with one (or by a final line break, whose closing quote then
-// starts the next line) is split there.
+// Finds where quoted fields close, for one pass through the bytes from front to back.
+// The closing quote is the first quote followed by a line end and then by the end of the file or the next
+// field's opening quote, so quotes inside a text, even at the end of one of its lines, read back unchanged. The
+// one ambiguous case: a text with a line that ends in a quote followed by a line that starts with one (or by a
+// final line break, whose closing quote then starts the next line) is split there.
 // A file that breaks this rule (hand-edited, with unquoted lines) falls back to the first quote followed by
 // a line end or the end of the file; with no such quote the field runs to the end of the file.
-qsizetype closingQuote(const QByteArray &bytes, qsizetype start)
-{
-    qsizetype fallback = -1;
-    for (qsizetype q = bytes.indexOf('"', start); q >= 0; q = bytes.indexOf('"', q + 1)) {
-        if (q + 1 == bytes.size())
-            return q;
-        const int end = lineEndAt(bytes, q + 1);
-        if (end == 0)
-            continue;
-        const qsizetype next = q + 1 + end;
-        if (next == bytes.size() || bytes[next] == '"')
-            return q;
-        if (fallback < 0)
-            fallback = q;
+class ClosingQuotes {
+public:
+    explicit ClosingQuotes(const QByteArray &bytes) : m_bytes(bytes) {}
+
+    // The closing quote of the field whose text starts at `start`, or -1 if it has none. Calls must come
+    // with `start` growing.
+    qsizetype after(qsizetype start)
+    {
+        // Where the strict rule closes a field does not depend on where the field began, so one search to
+        // the end serves every later field: searching again for each field that falls back would take time
+        // growing with the square of the file's size (a hostile file of short lines would hang start-up).
+        if (!m_searched || (m_strict >= 0 && start > m_strict)) {
+            m_strict = -1;
+            for (qsizetype q = m_bytes.indexOf('"', start); q >= 0 && m_strict < 0; q = m_bytes.indexOf('"', q + 1))
+                if (closesStrictly(q))
+                    m_strict = q;
+            m_searched = true;
+        }
+        if (m_strict >= 0)
+            return m_strict;
+        for (qsizetype q = m_bytes.indexOf('"', start); q >= 0; q = m_bytes.indexOf('"', q + 1))
+            if (lineEndAt(m_bytes, q + 1) > 0)
+                return q;
+        return -1;
     }
-    return fallback;
-}
+
+private:
+    bool closesStrictly(qsizetype q) const
+    {
+        if (q + 1 == m_bytes.size())
+            return true;
+        const int end = lineEndAt(m_bytes, q + 1);
+        const qsizetype next = q + 1 + end;
+        return end > 0 && (next == m_bytes.size() || m_bytes[next] == '"');
+    }
+
+    const QByteArray &m_bytes;
+    bool m_searched = false;
+    qsizetype m_strict = -1; // the strict closing quote found by the last search, -1 for none up to the end
+};
 
 QString reason(const QFileDevice &file)
 {
@@ -51,10 +74,11 @@ QString reason(const QFileDevice &file)
 QList<QByteArray> parse(const QByteArray &bytes)
 {
     QList<QByteArray> fields;
+    ClosingQuotes closingQuotes(bytes);
     qsizetype pos = 0;
     while (pos < bytes.size()) {
         if (bytes[pos] == '"') {
-            const qsizetype close = closingQuote(bytes, pos + 1);
+            const qsizetype close = closingQuotes.after(pos + 1);
             if (close < 0) { // unterminated: the rest of the file, less a final line end
                 QByteArray text = bytes.mid(pos + 1);
                 if (text.endsWith("\r\n"))

@@ -1,6 +1,7 @@
 #include "messages/EditMessage.h"
 
 #include "messages/StandardMessages.h"
+#include "windows/Look.h"
 #include "windows/Twips.h"
 
 #include <QLabel>
@@ -10,8 +11,6 @@
 #include <algorithm>
 
 namespace {
-const QColor kBlue{0x00, 0x00, 0xFF};
-
 // A text box takes at most kStandardMessageLength typed or pasted characters. As in the classic text box,
 // whose limit held back only what the user typed, a longer text put in by the program (from a hand-edited
 // file) is shown and kept whole: the box's limit is raised to that text's length and follows it down as the
@@ -30,34 +29,23 @@ void putText(QLineEdit *box, const QString &text)
 } // namespace
 
 EditMessage::EditMessage(const QString &messagesPath, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      m_path(messagesPath)
+    : QDialog(parent), m_path(messagesPath)
 {
-    setWindowTitle(QStringLiteral("Edit Standard Messages"));
-    setFont(Fonts::sansSerif(8.25, true));
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
-    setPalette(palette);
-    setAutoFillBackground(true);
-    move(Twips::px(2955), Twips::px(3060));
-    setFixedSize(Twips::size(3885, 2400));
+    Look::makeFixedWindow(this, QStringLiteral("Edit Standard Messages"), 2955, 3060, 3885, 2400,
+                          Fonts::sansSerif(8.25, true));
 
     const int tops[kStandardMessageCount] = {120, 480, 840, 1200, 1560};
     QLabel **labels[kStandardMessageCount] = {&Label1, &Label2, &Label3, &Label4, &Label5};
     QLineEdit **texts[kStandardMessageCount] = {&Text1, &Text2, &Text3, &Text4, &Text5};
     for (int i = 0; i < kStandardMessageCount; ++i) {
-        auto *label = new QLabel(QString::number(i + 1), this);
+        QLabel *label = Look::makeLabel(this, QString::number(i + 1), Look::blue, 120, tops[i], 255, 255);
         label->setFont(Fonts::sansSerif(8.25));
-        QPalette labelPalette = label->palette();
-        labelPalette.setColor(QPalette::WindowText, kBlue);
-        label->setPalette(labelPalette);
-        Twips::place(label, 120, tops[i], 255, 255);
         *labels[i] = label;
 
         auto *box = new QLineEdit(this);
         box->setFont(Fonts::sansSerif(8.25));
         box->setMaxLength(kStandardMessageLength);
+        box->setAccessibleName(QStringLiteral("Message %1").arg(i + 1));
         Twips::place(box, 360, tops[i], 3375, 285);
         connect(box, &QLineEdit::textEdited, box, [box] { holdToLimit(box); });
         *texts[i] = box;

@@ -2,6 +2,7 @@
 
 #include "core/AlarmView.h"
 #include "messages/StandardMessages.h"
+#include "windows/Look.h"
 #include "windows/Twips.h"
 
 #include <QGuiApplication>
@@ -25,28 +26,21 @@ public:
 } // namespace
 
 Messages::Messages(const QString &messagesPath, AlarmView &mainWindow, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      m_path(messagesPath), m_mainWindow(mainWindow)
+    : QDialog(parent), m_path(messagesPath), m_mainWindow(mainWindow)
 {
-    setWindowTitle(QStringLiteral("Standard Messages"));
-    setFont(Fonts::sansSerif(8.25, true));
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
-    setPalette(palette);
-    setAutoFillBackground(true);
-    move(Twips::px(2310), Twips::px(3915));
-    setFixedSize(Twips::size(4080, 1230));
+    Look::makeFixedWindow(this, QStringLiteral("Standard Messages"), 2310, 3915, 4080, 1230,
+                          Fonts::sansSerif(8.25, true));
 
     List1 = new QListWidget(this);
     List1->setFont(Fonts::sansSerif(8.25));
     QPalette listPalette = List1->palette();
     listPalette.setColor(QPalette::Base, Qt::white);
-    listPalette.setColor(QPalette::Text, QColor(0x00, 0x00, 0xFF));
+    listPalette.setColor(QPalette::Text, Look::blue);
     List1->setPalette(listPalette);
     List1->setSelectionMode(QAbstractItemView::SingleSelection);
     List1->setUniformItemSizes(true);
     List1->setItemDelegate(new FontHighRows(List1));
+    List1->setAccessibleName(windowTitle());
     Twips::place(List1, 120, 120, 3855, 1035);
 
     // List1_Click comes, as the classic list box's Click did, from a mouse click on an item or from choosing

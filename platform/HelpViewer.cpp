@@ -77,6 +77,7 @@ HelpViewer::HelpViewer(QWidget *parent)
     connect(m_browser, &QTextBrowser::forwardAvailable, forwardButton, &QPushButton::setEnabled);
     connect(m_browser, &QTextBrowser::anchorClicked, this, &HelpViewer::followLink);
 
+    m_browser->setAccessibleName(tr("Help text"));
     m_browser->setFocus();
     resize(560, 480);
 }

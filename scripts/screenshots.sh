@@ -11,11 +11,11 @@ write_settings "Alarm settings" "07" "30" "Team meeting in room 4" "No" "AlarmCa
 start_alarm '@2026-12-13 07:29:40'
 wid=$(wait_window '^Not Set$' 10) || { echo "no main window"; exit 1; }
 sleep 1
-screenshot "$wid" "$root/docs/main-window.png"
+screenshot_framed "$wid" "$root/docs/main-window.png"
 xdotool key --window "$wid" ctrl+s
 wid=$(wait_window '^07:30$' 5)
 until_true 30 is_on_top "$wid"
 sleep 3.5 # past the first sound, into the flashing
 until_true 5 bash -c "[ \"\$(. '$E2E_LIB/common.sh'; pixel_colour $wid 3 60)\" = FFFF00 ]"
-screenshot "$wid" "$root/docs/ringing.png"
+screenshot_framed "$wid" "$root/docs/ringing.png"
 echo "written: docs/main-window.png docs/ringing.png"

@@ -6,5 +6,14 @@ cd "$(dirname "$0")/.."
 scripts/deps.sh test
 cmake -S . -B build-tests -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DALARM_TESTS=ON >/dev/null
 cmake --build build-tests
+# The unit and widget tests again, built with AddressSanitizer and UndefinedBehaviorSanitizer, and a short fuzzing
+# run; they go first so that the last lines printed are the summary of the whole suite below.
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DALARM_SANITIZE=ON >/dev/null
+cmake --build build-asan
+status=0
+scripts/fuzz.sh 20 || status=1
+(cd build-asan && LSAN_OPTIONS=suppressions=$PWD/../scripts/lsan.supp:print_suppressions=0 \
+    ctest --output-on-failure -j2 -LE e2e) || status=1
 cd build-tests
-exec ctest --output-on-failure -j2
+ctest --output-on-failure -j2 || status=1
+exit $status

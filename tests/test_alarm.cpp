@@ -169,6 +169,11 @@ struct RepeatCase {
     bool repeats;
 };
 
+void PrintTo(const RepeatCase &c, std::ostream *os)
+{
+    *os << c.mode;
+}
+
 class RepeatModeTest : public AlarmTest, public testing::WithParamInterface<RepeatCase> {};
 
 TEST_P(RepeatModeTest, MarksAndRepeatTimerFollowTheMode)
@@ -266,6 +271,11 @@ struct SoundCase {
     const char *playSound; // "@" stands for the program folder
     const char *alarm;
 };
+
+void PrintTo(const SoundCase &c, std::ostream *os)
+{
+    *os << c.soundFile;
+}
 
 class SoundChoiceTest : public AlarmTest, public testing::WithParamInterface<SoundCase> {};
 

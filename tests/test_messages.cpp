@@ -294,6 +294,7 @@ TEST_F(StandardMessagesTest, ChoosingWithTheKeyboardIsAClick)
     for (const auto &[key, chosen] : keys) {
         window->setMessageText(QStringLiteral("Old"));
         const bool ran = withModal<Messages>([&] { window->mnudisplay->trigger(); }, [&](Messages *picker) {
+            EXPECT_TRUE(QTest::qWaitForWindowActive(picker)); // the keyboard comes with the activation
             EXPECT_TRUE(picker->List1->hasFocus());
             QTest::keyClick(picker->List1, key);
         });

@@ -13,6 +13,11 @@ struct ParseCase {
     QList<QByteArray> fields;
 };
 
+void PrintTo(const ParseCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
 class ParseTest : public testing::TestWithParam<ParseCase> {};
 
 TEST_P(ParseTest, ReadsEveryFieldInItsPlace)

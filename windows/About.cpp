@@ -24,6 +24,7 @@ void About::createControls()
     Text1->setFont(Fonts::sansSerif(8.25));
     // Read-only as well, so that neither a drop nor a middle-click paste changes the text.
     Text1->setReadOnly(true);
+    Text1->setAccessibleName(QStringLiteral("Description"));
     Text1->document()->setDocumentMargin(0);
     Look::setTextColour(Text1, Look::blue);
     QPalette palette = Text1->palette();

@@ -8,8 +8,10 @@
 #include "windows/Intro.h"
 #include "platform/Desktop.h"
 #include "windows/LimitedTextEdit.h"
+#include "windows/Look.h"
 #include "windows/Twips.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -23,25 +25,7 @@
 #include <QWindow>
 
 namespace {
-const QColor kBlue{0x00, 0x00, 0xFF};
-const QColor kDarkRed{0x80, 0x00, 0x00};
 constexpr int kMessageLimit = 2000;
-
-void setTextColour(QWidget *widget, const QColor &colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    palette.setColor(QPalette::Text, colour);
-    palette.setColor(QPalette::ButtonText, colour);
-    widget->setPalette(palette);
-}
-
-QLabel *makeLabel(const QString &caption, QWidget *parent, const QColor &colour)
-{
-    auto *label = new QLabel(caption, parent);
-    setTextColour(label, colour);
-    return label;
-}
 
 // An hour or minute box: picks from its list and shows any text the settings file held, but takes no typing.
 QComboBox *makeTimeBox(QWidget *parent)
@@ -52,7 +36,7 @@ QComboBox *makeTimeBox(QWidget *parent)
     box->setCompleter(nullptr);
     box->lineEdit()->setReadOnly(true);
     box->setMaxVisibleItems(12);
-    setTextColour(box, kBlue);
+    Look::setTextColour(box, Look::blue);
     return box;
 }
 } // namespace
@@ -81,30 +65,27 @@ void Alarm::createControls()
     m_client->setFixedSize(Twips::size(5880, 1545));
     setCentralWidget(m_client);
 
-    Label3 = makeLabel(QStringLiteral("Alarm Time"), m_client, kBlue);
+    Label3 = Look::makeLabel(m_client, QStringLiteral("Alarm Time"), Look::blue, 120, 120, 1095, 255);
     Label3->setFont(Fonts::sansSerif(9.75));
-    Twips::place(Label3, 120, 120, 1095, 255);
-    Label1 = makeLabel(QStringLiteral("Hour"), m_client, kBlue);
-    Twips::place(Label1, 1440, 120, 615, 255);
+    Label1 = Look::makeLabel(m_client, QStringLiteral("Hour"), Look::blue, 1440, 120, 615, 255);
     Combo1 = makeTimeBox(m_client);
     Twips::place(Combo1, 2040, 120, 855, 315);
-    Label2 = makeLabel(QStringLiteral("Mins"), m_client, kBlue);
-    Twips::place(Label2, 3120, 120, 450, 255);
+    Label2 = Look::makeLabel(m_client, QStringLiteral("Mins"), Look::blue, 3120, 120, 450, 255);
     Combo2 = makeTimeBox(m_client);
     Twips::place(Combo2, 3600, 120, 855, 315);
     Label1->setBuddy(Combo1);
     Label2->setBuddy(Combo2);
 
-    Label4 = makeLabel(QStringLiteral("Message ?"), m_client, kBlue);
+    Label4 = Look::makeLabel(m_client, QStringLiteral("Message ?"), Look::blue, 120, 600, 1095, 255);
     Label4->setFont(Fonts::sansSerif(9.75));
     Label4->setCursor(Qt::WhatsThisCursor);
-    Twips::place(Label4, 120, 600, 1095, 255);
     Text1 = new LimitedTextEdit(kMessageLimit, m_client);
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text1->setTabChangesFocus(true);
-    setTextColour(Text1, kBlue);
+    Look::setTextColour(Text1, Look::blue);
     Twips::place(Text1, 1440, 600, 3015, 855);
     Label4->setBuddy(Text1);
+    Text1->setAccessibleName(QStringLiteral("Message"));
 
     Command1 = new QPushButton(QStringLiteral("&Set Alarm"), m_client);
     Command1->setShortcut(QKeySequence()); // Alt+S belongs to the Sounds menu
@@ -113,8 +94,7 @@ void Alarm::createControls()
     Twips::place(Command2, 4680, 1080, 1095, 375);
     Command2->hide();
 
-    labeltime = makeLabel(QString(), m_client, kDarkRed);
-    Twips::place(labeltime, 120, 1200, 1215, 255);
+    labeltime = Look::makeLabel(m_client, QString(), Look::darkRed, 120, 1200, 1215, 255);
 
     connect(Command1, &QPushButton::clicked, &m_controller, &AlarmController::Command1_Click);
     connect(Command2, &QPushButton::clicked, &m_controller, &AlarmController::cancelAlarm);
@@ -332,6 +312,13 @@ void Alarm::setSoundMarks(bool none, bool alarmCall, bool userWave)
 
 void Alarm::setPlaySoundEnabled(bool enabled) { Mnuplaysound->setEnabled(enabled); }
 void Alarm::setClockLabel(const QString &text) { labeltime->setText(text); }
+void Alarm::setRingingDescription(const QString &description)
+{
+    setAccessibleDescription(description);
+    // Qt keeps the new description without telling assistive technology that it changed.
+    QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
+}
 
 // The windows that the commands below open arrive one by one; each command's body is filled in with its window.
 void Alarm::showStartScreen(bool information)

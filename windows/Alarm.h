@@ -44,6 +44,7 @@ public:
     void setSoundMarks(bool none, bool alarmCall, bool userWave) override;
     void setPlaySoundEnabled(bool enabled) override;
     void setClockLabel(const QString &text) override;
+    void setRingingDescription(const QString &description) override;
     void showStartScreen(bool information) override;
 
     // The window's controls and menu items under their design names; tests use them as a user would.

@@ -82,6 +82,11 @@ void FindWave::createLists()
     Drive1 = new QComboBox(this);
     Drive1->addItems(m_driveFolders.drives());
     Twips::place(Drive1, 2520, 2220, 2295, 315);
+    // A screen reader names each list by its label; the file list's label reads badly aloud.
+    Label1->setBuddy(File1);
+    Label2->setBuddy(Dir1);
+    Label3->setBuddy(Drive1);
+    File1->setAccessibleName(QStringLiteral("Wave files"));
 }
 
 void FindWave::createButtons()

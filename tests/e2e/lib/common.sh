@@ -106,6 +106,15 @@ screenshot() {
     import -window root -crop "${w}x${h}+${x}+${y}" +repage "$2"
 }
 
+# screenshot_framed WID FILE: the window with the frame the window manager draws around it.
+screenshot_framed() {
+    local x y w h l r t b
+    read -r x y w h < <(window_geometry "$1")
+    read -r l r t b < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ,)
+    import -window root -crop "$((w + ${l:-0} + ${r:-0}))x$((h + ${t:-0} + ${b:-0}))+$((x - ${l:-0}))+$((y - ${t:-0}))" \
+        +repage "$2"
+}
+
 # pixel_colour WID X Y: the colour at a point of the window as on screen, as RRGGBB.
 pixel_colour() {
     local x y w h

@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# A save that cannot be written: the disk fills while alarm.dat is written (a file size limit the program runs
+# under), or the program folder is read-only. Each time the old alarm.dat stays whole, no temporary file is left
+# behind, the error names the file and the program ends with a non-zero status. Then a sound server that stops
+# answering during Play Sound: the window answers again soon after the sound's length.
+. "$(dirname "$0")/lib/common.sh"
+e2e_begin
+
+# A message longer than the file size limit below, so the new alarm.dat cannot be written whole.
+long_message=$(printf 'Remember the long meeting. %.0s' $(seq 40))
+write_settings "Head" "07" "30" "$long_message" "No" "AlarmCal.wav" "No" "No" ""
+cp "$PROG/alarm.dat" "$E2E_DIR/before.dat"
+ls -A "$PROG" >"$E2E_DIR/files-before"
+
+# start_limited COMMAND...: starts the program in its folder under a wrapper command.
+start_limited() {
+    (cd "$PROG" && exec "$@" "$PROG/alarm" >>"$E2E_DIR/alarm.log" 2>&1) &
+    ALARM_PID=$!
+}
+
+# save_fails WHAT: sets the alarm with Ctrl+S, closes the error report and checks what the failure left.
+save_fails() {
+    local what=$1 wid report
+    wid=$(wait_window '^Not Set$' 10)
+    check "$what: the main window is up" test -n "$wid"
+    : >"$E2E_DIR/alarm.log"
+    xdotool windowactivate --sync "$wid" key ctrl+s
+    report=$(wait_window '^Alarm$' 10)
+    check "$what: the error is reported in a message box" test -n "$report"
+    xdotool windowactivate --sync "$report" key Return
+    wait_alarm_exit 10
+    check "$what: the program ends with status 1 (was $ALARM_STATUS)" test "$ALARM_STATUS" = 1
+    check "$what: the report names the file" grep -q "alarm: Cannot write $PROG/alarm.dat: ." "$E2E_DIR/alarm.log"
+    check "$what: the old alarm.dat is whole" cmp "$E2E_DIR/before.dat" "$PROG/alarm.dat"
+    check "$what: no temporary file is left" cmp "$E2E_DIR/files-before" <(ls -A "$PROG")
+}
+
+# Writes beyond 1000 bytes fail with "File too large"; the signal that would kill the program is ignored, as
+# a full disk sends none.
+start_limited bash -c 'trap "" XFSZ; exec prlimit --fsize=1000 -- "$@"' limited
+save_fails "disk full"
+
+if [ "$(id -u)" -eq 0 ]; then
+    # Root writes through permissions: the folder is made read-only by a bind mount that only the program sees.
+    start_limited unshare -m bash -c 'mount --bind "$1" "$1" && mount -o remount,bind,ro "$1" && exec "$2"' \
+        readonly "$PROG"
+else
+    start_limited
+    wait_window '^Not Set$' 10 >/dev/null
+    chmod a-w "$PROG"
+fi
+save_fails "read-only folder"
+chmod u+w "$PROG"
+
+# AlarmCal.wav lasts 3 s: with the server stopped, the window must answer again within 3 + 2 s.
+write_settings "Head" "07" "30" "Stuck server" "No" "AlarmCal.wav" "No" "No" ""
+start_alarm
+wid=$(wait_window '^Not Set$' 10)
+check "the main window is up again" test -n "$wid"
+pa_pid=$(cat "$PA_RUN/pulse/pid")
+xdotool windowactivate --sync "$wid"
+kill -STOP "$pa_pid"
+xdotool key alt+s
+sleep 0.3
+xdotool key p
+started=$(date +%s%N)
+sleep 0.5
+# Ctrl+D opens the standard messages: it can only once Play Sound has given up on the stuck server.
+xdotool key ctrl+d
+picker=$(wait_window '^Standard Messages$' 8)
+waited=$((($(date +%s%N) - started) / 1000000))
+check "with the sound server stopped, the window answers again (after $waited ms)" \
+    test -n "$picker" -a "$waited" -lt 5500
+kill -CONT "$pa_pid"
+[ -n "$picker" ] && xdotool windowactivate --sync "$picker" key Escape
+until_true 5 bash -c "! xdotool search --name '^Standard Messages$' >/dev/null 2>&1"
+wmctrl -i -c "$wid"
+wait_alarm_exit 10
+check "the program then ends normally" test "$ALARM_STATUS" = 0
+e2e_end

@@ -1,0 +1,353 @@
+// Every window on the user's desktop: captions that fit their controls at the screen's DPI, controls a screen
+// reader can name, a keyboard path through each window, and the ringing alarm told to assistive technology.
+// ctest runs the caption checks again at 144 DPI, both scaled by Qt (device pixel ratio 1.5) and unscaled.
+
+#include "Fakes.h"
+#include "TestSupport.h"
+#include "messages/EditMessage.h"
+#include "messages/Messages.h"
+#include "platform/HelpViewer.h"
+#include "windows/About.h"
+#include "windows/AboutBox.h"
+#include "windows/Advert.h"
+#include "windows/Alarm.h"
+#include "windows/FindWave.h"
+#include "windows/LimitedTextEdit.h"
+#include "windows/Twips.h"
+
+#include <QAccessible>
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+
+#include <functional>
+#include <memory>
+
+// Readable failure messages.
+inline void PrintTo(const QString &text, std::ostream *os) { *os << '"' << text.toStdString() << '"'; }
+
+namespace {
+
+QString withoutMnemonic(QString text)
+{
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    text.remove(QLatin1Char('&'));
+    return text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+}
+
+// Where a control's style draws its caption, and the caption's size in the control's font.
+struct CaptionSpace {
+    QRect room;
+    QSize caption;
+};
+
+QSize textSize(const QWidget *control, const QString &text)
+{
+    const QFontMetrics metrics = control->fontMetrics();
+    const QStringList lines = withoutMnemonic(text).split(QLatin1Char('\n'));
+    int width = 0;
+    for (const QString &line : lines)
+        width = qMax(width, metrics.horizontalAdvance(line));
+    return {width, metrics.height() + (int(lines.size()) - 1) * metrics.lineSpacing()};
+}
+
+std::optional<CaptionSpace> captionSpace(QWidget *control)
+{
+    if (auto *label = qobject_cast<QLabel *>(control)) {
+        if (label->text().isEmpty() || label->wordWrap())
+            return std::nullopt;
+        const int margin = label->margin();
+        return CaptionSpace{label->contentsRect().adjusted(margin, margin, -margin, -margin),
+                            textSize(label, label->text())};
+    }
+    auto *button = qobject_cast<QAbstractButton *>(control);
+    if (!button || button->text().isEmpty())
+        return std::nullopt;
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    QStyle::SubElement contents = QStyle::SE_PushButtonContents;
+    if (qobject_cast<QCheckBox *>(button))
+        contents = QStyle::SE_CheckBoxContents;
+    else if (qobject_cast<QRadioButton *>(button))
+        contents = QStyle::SE_RadioButtonContents;
+    else if (auto *push = qobject_cast<QPushButton *>(button); push && push->isDefault())
+        option.features |= QStyleOptionButton::DefaultButton;
+    return CaptionSpace{button->style()->subElementRect(contents, &option, button), textSize(button, button->text())};
+}
+
+// The main window and every window it opens, each made as its command makes it, on a program folder of the
+// test's own.
+class DesktopWindows : public testing::Test {
+protected:
+    DesktopWindows()
+    {
+        dir.installSounds();
+        dir.writeSettings();
+        dir.writeFields("message.dat", {"Phone home", "Take the tablets", "Meeting", "Lunch", "Go home"});
+        ModalCloser closer;
+        main = std::make_unique<Alarm>(state, fakes.services(), dir.path());
+        main->Form_Load();
+        main->controller().Timer3_Timer(); // the clock label shows the time
+    }
+
+    // Each window by its caption, made fresh; the main window as it looks while ringing, with Cancel shown.
+    std::vector<std::pair<QString, std::function<std::unique_ptr<QWidget>()>>> windows()
+    {
+        return {
+            {"Alarm",
+             [this] {
+                 main->Command2->show();
+                 return std::unique_ptr<QWidget>();
+             }},
+            {"Information", [this] { return std::make_unique<Advert>(state, main->controller(), main.get()); }},
+            {"About (detail)",
+             [this] {
+                 auto detail = std::make_unique<About>(main.get());
+                 detail->Label1->setText("Database Design and Conversion");
+                 return detail;
+             }},
+            {"About", [this] { return std::make_unique<aboutbox>(main.get()); }},
+            {"User Defined Wave File", [this] { return std::make_unique<FindWave>(state, main.get()); }},
+            {"Standard Messages", [this] { return std::make_unique<Messages>(dir.file("message.dat"), *main, main.get()); }},
+            {"Edit Standard Messages", [this] { return std::make_unique<EditMessage>(dir.file("message.dat"), main.get()); }},
+            {"Alarm Help", [] { return std::make_unique<HelpViewer>(); }},
+        };
+    }
+
+    // Shows the window made by make (the main window when make gives none) and runs check on it.
+    void forEachWindow(const std::function<void(const QString &, QWidget *)> &check)
+    {
+        for (auto &[caption, make] : windows()) {
+            std::unique_ptr<QWidget> made = make();
+            QWidget *window = made ? made.get() : main.get();
+            window->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(window)) << qPrintable(caption);
+            SCOPED_TRACE(qPrintable(caption));
+            check(caption, window);
+            window->hide();
+        }
+    }
+
+    ProgramDir dir;
+    ALARM1 state;
+    FakeServices fakes;
+    std::unique_ptr<Alarm> main;
+};
+
+TEST(ScreenDpi, PlacesAndFontsScaleTogether)
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const qreal logicalDpi = screen->logicalDotsPerInchY();
+    // ctest's 144 DPI runs say which DPI they asked for: the check that the setting took hold.
+    if (const QByteArray expected = qgetenv("ALARM_TEST_DPI"); !expected.isEmpty())
+        EXPECT_EQ(qRound(logicalDpi * screen->devicePixelRatio()), expected.toInt());
+    EXPECT_EQ(Twips::px(1440), qRound(logicalDpi));
+    QLabel label;
+    label.setFont(Fonts::sansSerif(72));
+    EXPECT_EQ(QFontInfo(label.font()).pixelSize(), qRound(logicalDpi));
+}
+
+TEST_F(DesktopWindows, EveryCaptionFitsItsControl)
+{
+    forEachWindow([](const QString &, QWidget *window) {
+        for (QWidget *control : window->findChildren<QWidget *>()) {
+            const std::optional<CaptionSpace> space = captionSpace(control);
+            if (!space || !control->isVisibleTo(window))
+                continue;
+            const QString text = qobject_cast<QLabel *>(control) ? qobject_cast<QLabel *>(control)->text()
+                                                                 : qobject_cast<QAbstractButton *>(control)->text();
+            EXPECT_LE(space->caption.width(), space->room.width())
+                << "cut off at the side: \"" << qPrintable(text) << "\" at " << Twips::px(1440) << " px/inch";
+            EXPECT_LE(space->caption.height(), space->room.height())
+                << "cut off below: \"" << qPrintable(text) << "\" at " << Twips::px(1440) << " px/inch";
+            // A control that grew to fit must still lie inside its window.
+            const QRect inWindow(control->mapTo(window, QPoint(0, 0)), control->size());
+            EXPECT_TRUE(window->rect().contains(inWindow)) << "outside the window: \"" << qPrintable(text) << "\"";
+        }
+    });
+}
+
+// What a screen reader says a control is: on Linux a combo box's name is its value, and the label that names it
+// is told as a relation.
+QString spokenName(QWidget *control)
+{
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control);
+    const auto labels = accessible->relations(QAccessible::Label);
+    return labels.isEmpty() ? accessible->text(QAccessible::Name) : labels.first().first->text(QAccessible::Name);
+}
+
+// Every control the keyboard can reach tells a screen reader what it is.
+TEST_F(DesktopWindows, EveryFocusableControlHasAnAccessibleName)
+{
+    forEachWindow([](const QString &, QWidget *window) {
+        for (QWidget *control : window->findChildren<QWidget *>()) {
+            if (!(control->focusPolicy() & Qt::TabFocus) || !control->isVisibleTo(window) ||
+                control->focusProxy())
+                continue;
+            EXPECT_FALSE(spokenName(control).trimmed().isEmpty())
+                << control->metaObject()->className() << " " << qPrintable(control->objectName());
+        }
+    });
+}
+
+TEST_F(DesktopWindows, MainWindowControlsAreNamedByTheirLabels)
+{
+    const struct {
+        QWidget *control;
+        QString name;
+    } expected[] = {
+        {main->Combo1, "Hour"},           {main->Combo2, "Mins"},
+        {main->Text1, "Message"},         {main->Command1, "Set Alarm"},
+        {main->Command2, "Cancel Alarm"},
+    };
+    for (const auto &[control, name] : expected)
+        EXPECT_EQ(spokenName(control), name);
+}
+
+// The names of the controls that Tab visits from the first one, in order, until it comes round again.
+QStringList tabPath(QWidget *window, QWidget *first)
+{
+    QApplication::setActiveWindow(window);
+    first->setFocus(Qt::TabFocusReason);
+    QList<QWidget *> visited;
+    while (QWidget *focused = QApplication::focusWidget()) {
+        if (visited.contains(focused))
+            break;
+        visited << focused;
+        QTest::keyClick(focused, Qt::Key_Tab);
+    }
+    QStringList names;
+    for (QWidget *control : visited)
+        names << spokenName(control);
+    return names;
+}
+
+TEST_F(DesktopWindows, TabGoesThroughEachWindowInReadingOrder)
+{
+    const QMap<QString, QStringList> paths{
+        {"Alarm", {"Hour", "Mins", "Message", "Set Alarm", "Cancel Alarm"}},
+        // The entries are one stop, as a group of options is; the arrow keys move between them.
+        {"Information", {"Halvane Ledger accounts", "Don't display this screen again", "Ok"}},
+        {"About (detail)", {"Ok"}},
+        {"About", {"Close"}},
+        {"User Defined Wave File", {"Wave files", "Directories", "Drives", "Ok", "Cancel"}},
+        {"Standard Messages", {"Standard Messages"}},
+        {"Edit Standard Messages", {"Message 1", "Message 2", "Message 3", "Message 4", "Message 5", "Ok"}},
+        {"Alarm Help", {"Help text"}},
+    };
+    forEachWindow([&paths](const QString &caption, QWidget *window) {
+        QWidget *first = window->nextInFocusChain();
+        while (first != window && !((first->focusPolicy() & Qt::TabFocus) && first->isVisibleTo(window)))
+            first = first->nextInFocusChain();
+        EXPECT_EQ(tabPath(window, first), paths.value(caption));
+    });
+}
+
+// Moving through the information window's entries with the arrow keys opens none of them: Space does.
+TEST_F(DesktopWindows, ArrowKeysMoveBetweenInformationEntriesWithoutOpeningThem)
+{
+    Advert information(state, main->controller(), main.get());
+    information.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&information));
+    QApplication::setActiveWindow(&information);
+    QWidget *first = information.findChild<QRadioButton *>("Option1");
+    first->setFocus(Qt::TabFocusReason);
+    ModalCloser closer;
+    QTest::keyClick(first, Qt::Key_Down);
+    EXPECT_EQ(spokenName(QApplication::focusWidget()), "Halvane Payroll");
+    EXPECT_TRUE(closer.titles.isEmpty());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(closer.titles, QStringList{"About"});
+}
+
+void loadShippedHelp(QTextDocument &help)
+{
+    QFile file(QDir(qEnvironmentVariable("ALARM_DATA")).filePath("alarm.hlp"));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << qPrintable(file.fileName());
+    help.setHtml(QString::fromUtf8(file.readAll()));
+}
+
+// Help has a topic headed "Menu, Command (Shortcut)" for every command in the window's menus as they are now.
+TEST_F(DesktopWindows, HelpHasATopicForEveryMenuCommandAndWindow)
+{
+    QTextDocument help;
+    loadShippedHelp(help);
+    QStringList headings;
+    for (QTextBlock block = help.begin(); block.isValid(); block = block.next())
+        if (block.blockFormat().headingLevel() > 0)
+            headings << block.text();
+    int commands = 0;
+    for (const QMenu *menu : {main->Mnufile, main->MnuSound, main->mnutools, main->Mnuhelp}) {
+        for (const QAction *action : menu->actions()) {
+            if (action->isSeparator())
+                continue;
+            ++commands;
+            QString heading = withoutMnemonic(menu->title()) + ", " + withoutMnemonic(action->text()).remove(" ...");
+            if (!action->shortcut().isEmpty())
+                heading += " (" + action->shortcut().toString(QKeySequence::NativeText) + ")";
+            EXPECT_TRUE(headings.contains(heading)) << "no topic for " << qPrintable(heading);
+        }
+    }
+    EXPECT_EQ(commands, 16);
+
+    const QString text = help.toPlainText();
+    forEachWindow([&text](const QString &, QWidget *window) {
+        if (window->windowTitle() != "Not Set")
+            EXPECT_TRUE(text.contains(window->windowTitle())) << "help never names " << qPrintable(window->windowTitle());
+    });
+}
+
+// Records what the program tells assistive technology about the main window.
+class AccessibilityRecorder {
+public:
+    explicit AccessibilityRecorder(QObject *watched)
+    {
+        s_watched = watched;
+        s_events = &events;
+        QAccessible::installUpdateHandler(&AccessibilityRecorder::record);
+    }
+    ~AccessibilityRecorder() { QAccessible::installUpdateHandler(nullptr); }
+    QList<QAccessible::Event> events;
+
+private:
+    static void record(QAccessibleEvent *event)
+    {
+        if (event->object() == s_watched)
+            s_events->append(event->type());
+    }
+    static inline QObject *s_watched = nullptr;
+    static inline QList<QAccessible::Event> *s_events = nullptr;
+};
+
+TEST_F(DesktopWindows, RingingIsToldToAssistiveTechnologyAndSoIsItsEnd)
+{
+    main->Text1->setPlainText("Team meeting");
+    QAccessible::setActive(true);
+    AccessibilityRecorder recorder(main.get());
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(main.get());
+    EXPECT_EQ(window->text(QAccessible::Description), "");
+
+    fakes.clock.time = QTime(7, 30);
+    main->Command1->click(); // set for 07:30
+    main->controller().Timer1_Timer();
+    EXPECT_EQ(window->text(QAccessible::Description), "Alarm ringing for 07:30: Team meeting");
+    EXPECT_EQ(recorder.events.count(QAccessible::DescriptionChanged), 1);
+
+    main->Command2->click();
+    EXPECT_EQ(window->text(QAccessible::Description), "");
+    EXPECT_EQ(recorder.events.count(QAccessible::DescriptionChanged), 2);
+    QAccessible::setActive(false);
+}
+
+} // namespace
