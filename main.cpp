@@ -26,6 +26,8 @@ int main(int argc, char *argv[])
     preferX11ForOnTop();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Alarm"));
+    // A desktop finds the program's entry and icon by this name (on Wayland it is the window's app id).
+    QApplication::setDesktopFileName(QStringLiteral("net.halvane.Alarm"));
     QApplication::setStyle(QStringLiteral("Fusion"));
     QApplication::setWindowIcon(Pictures::programIcon());
 

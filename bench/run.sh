@@ -17,8 +17,10 @@ IDLE_INSTANCES=3   # of each program, side by side
 IDLE_SETTLE=8      # seconds after start before memory and CPU are read
 IDLE_SECONDS=60
 RING_RUNS=20
-# The program starts 5 s before the alarm minute on its clock: the 2 s splash and the start-up come before the
-# time check begins, so that the alarm then waits armed, minimised, as a user's alarm does.
+# The program starts 4 to 5 s before the alarm minute on its clock: the 2 s splash and the start-up come before
+# the time check begins, so that the alarm then waits armed, minimised, as a user's alarm does. The random
+# fraction of a second puts the time check's 100 ms tick anywhere in the minute's first tenth of a second, as
+# on a desktop: with a fixed start, every run would tick at the same moment, set by the start-up's length.
 RING_FAKE_START='2026-12-13 07:29:55'
 RING_ON_SCREEN_BOUND=150
 RING_SOUND_BOUND=250
@@ -50,15 +52,16 @@ trap bench_cleanup EXIT
 median() { sort -g | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
 maximum() { sort -g | tail -n 1; }
 
-# row FIGURE OURS BARE UNIT: one line of the table, with the ratio of ours to the bare window's.
-row() {
-    awk -v f="$1" -v a="$2" -v b="$3" -v u="$4" \
-        'BEGIN {printf "%-44s %10.2f %-3s %10.2f %-3s %7s\n", f, a, u, b, u, (b > 0 ? sprintf("%.2f", a / b) : "-")}'
-}
-
-# verdict TARGET CONDITION: prints the target with PASS when the awk condition holds, else MISS.
-verdict() {
-    if awk "BEGIN {exit !($2)}"; then printf '  target %-60s PASS\n' "$1"; else printf '  target %-60s MISS\n' "$1"; fi
+# line FIGURE OURS BARE UNIT TARGET CONDITION [NOTE]: one row of the table: our figure, the bare window's, the
+# ratio, and the target with PASS when the awk condition holds, else MISS. "-" stands for no bare figure.
+line() {
+    local result=MISS
+    awk "BEGIN {exit !($6)}" && result=PASS
+    awk -v f="$1" -v a="$2" -v b="$3" -v u="$4" -v t="$5" -v r="$result" -v n="${7:-}" 'BEGIN {
+        ratio = (b != "-" && b > 0) ? sprintf("%.2f", a / b) : "-"
+        bare = (b == "-") ? sprintf("%12s", "-") : sprintf("%9.2f %-2s", b, u)
+        printf "%-44s %9.2f %-2s %s %6s   %-22s %s %s\n", f, a, u, bare, ratio, t, r, n
+    }'
 }
 
 # A program folder of its own for each Alarm instance that runs beside others.
@@ -73,7 +76,8 @@ cpu_ticks() { sed 's/^.*) //' "/proc/$1/stat" | awk '{print $12 + $13}'; }
 
 echo
 echo "Machine: $(nproc) cores, $(sed -n 's/^model name\s*: //p' /proc/cpuinfo | head -n 1)," \
-    "$(awk '/^MemTotal:/ {printf "%.1f GB", $2 / 1048576}' /proc/meminfo) memory; $(uname -r)"
+    "$(awk '/^MemTotal:/ {printf "%.1f GB", $2 / 1048576}' /proc/meminfo) memory; $(uname -r);" \
+    "load average $(cut -d' ' -f1-3 /proc/loadavg)"
 
 # --- Start-up: the splash comes first, then, 2 s later, the main window (not armed, so shown normally).
 write_settings "Bench" "07" "30" "Wake up" "No" "AlarmCal.wav" "No" "No" ""
@@ -128,18 +132,19 @@ rss_bare=$(cut -d' ' -f1 "$E2E_DIR/idle_bare" | median)
 cpu_alarm=$(cut -d' ' -f2 "$E2E_DIR/idle_alarm" | median)
 cpu_bare=$(cut -d' ' -f2 "$E2E_DIR/idle_bare" | median)
 
-# --- Ringing: each run starts the armed program 5 s before 07:30 on its clock and records the sink's monitor.
+# --- Ringing: each run starts the armed program 4 to 5 s before 07:30 on its clock and records the sink's monitor.
 write_settings "Bench" "07" "30" "Wake up" "Yes" "AlarmCal.wav" "No" "No" ""
 echo "Ringing: $RING_RUNS alarms..."
 : >"$E2E_DIR/ring"
 for i in $(seq "$RING_RUNS"); do
     parec -d e2e_sink.monitor --raw --format=s16le --rate=44100 --channels=2 --latency-msec=5 2>/dev/null |
-        (cd "$PROG" && "$WATCHER" ring "07:30" "$RING_FAKE_START" "$FAKETIME_LIB" -- "$PROG/alarm") >>"$E2E_DIR/ring"
+        (cd "$PROG" && "$WATCHER" ring "07:30" "$RING_FAKE_START.$(printf '%03d' $((RANDOM % 1000)))" \
+            "$FAKETIME_LIB" -- "$PROG/alarm") >>"$E2E_DIR/ring"
     echo "  run $i: $(tail -n 1 "$E2E_DIR/ring")"
 done
 # ring_figure NAME: that figure of every run, "none" where it was not seen.
 ring_figure() { sed -n "s/.*\b$1=\([0-9.-]*\|none\).*/\1/p" "$E2E_DIR/ring"; }
-# within BOUND: how many runs have the figure on stdin seen and at most BOUND.
+# within BOUND: how many of the figures on stdin were seen and are at most BOUND.
 within() { awk -v b="$1" '$1 != "none" && $1 <= b {n++} END {print n + 0}'; }
 on_screen_median=$(ring_figure onscreen | grep -v none | median)
 on_screen_max=$(ring_figure onscreen | grep -v none | maximum)
@@ -149,18 +154,17 @@ sound_max=$(ring_figure sound | grep -v none | maximum)
 sound_within=$(ring_figure sound | within "$RING_SOUND_BOUND")
 
 echo
-printf '%-44s %14s %14s %7s\n' "figure (median)" "Alarm" "bare window" "ratio"
-row "start-up: exec to first window mapped" "$startup_first" "$startup_bare" ms
-verdict "<= 1.2 x the bare window" "$startup_first <= 1.2 * $startup_bare"
-row "start-up: exec to main window mapped - 2 s" "$startup_main" "$startup_bare" ms
-verdict "<= 1.2 x the bare window" "$startup_main <= 1.2 * $startup_bare"
-row "resident memory, armed and idle" "$rss_alarm" "$rss_bare" MB
-verdict "<= the bare window + 10 MB" "$rss_alarm <= $rss_bare + 10"
-row "CPU over ${IDLE_SECONDS} s armed and idle, % of a core" "$cpu_alarm" "$cpu_bare" "%"
-verdict "<= 0.3 % of one core" "$cpu_alarm <= 0.3"
-printf '%-44s %10s ms (max %s ms), within %s ms: %s of %s\n' "ringing on screen after the minute starts" \
-    "${on_screen_median:-none}" "${on_screen_max:-none}" "$RING_ON_SCREEN_BOUND" "$on_screen_within" "$RING_RUNS"
-verdict "<= $RING_ON_SCREEN_BOUND ms in $RING_RUNS of $RING_RUNS runs" "$on_screen_within == $RING_RUNS"
-printf '%-44s %10s ms (max %s ms), within %s ms: %s of %s\n' "first sound at the sink after the minute starts" \
-    "${sound_median:-none}" "${sound_max:-none}" "$RING_SOUND_BOUND" "$sound_within" "$RING_RUNS"
-verdict "<= $RING_SOUND_BOUND ms in $RING_RUNS of $RING_RUNS runs" "$sound_within == $RING_RUNS"
+printf '%-44s %12s %12s %6s   %-22s %s\n' "figure (median)" "Alarm" "bare window" "ratio" "target" "result"
+line "start-up: exec to first window mapped" "$startup_first" "$startup_bare" ms "<= 1.2 x bare" \
+    "$startup_first <= 1.2 * $startup_bare"
+line "start-up: exec to main window mapped - 2 s" "$startup_main" "$startup_bare" ms "<= 1.2 x bare" \
+    "$startup_main <= 1.2 * $startup_bare"
+line "resident memory, armed and idle" "$rss_alarm" "$rss_bare" MB "<= bare + 10 MB" "$rss_alarm <= $rss_bare + 10"
+line "CPU armed and idle, % of one core" "$cpu_alarm" "$cpu_bare" % "<= 0.3 %" "$cpu_alarm <= 0.3"
+line "ringing on screen after the minute starts" "${on_screen_median:-0}" - ms \
+    "<= $RING_ON_SCREEN_BOUND ms in all runs" "$on_screen_within == $RING_RUNS" \
+    "($on_screen_within of $RING_RUNS; max ${on_screen_max:-none} ms)"
+line "first sound at the sink after minute starts" "${sound_median:-0}" - ms \
+    "<= $RING_SOUND_BOUND ms in all runs" "$sound_within == $RING_RUNS" \
+    "($sound_within of $RING_RUNS; max ${sound_max:-none} ms)"
+echo "load average at the end: $(cut -d' ' -f1-3 /proc/loadavg)"

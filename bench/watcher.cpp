@@ -6,7 +6,7 @@
 //
 //   watcher ring TITLE FAKE_START FAKETIME_LIB -- PROGRAM [ARGS...]    < raw s16le stereo 44100 Hz from parec
 //       Runs the program on a clock shifted by libfaketime so that its exec happens at FAKE_START
-//       ("YYYY-MM-DD HH:MM:SS", local time), and times its ringing from the start of the next minute on that
+//       ("YYYY-MM-DD HH:MM:SS[.FRACTION]", local time), and times its ringing from the start of the next minute on that
 //       clock. Prints "mapped=MS above=MS painted=MS onscreen=MS sound=MS": the window titled TITLE viewable,
 //       its _NET_WM_STATE holding _NET_WM_STATE_ABOVE, its ringing state painted, all three at once, and the
 //       first non-silent sample on stdin (the sound sink's monitor). A figure not seen is printed as "none".
@@ -278,11 +278,13 @@ int timeStartUp(const std::string &title, char **program)
             }
         }
     }
-    fail("no window titled " + title + " was mapped");
+    std::fprintf(stderr, "watcher: no window titled %s was mapped\n", title.c_str());
+    return 1; // and the program is ended on the way out
 }
 
 // When each frame of the sound sink's monitor reached the sink, from the times its bytes arrived: frame n
-// reached it at origin + n / rate, where origin is the earliest that every arrival allows (never too early).
+// reached it at origin + n / rate, where origin is the latest that every arrival allows (a frame cannot arrive
+// before it was played), so no time comes out too early.
 class MonitorClock {
 public:
     explicit MonitorClock(int fd) : m_fd(fd) { fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK); }
@@ -331,10 +333,11 @@ int timeRinging(const std::string &title, const std::string &fakeStart, const st
 {
     tm fakeStartTm{};
     fakeStartTm.tm_isdst = -1;
-    if (!strptime(fakeStart.c_str(), "%Y-%m-%d %H:%M:%S", &fakeStartTm))
-        fail("FAKE_START is not YYYY-MM-DD HH:MM:SS: " + fakeStart);
+    const char *fraction = strptime(fakeStart.c_str(), "%Y-%m-%d %H:%M:%S", &fakeStartTm);
+    if (!fraction || (*fraction && *fraction != '.'))
+        fail("FAKE_START is not YYYY-MM-DD HH:MM:SS[.FRACTION]: " + fakeStart);
     tm nextMinuteTm = fakeStartTm;
-    const time_t fakeStartEpoch = mktime(&fakeStartTm);
+    const double fakeStartEpoch = double(mktime(&fakeStartTm)) + (*fraction ? std::atof(fraction) : 0.0);
     nextMinuteTm.tm_sec = 0;
     nextMinuteTm.tm_min += 1;
     nextMinuteTm.tm_isdst = -1;
@@ -344,7 +347,7 @@ int timeRinging(const std::string &title, const std::string &fakeStart, const st
     MonitorClock monitor(STDIN_FILENO);
     // The program's clock is the real one plus this offset, which puts its exec at FAKE_START to within the
     // microseconds posix_spawn takes. The minute starts when the real clock plus the offset reaches it.
-    const double offset = double(fakeStartEpoch) - now();
+    const double offset = fakeStartEpoch - now();
     char fakeTime[64];
     std::snprintf(fakeTime, sizeof fakeTime, "FAKETIME=%+.6f", offset);
     // The monotonic clock stays real, as on a desktop, where it bears no relation to the wall clock: faked, it

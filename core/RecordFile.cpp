@@ -6,6 +6,10 @@
 namespace RecordFile {
 namespace {
 
+// Far more than any field the program writes (a message of 2000 characters, a file path), and little enough
+// for a text box to show at once: a field of megabytes is damage, and would take the message box minutes.
+constexpr qsizetype kMaxFieldBytes = 64 * 1024;
+
 // Length of the line end starting at `pos` (CR LF or a lone LF), or 0 if none starts there.
 int lineEndAt(const QByteArray &bytes, qsizetype pos)
 {
@@ -132,6 +136,13 @@ bool read(const QString &path, int count, QList<QByteArray> *fields, QString *er
         return false;
     }
     found.resize(count);
+    for (qsizetype i = 0; i < count; ++i) {
+        if (found[i].size() > kMaxFieldBytes) {
+            *error = QStringLiteral("Cannot read %1: field %2 is %3 bytes long, more than the %4 a field may hold.")
+                         .arg(path).arg(i + 1).arg(found[i].size()).arg(kMaxFieldBytes);
+            return false;
+        }
+    }
     *fields = found;
     return true;
 }
@@ -140,7 +151,15 @@ bool write(const QString &path, const QList<QByteArray> &fields, QString *error)
 {
     QSaveFile file(path);
     const QByteArray bytes = serialize(fields);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
+    // When the disk fills part of the way through, Qt may take the bytes it did write for success, and its
+    // error, if any, names no reason: the size on disk tells. The cut-off file is thrown away with `file`.
+    if (file.isOpen() && file.size() != bytes.size()) {
+        *error = QStringLiteral("Cannot write %1: only %2 of its %3 bytes could be written (is the disk full?)")
+                     .arg(path).arg(file.size()).arg(bytes.size());
+        return false;
+    }
+    if (!written || !file.commit()) {
         *error = QStringLiteral("Cannot write %1: %2").arg(path, reason(file));
         return false;
     }

@@ -14,8 +14,8 @@ QList<QByteArray> parse(const QByteArray &bytes);
 // The bytes of a record file holding the fields.
 QByteArray serialize(const QList<QByteArray> &fields);
 
-// Reads the first `count` fields of the file. On failure returns false and sets `error` to a sentence that
-// names the file and the reason.
+// Reads the first `count` fields of the file. On failure (also when one of them is longer than 64 KiB) returns
+// false and sets `error` to a sentence that names the file and the reason.
 bool read(const QString &path, int count, QList<QByteArray> *fields, QString *error);
 
 // Replaces the file atomically with the fields: either the whole new file is in place afterwards or the old

@@ -27,9 +27,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     QList<QByteArray> fields;
     QString error;
     const bool ok = RecordFile::read(QString::fromLocal8Bit(file.path()), expected, &fields, &error);
-    if (ok != (parsed.size() >= expected))
+    // The reader refuses a file with too few fields, or with an oversized one among those asked for.
+    const QList<QByteArray> wanted = parsed.mid(0, expected);
+    const bool oversized =
+        std::any_of(wanted.begin(), wanted.end(), [](const QByteArray &field) { return field.size() > 64 * 1024; });
+    if (ok != (parsed.size() >= expected && !oversized))
         std::abort();
-    if (ok ? fields != parsed.mid(0, expected) : error.isEmpty())
+    if (ok ? fields != wanted : error.isEmpty())
         std::abort();
 
     // Whatever was read is written back and read again unchanged, unless a field holds the one ambiguous

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Remakes docs/screens-96/ and docs/screens-144/: every window of the program as the screen shows it at 96 DPI
-# and at 144 DPI (the X resource Xft.dpi, which Qt turns into a scale of 1.5), under Xvfb and openbox.
+# and at 144 DPI (QT_FONT_DPI, which Qt turns into a scale of 1.5, as it does a desktop's Xft.dpi), under Xvfb
+# and openbox.
 # Usage: scripts/screenshots-dpi.sh [build folder with bin/alarm]   (after scripts/test.sh or scripts/run.sh)
 set -u
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -28,7 +29,7 @@ open_and_shoot() {
 for dpi in 96 144; do
     out=$root/docs/screens-$dpi
     mkdir -p "$out"
-    echo "Xft.dpi: $dpi" | xrdb -merge
+    export QT_FONT_DPI=$dpi
 
     write_settings "Screenshots" "07" "30" "Team meeting in room 4" "No" "AlarmCal.wav" "Five" "No" ""
     start_alarm '@2026-12-13 07:25:00'

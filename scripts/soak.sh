@@ -11,7 +11,7 @@ MINUTES=${1:-10}
 SPEED=${FAKETIME_SPEED:-1}
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 export ALARM_PROGRAM=${ALARM_PROGRAM:-$ROOT/build/bin/alarm}
-[ -x "$ALARM_PROGRAM" ] || { echo "build the program first (scripts/run.sh or cmake --build build): $ALARM_PROGRAM"; exit 1; }
+[ -x "$ALARM_PROGRAM" ] || { echo "build the program first (scripts/run.sh): $ALARM_PROGRAM"; exit 1; }
 . "$ROOT/tests/e2e/lib/common.sh"
 e2e_begin
 

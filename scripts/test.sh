@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds Alarm with its tests (installing the Debian packages they need when they are missing) and runs them
-# all: the unit and widget tests, and the real-desktop tests under Xvfb, openbox and a PulseAudio null sink.
+# all: the unit and widget tests, and the real-desktop tests under Xvfb, openbox and a PulseAudio null sink; also
+# the unit and widget tests under AddressSanitizer and UndefinedBehaviorSanitizer, and the fuzzers for 20 s each.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh test

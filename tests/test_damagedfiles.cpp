@@ -14,45 +14,47 @@ namespace {
 
 using Fields = QList<QByteArray>;
 
-// How a file was damaged: from the fields it should hold to the bytes it holds.
+// How a file was damaged: from the fields it should hold to the bytes it holds, and how a reader answers.
 struct Damage {
     const char *name;
     QByteArray (*bytes)(const Fields &fields);
-    // How many of the fields a reader finds in the bytes, as a function of how many were written; for the
-    // damages a reader survives with every field in its place, that is all of them.
-    int (*found)(int written);
-    // The fields the file then holds, where the damage is an odd content rather than odd bytes.
-    Fields (*content)(Fields fields) = [](Fields fields) { return fields; };
+    // The reason a reader gives for refusing the file, after the file's name, given how many fields it expects;
+    // none where it reads every field in its place.
+    QString (*refusal)(int expected) = nullptr;
 };
 
-int all(int written) { return written; }
-// The fourth field (the message in alarm.dat) made 20 MB long.
-Fields withTwentyMegabytes(Fields fields)
-{
-    fields[3] = QByteArray(20 << 20, 'x');
-    return fields;
-}
 QByteArray crLf(const Fields &fields) { return RecordFile::serialize(fields); }
 QByteArray replaced(const Fields &fields, const QByteArray &before, const QByteArray &after)
 {
     return RecordFile::serialize(fields).replace(before, after);
 }
+QString holds(int found, int expected)
+{
+    return QStringLiteral("it holds %1 of the %2 fields").arg(found).arg(expected);
+}
 
 const Damage kDamages[] = {
-    {"empty", [](const Fields &) { return QByteArray(); }, [](int) { return 0; }},
-    {"lfLineEnds", [](const Fields &f) { return replaced(f, "\"\r\n", "\"\n"); }, all},
-    {"noFinalLineEnd", [](const Fields &f) { return crLf(f).chopped(2); }, all},
-    {"lastQuoteNeverClosed", [](const Fields &f) { return crLf(f).chopped(3); }, all},
+    {"empty", [](const Fields &) { return QByteArray(); }, [](int n) { return holds(0, n); }},
+    {"lfLineEnds", [](const Fields &f) { return replaced(f, "\"\r\n", "\"\n"); }},
+    {"noFinalLineEnd", [](const Fields &f) { return crLf(f).chopped(2); }},
+    {"lastQuoteNeverClosed", [](const Fields &f) { return crLf(f).chopped(3); }},
     // The first field then runs on to the next field's closing quote, taking the second field with it.
     {"firstQuoteNeverClosed", [](const Fields &f) { return crLf(f).remove(f[0].size() + 1, 1); },
-     [](int written) { return written - 1; }},
+     [](int n) { return holds(n - 1, n); }},
     // Old Mac line ends: no line end at all, so everything is one field that never closes.
-    {"crLineEnds", [](const Fields &f) { return replaced(f, "\"\r\n", "\"\r"); }, [](int) { return 1; }},
-    {"twentyMegabyteField", [](const Fields &f) { return crLf(withTwentyMegabytes(f)); }, all, withTwentyMegabytes},
+    {"crLineEnds", [](const Fields &f) { return replaced(f, "\"\r\n", "\"\r"); }, [](int n) { return holds(1, n); }},
+    // Shown in the message box, 20 MB on one line kept start-up busy for minutes.
+    {"twentyMegabyteField",
+     [](const Fields &f) {
+         Fields big = f;
+         big[3] = QByteArray(20 << 20, 'x');
+         return crLf(big);
+     },
+     [](int) { return QStringLiteral("field 4 is 20971520 bytes long, more than the 65536 a field may hold"); }},
     // Hundreds of thousands of fields that close only by the fallback rule: reading once took time growing with
     // the square of the file's size.
     {"manyUnquotedLinesAfterTheFields",
-     [](const Fields &f) { return crLf(f) + QByteArray("\"a\"\r\nb\r\n").repeated(300000); }, all},
+     [](const Fields &f) { return crLf(f) + QByteArray("\"a\"\r\nb\r\n").repeated(300000); }},
 };
 
 // What each file holds when whole; a NUL byte, non-ASCII bytes and quotes inside texts ride along in every case.
@@ -64,16 +66,12 @@ const Fields kMessages = {"Time for \"the\" meeting", QByteArray("Take\0 a break
 
 class DamagedFileTest : public testing::TestWithParam<Damage> {
 protected:
-    // The fields the damage leaves readable, or none when the file holds too few.
-    std::optional<Fields> expected(const Fields &fields) const
+    // The report that ends the program, as a pattern, or nothing where the file loads.
+    std::optional<std::string> refusal(const char *file, int expected) const
     {
-        if (GetParam().found(int(fields.size())) < fields.size())
+        if (!GetParam().refusal)
             return std::nullopt;
-        return GetParam().content(fields);
-    }
-    QString shortFileError(const char *file, int count) const
-    {
-        return QStringLiteral("%1: it holds %2 of the %3 fields").arg(file).arg(GetParam().found(count)).arg(count);
+        return QStringLiteral("Cannot read .*/%1: %2").arg(file, GetParam().refusal(expected)).toStdString();
     }
 
     ProgramDir dir;
@@ -92,16 +90,15 @@ TEST_P(DamagedFileTest, SettingsStartTheProgramOrEndItNamingTheFile)
         window->Form_Load();
         return window;
     };
-    const std::optional<Fields> fields = expected(kSettings);
-    if (!fields) {
-        EXPECT_EXIT(startUp(), testing::ExitedWithCode(1), shortFileError("alarm.dat", 9).toStdString());
+    if (const auto report = refusal("alarm.dat", 9)) {
+        EXPECT_EXIT(startUp(), testing::ExitedWithCode(1), *report);
     } else {
         const std::unique_ptr<Alarm> window = startUp();
         EXPECT_TRUE(window->isVisible());
         EXPECT_EQ(window->hourText(), "07");
         EXPECT_EQ(window->minuteText(), "30");
-        EXPECT_EQ(window->messageText(), messageFromField(fields->at(3)));
-        EXPECT_EQ(state.HeadField, fields->at(0));
+        EXPECT_EQ(window->messageText(), messageFromField(kSettings[3]));
+        EXPECT_EQ(state.HeadField, kSettings[0]);
     }
     EXPECT_EQ(dir.read("alarm.dat"), bytes) << "reading must leave the file alone";
 }
@@ -111,17 +108,16 @@ TEST_P(DamagedFileTest, StandardMessagesLoadOrEndTheProgramNamingTheFile)
     const QByteArray bytes = GetParam().bytes(kMessages);
     dir.write("message.dat", bytes);
     const QString path = dir.file("message.dat");
-    const std::optional<Fields> fields = expected(kMessages);
-    if (!fields) {
+    if (const auto report = refusal("message.dat", 5)) {
         EXPECT_EXIT(
             {
                 ModalCloser closer;
                 loadStandardMessages(path);
             },
-            testing::ExitedWithCode(1), shortFileError("message.dat", 5).toStdString());
+            testing::ExitedWithCode(1), *report);
     } else {
         QStringList texts;
-        for (const QByteArray &field : *fields)
+        for (const QByteArray &field : kMessages)
             texts << decodeText(field);
         EXPECT_EQ(loadStandardMessages(path), texts);
     }

@@ -5,6 +5,12 @@
 #include "core/TextCodec.h"
 #include "TestSupport.h"
 
+#include <sys/resource.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+
 namespace {
 
 struct ParseCase {
@@ -62,6 +68,30 @@ TEST(RecordFile, ErrorsNameTheFileAndTheReason)
 
     EXPECT_FALSE(RecordFile::write(dir.file("missing/alarm.dat"), {"a"}, &error));
     EXPECT_TRUE(error.startsWith("Cannot write " + dir.file("missing/alarm.dat"))) << error.toStdString();
+}
+
+// Saves 1504 bytes to the file with writes limited to 1000 bytes, as on a disk that fills part of the way
+// through, and ends the process: status 1 with the error on standard error when the save failed.
+[[noreturn]] void saveOnAFillingDisk(const QString &path)
+{
+    std::signal(SIGXFSZ, SIG_IGN); // a full disk sends no signal, it fails the write
+    const rlimit limit{1000, 1000};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    QString error;
+    const bool saved = RecordFile::write(path, {QByteArray(1500, 'x')}, &error);
+    std::fprintf(stderr, "%s\n", qUtf8Printable(error));
+    std::exit(saved ? 0 : 1);
+}
+
+TEST(RecordFile, ADiskThatFillsDuringASaveLeavesTheOldFileWhole)
+{
+    ProgramDir dir;
+    dir.write("alarm.dat", "\"old\"\r\n");
+    // In a child process, so that the limit ends with it.
+    EXPECT_EXIT(saveOnAFillingDisk(dir.file("alarm.dat")), testing::ExitedWithCode(1),
+                "Cannot write .*alarm.dat: only 1000 of its 1504 bytes could be written");
+    EXPECT_EQ(dir.read("alarm.dat"), "\"old\"\r\n");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"alarm.dat"});
 }
 
 TEST(Settings, LoadsNineFieldsAndSavesTheTrailerEmpty)

@@ -27,6 +27,7 @@ void aboutbox::createControls()
 
     QLabel *address = Look::makeLabel(this, Maker::contactDetails(), Look::blue, 1560, 720, 3600, 1575);
     address->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Look::deepenToCaption(address);
 
     QLabel *rights = Look::makeLabel(this, Maker::rightsNotice, Look::blue, 120, 2400, 4440, 615);
     rights->setFont(Fonts::sansSerif(8.25));

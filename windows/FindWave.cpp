@@ -82,11 +82,13 @@ void FindWave::createLists()
     Drive1 = new QComboBox(this);
     Drive1->addItems(m_driveFolders.drives());
     Twips::place(Drive1, 2520, 2220, 2295, 315);
-    // A screen reader names each list by its label; the file list's label reads badly aloud.
+    // A screen reader names each control by its label: a combo box through its buddy, the lists (which take no
+    // name from a buddy) by a name of their own; the file list's label reads badly aloud.
     Label1->setBuddy(File1);
     Label2->setBuddy(Dir1);
     Label3->setBuddy(Drive1);
     File1->setAccessibleName(QStringLiteral("Wave files"));
+    Dir1->setAccessibleName(Label2->text());
 }
 
 void FindWave::createButtons()

@@ -30,6 +30,11 @@ void widenToCaption(QWidget *control)
     control->resize(qMax(control->width(), control->sizeHint().width()), control->height());
 }
 
+void deepenToCaption(QWidget *control)
+{
+    control->resize(control->width(), qMax(control->height(), control->sizeHint().height()));
+}
+
 void setClassicBackground(QWidget *window)
 {
     QPalette palette = window->palette();

@@ -27,6 +27,8 @@ QLabel *makeLabel(QWidget *parent, const QString &text, const QColor &colour, in
 // The stand-in fonts run wider than the classic ones: a control whose caption would be cut off at its given
 // width grows to the right until the caption fits.
 void widenToCaption(QWidget *control);
+// Likewise a caption of several lines, whose font runs taller at some sizes, grows its control downwards.
+void deepenToCaption(QWidget *control);
 
 // Light grey background with the classic 3D edge colours: white where light falls, grey in the shade.
 void setClassicBackground(QWidget *window);

@@ -33,6 +33,7 @@ save_fails() {
     check "$what: the report names the file" grep -q "alarm: Cannot write $PROG/alarm.dat: ." "$E2E_DIR/alarm.log"
     check "$what: the old alarm.dat is whole" cmp "$E2E_DIR/before.dat" "$PROG/alarm.dat"
     check "$what: no temporary file is left" cmp "$E2E_DIR/files-before" <(ls -A "$PROG")
+    stop_alarm
 }
 
 # Writes beyond 1000 bytes fail with "File too large"; the signal that would kill the program is ignored, as
@@ -52,7 +53,8 @@ fi
 save_fails "read-only folder"
 chmod u+w "$PROG"
 
-# AlarmCal.wav lasts 3 s: with the server stopped, the window must answer again within 3 + 2 s.
+# AlarmCal.wav lasts 3 s: with the server stopped, the window must answer again within 3 + 2 s (and up to a
+# second more for the keys and the polling here).
 write_settings "Head" "07" "30" "Stuck server" "No" "AlarmCal.wav" "No" "No" ""
 start_alarm
 wid=$(wait_window '^Not Set$' 10)
@@ -70,7 +72,7 @@ xdotool key ctrl+d
 picker=$(wait_window '^Standard Messages$' 8)
 waited=$((($(date +%s%N) - started) / 1000000))
 check "with the sound server stopped, the window answers again (after $waited ms)" \
-    test -n "$picker" -a "$waited" -lt 5500
+    test -n "$picker" -a "$waited" -lt 6000
 kill -CONT "$pa_pid"
 [ -n "$picker" ] && xdotool windowactivate --sync "$picker" key Escape
 until_true 5 bash -c "! xdotool search --name '^Standard Messages$' >/dev/null 2>&1"

@@ -7,7 +7,7 @@
 e2e_begin
 
 BUILD=$(cd "$(dirname "$ALARM_PROGRAM")/.." && pwd)
-PREFIX=$E2E_DIR/prefix
+PREFIX="$E2E_DIR/home with spaces/.local"
 APP_ID=net.halvane.Alarm
 FOLDER=$PREFIX/lib/alarm
 ENTRY=$PREFIX/share/applications/$APP_ID.desktop
@@ -26,7 +26,7 @@ for f in alarm.dat message.dat AlarmCal.wav Beeps.wav OHO.wav alarm.hlp; do
 done
 check "the launcher leads to the executable" test "$(readlink -f "$PREFIX/bin/alarm")" = "$(readlink -f "$FOLDER/alarm")"
 check "the desktop entry is valid" desktop-file-validate "$ENTRY"
-check "it starts the launcher" test "$(entry_key Exec)" = "$PREFIX/bin/alarm"
+check "it starts the launcher" test "$(entry_key Exec)" = "\"$PREFIX/bin/alarm\""
 check "it names the installed icon" test "$(entry_key Icon)" = "$APP_ID"
 check "the AppStream data is valid" appstreamcli validate --no-net "$METAINFO"
 check "the scalable icon is the program's picture" \
@@ -39,7 +39,7 @@ done
 # Started as a desktop starts it: the entry's command, from another folder.
 write_settings "Installed" "06" "15" "Installed reminder" "No" "None" "No" "No" ""
 cp "$PROG/alarm.dat" "$FOLDER/alarm.dat"
-(cd / && exec "$(entry_key Exec)" >>"$E2E_DIR/alarm.log" 2>&1) &
+(cd / && eval exec "$(entry_key Exec)" >>"$E2E_DIR/alarm.log" 2>&1) &
 ALARM_PID=$!
 wid=$(wait_window '^Not Set$' 15)
 check "the installed launcher shows the main window" test -n "$wid"

@@ -28,5 +28,7 @@ until_true 10 test -S "$XDG_RUNTIME_DIR/$socket"
 ALARM_PID=$!
 check "with Wayland alone it shows its main window" \
     until_true 15 grep -q 'xdg_toplevel@[0-9]*\.set_title("Not Set")' "$E2E_DIR/wayland.log"
+check "named for its desktop entry, which holds its icon" \
+    grep -q 'xdg_toplevel@[0-9]*\.set_app_id("net.halvane.Alarm")' "$E2E_DIR/wayland.log"
 check "and keeps running" kill -0 "$ALARM_PID"
 e2e_end
