@@ -8,8 +8,6 @@
 #include "messages/StandardMessages.h"
 #include "windows/Alarm.h"
 
-#include <QComboBox>
-
 namespace {
 
 using Fields = QList<QByteArray>;
@@ -58,11 +56,9 @@ const Damage kDamages[] = {
 };
 
 // What each file holds when whole; a NUL byte, non-ASCII bytes and quotes inside texts ride along in every case.
-const Fields kSettings = {QByteArray("Head\0\xfe", 6), "07", "30",
-                                     QByteArray("Wake \"up\"\0\r\nline 2", 19), "No", "AlarmCal.wav", "No", "No",
-                                     "end"};
-const Fields kMessages = {"Time for \"the\" meeting", QByteArray("Take\0 a break", 13), "", "Call back",
-                                     "caf\xc3\xa9"};
+const Fields kSettings = {QByteArray("Head\0\xfe", 6), "07", "30", QByteArray("Wake \"up\"\0\r\nline 2", 18), "No",
+                          "AlarmCal.wav", "No", "No", "end"};
+const Fields kMessages = {"Time for \"the\" meeting", QByteArray("Take\0 a break", 13), "", "Call back", "caf\xc3\xa9"};
 
 class DamagedFileTest : public testing::TestWithParam<Damage> {
 protected:
