@@ -204,7 +204,7 @@ TEST_F(StandardMessagesTest, DecodesAWindows1252File)
 
 // --- the picker ----------------------------------------------------------------------------------------------
 
-TEST_F(StandardMessagesTest, PickerLooksAsSpecified)
+TEST_F(StandardMessagesTest, PickerHasItsCaptionPlaceAndColours)
 {
     Messages picker(messagesPath(), *window, window.get());
     picker.show();
@@ -363,7 +363,7 @@ TEST_F(StandardMessagesTest, AStandardMessageCanBeExtendedInTheMessageBoxUpTo200
 
 // --- the editor ----------------------------------------------------------------------------------------------
 
-TEST_F(StandardMessagesTest, EditorLooksAsSpecified)
+TEST_F(StandardMessagesTest, EditorHasItsCaptionPlaceAndControls)
 {
     EditMessage editor(messagesPath(), window.get());
     editor.show();
