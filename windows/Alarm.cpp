@@ -320,7 +320,7 @@ void Alarm::setRingingDescription(const QString &description)
     QAccessible::updateAccessibility(&changed);
 }
 
-// The windows that the commands below open arrive one by one; each command's body is filled in with its window.
+// The program's other windows, each opened modally: the command waits until it has closed.
 void Alarm::showStartScreen(bool information)
 {
     if (information) {
