@@ -6,7 +6,7 @@
 e2e_begin
 
 write_settings "Road test" "07" "30" "Wake up" "Yes" "AlarmCal.wav" "No" "No" ""
-record_sink 20 "$E2E_DIR/sink.wav"
+record_sink 60 "$E2E_DIR/sink.wav"
 start_alarm '@2026-12-13 07:29:54'
 
 wid=$(wait_window '^07:30$' 10)
@@ -31,8 +31,8 @@ for _ in $(seq 60); do
 done
 check "the background flashes yellow" grep -q FFFF00 <<<"$seen"
 check "the background flashes green" grep -q 00FF00 <<<"$seen"
-wait "$RECORD_PID" 2>/dev/null
-check "the null sink heard the alarm" is_loud "$E2E_DIR/sink.wav"
+stop_recording
+check "the null sink heard the alarm" heard "$E2E_DIR/sink.wav"
 
 xdotool key --window "$wid" ctrl+c
 check "Ctrl+C cancels: caption Not Set" until_true 3 bash -c "[ \"\$(xprop -id $wid WM_NAME)\" = 'WM_NAME(STRING) = \"Not Set\"' ]"

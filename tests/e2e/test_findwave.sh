@@ -39,7 +39,7 @@ xdotool key alt+s
 sleep 0.3
 xdotool key p
 wait "$RECORD_PID" 2>/dev/null
-check "Play Sound is heard on the sink" is_loud "$E2E_DIR/played.wav"
+check "Play Sound is heard on the sink" heard "$E2E_DIR/played.wav"
 # The tone's own pitch, measured on the sound alone, without the silence before and after it.
 frequency=$(sox "$E2E_DIR/played.wav" -n remix 1 silence 1 0.01 1% reverse silence 1 0.01 1% reverse stat 2>&1 |
     awk '/Rough +frequency/{print $3}')

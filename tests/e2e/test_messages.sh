@@ -6,6 +6,9 @@
 . "$(dirname "$0")/lib/common.sh"
 e2e_begin
 
+# xdotool types a letter missing from the keymap by remapping a key for a moment, and the program can read the
+# key after it has been mapped back; giving "ë" a key of its own before the program starts avoids that race.
+xmodmap -e "keycode 248 = ediaeresis Ediaeresis"
 printf '"Time for the meeting"\r\n"Take a break"\r\n""\r\n"Call back"\r\n"Time to go home"\r\n' >"$PROG/message.dat"
 write_settings "Messages test" "07" "30" "Old message" "No" "None" "No" "No" ""
 

@@ -123,15 +123,30 @@ pixel_colour() {
         sed -n 's/.*#\([0-9A-Fa-f]\{6\}\).*/\1/p' | tr a-f A-F
 }
 
-# record_sink SECONDS FILE: records the null sink's monitor in the background; sets RECORD_PID.
+# record_sink SECONDS FILE: records the null sink's monitor in the background for at most SECONDS; sets RECORD_PID.
 record_sink() {
-    timeout "$1" parec -d e2e_sink.monitor --file-format=wav --rate=44100 --channels=2 "$2" 2>/dev/null &
+    timeout "$1" parec -d e2e_sink.monitor --file-format=wav --rate=44100 --channels=2 "$2" 2>"$2.log" &
     RECORD_PID=$!
+}
+
+# Ends the recording now (parec closes the file properly on SIGTERM).
+stop_recording() {
+    kill "$RECORD_PID" 2>/dev/null
+    wait "$RECORD_PID" 2>/dev/null
 }
 
 # peak FILE: the largest absolute sample of a recording, 0 to 1.
 peak() { sox "$1" -n stat 2>&1 | awk '/Maximum amplitude/{print $3}'; }
-is_loud() { awk -v p="$(peak "$1")" 'BEGIN{exit !(p > 0.05)}'; }
+
+# heard FILE: whether the recording holds sound; if not, says what was recorded and what the server logged.
+heard() {
+    awk -v p="$(peak "$1")" 'BEGIN{exit !(p > 0.05)}' && return 0
+    echo "  recording $1: $(stat -c %s "$1" 2>/dev/null || echo no file) bytes, peak '$(peak "$1")'"
+    sed 's/^/  parec: /' "$1.log" 2>/dev/null
+    tail -5 "$PA_RUN/pa.log" 2>/dev/null | sed 's/^/  pulseaudio: /'
+    tail -5 "$E2E_DIR/alarm.log" 2>/dev/null | sed 's/^/  alarm: /'
+    return 1
+}
 
 # Whether a stream of the program is playing into the sound server right now.
 alarm_stream_playing() { pactl list sink-inputs 2>/dev/null | grep -q 'application.name = "Alarm"'; }
