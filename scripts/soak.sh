@@ -63,5 +63,5 @@ echo "soak: $MINUTES min real, $program_minutes min program time; RSS $rss_start
     "clock label showed $distinct_clocks different faces"
 check "sounds kept coming (longest gap $max_gap s)" awk -v g="$max_gap" -v i="$interval" 'BEGIN{exit !(g < i + 3)}'
 check "the clock label kept changing" test "$distinct_clocks" -gt 1
-check "resident memory grew by less than 20 MB" test $((rss_end - rss_start)) -lt 20480
+check "resident memory stayed flat (grew by less than 2 MB)" test $((rss_end - rss_start)) -lt 2048
 e2e_end

@@ -162,6 +162,27 @@ TEST_F(AlarmTest, FlashingGoesOnWhereTheLastRingingStopped)
     EXPECT_EQ(flash(), AlarmController::kGreen);
 }
 
+// The flashing colours the area behind the controls, and only that: a control given a new palette on every
+// flash would be restyled each time, and the style's pixmap cache would grow through a long ringing.
+TEST_F(AlarmTest, FlashingPaintsTheBackgroundAndLeavesTheControlsAlone)
+{
+    dir.writeSettings("Yes");
+    Alarm &w = start();
+    const QList<QWidget *> controls{w.Command1, w.Combo1, w.Text1, w.Label3};
+    QList<qint64> paletteKeys;
+    for (QWidget *control : controls)
+        paletteKeys << control->palette().cacheKey();
+
+    ringAt(QTime(7, 30));
+    for (const QColor &colour : {AlarmController::kYellow, AlarmController::kGreen}) {
+        while (w.background() != colour)
+            window->controller().Timer2_Timer();
+        EXPECT_EQ(w.centralWidget()->grab().toImage().pixelColor(3, 3), colour);
+    }
+    for (qsizetype i = 0; i < controls.size(); ++i)
+        EXPECT_EQ(controls[i]->palette().cacheKey(), paletteKeys[i]) << controls[i]->objectName().toStdString();
+}
+
 struct RepeatCase {
     const char *mode;
     bool once, five, ten;

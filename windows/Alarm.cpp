@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPushButton>
 #include <QThread>
 #include <QWindow>
@@ -41,6 +42,25 @@ QComboBox *makeTimeBox(QWidget *parent)
 }
 } // namespace
 
+// The area below the menu bar. It paints its own background: a palette change would reach every control in it,
+// and each control restyled with a new palette fills the style's pixmap cache anew on every flash.
+class ClientArea : public QWidget {
+public:
+    using QWidget::QWidget;
+    QColor colour() const { return m_colour; }
+    void setColour(const QColor &colour)
+    {
+        m_colour = colour;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), m_colour); }
+
+private:
+    QColor m_colour;
+};
+
 Alarm::Alarm(ALARM1 &state, const Services &services, const QString &programFolder)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                                Qt::MSWindowsFixedSizeDialogHint),
@@ -60,8 +80,7 @@ Alarm::Alarm(ALARM1 &state, const Services &services, const QString &programFold
 
 void Alarm::createControls()
 {
-    m_client = new QWidget(this);
-    m_client->setAutoFillBackground(true);
+    m_client = new ClientArea(this);
     m_client->setFixedSize(Twips::size(5880, 1545));
     setCentralWidget(m_client);
 
@@ -254,17 +273,8 @@ void Alarm::setMinuteText(const QString &text) { Combo2->setEditText(text); }
 void Alarm::setMessageText(const QString &text) { Text1->setPlainText(text); }
 void Alarm::setCaption(const QString &caption) { setWindowTitle(caption); }
 
-void Alarm::setBackground(const QColor &colour)
-{
-    QPalette palette = m_client->palette();
-    palette.setColor(QPalette::Window, colour);
-    m_client->setPalette(palette);
-}
-
-QColor Alarm::background() const
-{
-    return m_client->palette().color(QPalette::Window);
-}
+void Alarm::setBackground(const QColor &colour) { m_client->setColour(colour); }
+QColor Alarm::background() const { return m_client->colour(); }
 
 void Alarm::showMinimised()
 {

@@ -7,6 +7,7 @@
 
 #include <QMainWindow>
 
+class ClientArea;
 class LimitedTextEdit;
 class QAction;
 class QComboBox;
@@ -79,6 +80,6 @@ private:
     ALARM1 &m_state;
     Services m_services;
     AlarmController m_controller;
-    QWidget *m_client = nullptr; // the area below the menu bar that holds the controls
+    ClientArea *m_client = nullptr; // the area below the menu bar that holds the controls
     bool m_awaitingExpose = false; // restored from the task bar, not yet on screen again
 };
