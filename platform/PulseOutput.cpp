@@ -2,8 +2,7 @@
 
 #include <QDebug>
 
-#include <pulse/error.h>
-#include <pulse/simple.h>
+#include "platform/SoundLibraries.h"
 
 #include <algorithm>
 #include <atomic>
@@ -41,38 +40,44 @@ struct Playback {
 };
 
 struct SimpleCloser {
-    void operator()(pa_simple *stream) const { pa_simple_free(stream); }
+    const PulseLibrary *pulse;
+    void operator()(pa_simple *stream) const { pulse->simple_free(stream); }
 };
 
 // Plays the sound through a stream of its own and waits until the server has played it out. Gives the
 // reason it could not, or an empty text.
 std::string playOut(const Playback &playback)
 {
+    std::string failure;
+    const PulseLibrary *pulse = pulseLibrary(&failure);
+    if (!pulse)
+        return failure;
     const Sound &sound = playback.sound;
     const pa_sample_spec format{PA_SAMPLE_FLOAT32NE, uint32_t(std::max(sound.sampleRate, 0)),
                               uint8_t(std::clamp(sound.channels, 0, int(PA_CHANNELS_MAX) + 1))};
-    if (!pa_sample_spec_valid(&format))
+    if (!pulse->sample_spec_valid(&format))
         return "the sound's rate or channel count is not playable";
     pa_channel_map map;
-    pa_channel_map_init_extend(&map, format.channels, PA_CHANNEL_MAP_DEFAULT);
+    pulse->channel_map_init_extend(&map, format.channels, PA_CHANNEL_MAP_DEFAULT);
     const uint32_t unset = uint32_t(-1);
-    const pa_buffer_attr buffer{unset, uint32_t(pa_usec_to_bytes(kBufferUsec, &format)), unset, unset, unset};
+    const pa_buffer_attr buffer{unset, uint32_t(pulse->usec_to_bytes(kBufferUsec, &format)), unset, unset, unset};
 
     int error = 0;
-    const std::unique_ptr<pa_simple, SimpleCloser> stream(pa_simple_new(
-        nullptr, "Alarm", PA_STREAM_PLAYBACK, nullptr, "Alarm sound", &format, &map, &buffer, &error));
+    const std::unique_ptr<pa_simple, SimpleCloser> stream(
+        pulse->simple_new(nullptr, "Alarm", PA_STREAM_PLAYBACK, nullptr, "Alarm sound", &format, &map, &buffer, &error),
+        SimpleCloser{pulse});
     if (!stream)
-        return std::string("cannot reach the sound server: ") + pa_strerror(error);
+        return std::string("cannot reach the sound server: ") + pulse->strerror(error);
 
     const auto *bytes = reinterpret_cast<const char *>(sound.samples.constData());
     const size_t total = size_t(sound.samples.size()) * sizeof(float);
-    const size_t piece = pa_usec_to_bytes(kPieceUsec, &format);
+    const size_t piece = pulse->usec_to_bytes(kPieceUsec, &format);
     for (size_t offset = 0; offset < total && !playback.abandoned; offset += piece) {
-        if (pa_simple_write(stream.get(), bytes + offset, std::min(piece, total - offset), &error) < 0)
-            return std::string("the sound server failed: ") + pa_strerror(error);
+        if (pulse->simple_write(stream.get(), bytes + offset, std::min(piece, total - offset), &error) < 0)
+            return std::string("the sound server failed: ") + pulse->strerror(error);
     }
-    if (!playback.abandoned && pa_simple_drain(stream.get(), &error) < 0)
-        return std::string("the sound server failed: ") + pa_strerror(error);
+    if (!playback.abandoned && pulse->simple_drain(stream.get(), &error) < 0)
+        return std::string("the sound server failed: ") + pulse->strerror(error);
     return {};
 }
 

@@ -1,6 +1,6 @@
 #include "platform/WavePlayer.h"
 
-#include <sndfile.h>
+#include "platform/SoundLibraries.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -29,15 +29,17 @@ constexpr qint64 kMaxSamples = kMaxSeconds * 48000 * 2;
 constexpr const char *kThemeBell = "/usr/share/sounds/freedesktop/stereo/bell.oga";
 
 struct SndfileCloser {
-    void operator()(SNDFILE *file) const { sf_close(file); }
+    const SndfileLibrary *sndfile;
+    void operator()(SNDFILE *file) const { sndfile->close(file); }
 };
 using SndfileHandle = std::unique_ptr<SNDFILE, SndfileCloser>;
 
 // Reads all of an opened sound; both decoders end here. Takes ownership of file (which may be null, when
 // opening failed).
-std::optional<Sound> readWhole(SNDFILE *file, const SF_INFO &info, const QByteArray &source)
+std::optional<Sound> readWhole(const SndfileLibrary &sndfile, SNDFILE *file, const SF_INFO &info,
+                               const QByteArray &source)
 {
-    const SndfileHandle handle(file);
+    const SndfileHandle handle(file, SndfileCloser{&sndfile});
     if (!handle || info.channels < 1 || info.channels > kMaxChannels || info.samplerate < kMinRate
         || info.samplerate > kMaxRate)
         return std::nullopt;
@@ -54,7 +56,7 @@ std::optional<Sound> readWhole(SNDFILE *file, const SF_INFO &info, const QByteAr
         if (sound.samples.capacity() < used + chunkSamples)
             sound.samples.reserve(std::max(2 * sound.samples.capacity(), used + chunkSamples));
         sound.samples.resize(used + chunkSamples);
-        const sf_count_t got = sf_readf_float(handle.get(), sound.samples.data() + used, chunkFrames);
+        const sf_count_t got = sndfile.readf_float(handle.get(), sound.samples.data() + used, chunkFrames);
         sound.samples.resize(used + std::max<sf_count_t>(got, 0) * info.channels);
         if (got <= 0)
             break; // the end, or a damaged tail: what was read before it still plays
@@ -121,7 +123,8 @@ Sound tone()
 std::optional<Sound> decodeSoundFile(const QByteArray &path)
 {
     // A NUL byte would cut the name short and open another file.
-    if (path.isEmpty() || path.contains('\0'))
+    const SndfileLibrary *sndfile = sndfileLibrary();
+    if (!sndfile || path.isEmpty() || path.contains('\0'))
         return std::nullopt;
     // The descriptor is opened here, not by libsndfile, to refuse anything but a regular file without a
     // race: a FIFO would wait for a writer (O_NONBLOCK keeps the open itself from waiting) and a device
@@ -136,16 +139,19 @@ std::optional<Sound> decodeSoundFile(const QByteArray &path)
     }
     SF_INFO info{};
     // libsndfile closes the descriptor, also when it fails to open the file.
-    return readWhole(sf_open_fd(fd, SFM_READ, &info, SF_TRUE), info, path);
+    return readWhole(*sndfile, sndfile->open_fd(fd, SFM_READ, &info, SF_TRUE), info, path);
 }
 
 std::optional<Sound> decodeSoundBytes(const QByteArray &data)
 {
+    const SndfileLibrary *sndfile = sndfileLibrary();
+    if (!sndfile)
+        return std::nullopt;
     SF_VIRTUAL_IO io{&MemoryFile::length, &MemoryFile::seek, &MemoryFile::read, &MemoryFile::write,
                      &MemoryFile::tell};
     MemoryFile file{data};
     SF_INFO info{};
-    return readWhole(sf_open_virtual(&io, SFM_READ, &info, &file), info, {});
+    return readWhole(*sndfile, sndfile->open_virtual(&io, SFM_READ, &info, &file), info, {});
 }
 
 Sound defaultSound()

@@ -7,11 +7,13 @@
 #include "windows/Advert.h"
 #include "windows/Alarm.h"
 #include "windows/Intro.h"
+#include "windows/Pictures.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
+#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -334,6 +336,52 @@ TEST(AboutBoxWindow, TheAnimationShowsImagecsFrameFirstThenAlternates)
         EXPECT_EQ(box.Imagea->pixmap().toImage(), tick.frame);
         EXPECT_EQ(box.IconState, tick.stateAfter);
     }
+}
+
+// ---- Pictures --------------------------------------------------------------------------------------------------
+
+// An image control shows its picture over the whole control, in the screen's device pixels. A picture missing
+// from the resources leaves the control empty.
+void expectPictureFills(const QLabel *image)
+{
+    const QPixmap picture = image->pixmap();
+    ASSERT_FALSE(picture.isNull()) << "no picture at " << image->x() << "," << image->y();
+    EXPECT_EQ(picture.devicePixelRatio(), image->devicePixelRatioF());
+    EXPECT_EQ(picture.size(), image->size() * image->devicePixelRatioF());
+}
+
+TEST_F(StartScreensTest, EveryImageControlIsFilledByItsPicture)
+{
+    Alarm &w = started();
+    {
+        SCOPED_TRACE("splash");
+        intro splash;
+        expectPictureFills(splash.Image1);
+    }
+    {
+        SCOPED_TRACE("information window");
+        Advert advert(state, w.controller());
+        QList<QLabel *> pictures;
+        for (QLabel *label : advert.Frame2->findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
+            if (label->text().isEmpty())
+                pictures.append(label);
+        ASSERT_EQ(pictures.size(), 2) << "the two pictures above the payment note";
+        for (const QLabel *picture : pictures)
+            expectPictureFills(picture);
+    }
+    {
+        SCOPED_TRACE("about box");
+        aboutbox box;
+        for (const QLabel *picture : {box.Image1, box.Imageb, box.Imagec})
+            expectPictureFills(picture);
+    }
+}
+
+TEST(ProgramIcon, HasEverySizeADesktopAsksFor)
+{
+    // Each size drawn for itself: one missing from the resources would be scaled from another.
+    const QList<QSize> sides{{16, 16}, {22, 22}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}};
+    EXPECT_EQ(Pictures::programIcon().availableSizes(), sides);
 }
 
 // ---- Opening from the main window ------------------------------------------------------------------------------
