@@ -82,6 +82,10 @@ void Alarm::createControls()
 {
     m_client = new ClientArea(this);
     m_client->setFixedSize(Twips::size(5880, 1545));
+    // The controls draw their edges from the window colour: that of the grey form, whatever colour it flashes.
+    QPalette greyForm = m_client->palette();
+    greyForm.setColor(QPalette::Window, AlarmController::kGrey);
+    m_client->setPalette(greyForm);
     setCentralWidget(m_client);
 
     Label3 = Look::makeLabel(m_client, QStringLiteral("Alarm Time"), Look::blue, 120, 120, 1095, 255);
