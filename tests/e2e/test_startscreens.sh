@@ -39,6 +39,9 @@ start_alarm
 until_true 10 splash_shows
 seen=$(date +%s%N)
 splash=$(splash_window)
+# How long it shows, watched beside the checks below so that a slow machine does not shorten it.
+(until_true 10 is_gone "$splash"; date +%s%N >"$E2E_DIR/splash-gone") &
+watcher=$!
 check "a splash window shows at start-up" test -n "$splash"
 check "it has no window frame" until_true 2 has_no_frame "$splash"
 check "it is centred on the screen" is_centred "$splash"
@@ -46,12 +49,12 @@ check "the main window waits for it" main_window_hidden
 screenshot "$splash" "$E2E_DIR/splash.png"
 check "its panel is lit at the top left" test "$(image_pixel "$E2E_DIR/splash.png" 0 0)" = FFFFFF
 check "and shaded at the bottom right" test "$(image_pixel "$E2E_DIR/splash.png" -1 -1)" = 808080
-# It closes itself after two seconds: a second after it appeared it is still there.
-sleep "$(awk -v ms=$(( ($(date +%s%N) - seen) / 1000000 )) 'BEGIN{print ms < 1000 ? (1000 - ms) / 1000 : 0}')"
-check "a second later the splash still shows" splash_shows
+# It closes itself two seconds after it was built, and only then the main window shows.
+wait "$watcher"
+shown_ms=$(( ($(cat "$E2E_DIR/splash-gone") - seen) / 1000000 ))
+check "the splash shows for about two seconds (${shown_ms} ms)" test "$shown_ms" -ge 1200 -a "$shown_ms" -le 4000
 main=$(wait_window '^Not Set$' 10)
 check "then the main window appears" test -n "$main"
-check "and the splash has gone" is_gone "$splash"
 wmctrl -i -c "$main"
 wait_alarm_exit 10
 
