@@ -34,6 +34,19 @@ asks_no_min_max() {
     IFS=', ' read -r flags funcs decor _ < <(xprop -id "$1" _MOTIF_WM_HINTS | sed 's/.*= //')
     (( (flags & 3) == 3 && (funcs & 0x19) == 0 && (decor & 0x61) == 0 ))
 }
+# check_dialog NAME ID WIDTH HEIGHT LEFT TOP: a modal dialog of the main window $wid, with the keyboard, without
+# minimise or maximise, its client area WIDTH by HEIGHT twips and its frame at LEFT,TOP twips (15 twips a pixel).
+check_dialog() {
+    local name=$1 id=$2 w=$3 h=$4 l=$5 t=$6 gw gh
+    check "the $name has the keyboard" until_true 3 is_active "$id"
+    check "the $name is modal over the main window" is_modal_for "$id" "$wid"
+    check "the $name asks for no minimise or maximise button" asks_no_min_max "$id"
+    read -r _ _ gw gh < <(window_geometry "$id")
+    check "the $name's client area is $w by $h twips ($((w / 15)) by $((h / 15)) at 96 DPI)" \
+        test "${gw}x${gh}" = "$((w / 15))x$((h / 15))"
+    check "the $name is placed at $l,$t twips ($((l / 15)),$((t / 15)))" \
+        test "$(frame_origin "$id")" = "$((l / 15)) $((t / 15))"
+}
 
 # --- the picker ---
 start_alarm
@@ -45,12 +58,8 @@ check "the main window is active" until_true 3 is_active "$wid"
 xdotool key ctrl+d
 picker=$(wait_window '^Standard Messages$' 5)
 check "Ctrl+D opens the Standard Messages picker" test -n "$picker"
-check "the picker has the keyboard" until_true 3 is_active "$picker"
-check "the picker is modal over the main window" is_modal_for "$picker" "$wid"
-check "the picker asks for no minimise or maximise button" asks_no_min_max "$picker"
-read -r px py pw ph < <(window_geometry "$picker")
-check "the picker's client area is 4080 by 1230 twips (272 by 82 at 96 DPI)" test "${pw}x${ph}" = 272x82
-check "the picker is placed at 2310,3915 twips (154,261)" test "$(frame_origin "$picker")" = "154 261"
+check_dialog picker "$picker" 4080 1230 2310 3915
+read -r px py _ < <(window_geometry "$picker")
 # The list starts 120 twips (8 px) in; the second of the five rows sits in the second fifth of its 69 px.
 xdotool mousemove --sync $((px + 60)) $((py + 8 + 2 + 13 + 6)) click 1
 check "a click on the second entry closes the picker" until_true 5 is_gone "$picker"
@@ -73,12 +82,7 @@ sleep 0.3
 xdotool key e
 editor=$(wait_window '^Edit Standard Messages$' 5)
 check "Tools, Edit Standard Messages opens the editor" test -n "$editor"
-check "the editor has the keyboard" until_true 3 is_active "$editor"
-check "the editor is modal over the main window" is_modal_for "$editor" "$wid"
-check "the editor asks for no minimise or maximise button" asks_no_min_max "$editor"
-read -r ex ey ew eh < <(window_geometry "$editor")
-check "the editor's client area is 3885 by 2400 twips (259 by 160 at 96 DPI)" test "${ew}x${eh}" = 259x160
-check "the editor is placed at 2955,3060 twips (197,204)" test "$(frame_origin "$editor")" = "197 204"
+check_dialog editor "$editor" 3885 2400 2955 3060
 # The first box has the focus: go to the third (empty) box, type there, and add to the first.
 xdotool key Tab Tab
 xdotool type --delay 20 "Lunch with Zoë"
