@@ -5,8 +5,10 @@ set -euo pipefail
 
 build_pkgs=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins
             libsndfile1-dev libpulse-dev libxcb1-dev fonts-liberation2 sox qt6-wayland)
+# llvm-14 brings llvm-symbolizer, which the sanitizers need to name a stack's frames (and so to match the leak
+# suppressions in scripts/lsan.supp); clang only recommends it, and recommends are not installed here.
 test_pkgs=(googletest libgtest-dev xvfb xauth openbox xdotool wmctrl x11-utils x11-apps x11-xserver-utils faketime
-           pulseaudio pulseaudio-utils imagemagick libsox-fmt-all clang libfuzzer-14-dev libclang-rt-14-dev
+           pulseaudio pulseaudio-utils imagemagick libsox-fmt-all clang libfuzzer-14-dev libclang-rt-14-dev llvm-14
            desktop-file-utils appstream procps weston ccache)
 
 want=("${build_pkgs[@]}")

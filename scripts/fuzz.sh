@@ -2,12 +2,25 @@
 # Builds the libFuzzer targets in fuzz/ with clang (AddressSanitizer and UndefinedBehaviorSanitizer on) and runs
 # each for SECONDS (default 60), starting from the seed files in fuzz/corpus/. Prints the executions and time of
 # each target; exits non-zero when one finds a crash, a leak or an input that hangs (the input is kept in the
-# build folder, named crash-*, leak-* or timeout-*).
+# build folder, named crash-*, leak-* or timeout-*). Needs clang, libFuzzer, the sanitizer runtime and
+# llvm-symbolizer (scripts/deps.sh test installs them); without the symbolizer it stops before fuzzing.
 #   scripts/fuzz.sh [SECONDS] [BUILD_DIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
 build=$(realpath -m "${2:-build-fuzz}")
+
+# The sanitizers name a stack's frames through llvm-symbolizer. Without it a leak report holds bare addresses, the
+# suppressions in lsan.supp (which match function names) match nothing, and the known leak in libsndfile would
+# stop the sound target as if it were a finding.
+symbolizer=${ASAN_SYMBOLIZER_PATH:-/usr/lib/llvm-14/bin/llvm-symbolizer}
+if ! "$symbolizer" --version >/dev/null 2>&1; then
+    echo "fuzz.sh: not fuzzing: llvm-symbolizer is missing ($symbolizer does not run), and the sanitizers need it" \
+        "to tell a leak from the known ones in scripts/lsan.supp. Install it with 'scripts/deps.sh test' (Debian" \
+        "package llvm-14) or set ASAN_SYMBOLIZER_PATH to one." >&2
+    exit 2
+fi
+export ASAN_SYMBOLIZER_PATH=$symbolizer
 
 cmake -S fuzz -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ >/dev/null
 cmake --build "$build" >/dev/null

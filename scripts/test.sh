@@ -14,7 +14,7 @@ cmake --build build-asan
 status=0
 scripts/fuzz.sh 20 || status=1
 (cd build-asan && LSAN_OPTIONS=suppressions=$PWD/../scripts/lsan.supp:print_suppressions=0 \
-    ctest --output-on-failure -j2 -LE e2e) || status=1
+    ASAN_SYMBOLIZER_PATH=/usr/lib/llvm-14/bin/llvm-symbolizer ctest --output-on-failure -j2 -LE e2e) || status=1
 cd build-tests
 ctest --output-on-failure -j2 || status=1
 exit $status
