@@ -211,6 +211,7 @@ void AlarmController::goOff()
     Timer1.stop();
     m_view.setRingingDescription(QStringLiteral("Alarm ringing for %1: %2").arg(alarmTime(), m_view.messageText()));
     m_view.showNormalState();
+    Timer3_Timer(); // the clock label shows the alarm minute before the sound holds the program
     m_view.repaintNow();
     m_sounds.PlayAlarmSound();
 }

@@ -17,12 +17,6 @@ e2e_begin
 
 write_settings "Soak" "07" "30" "Soak run" "Yes" "Beeps.wav" "Five" "No" ""
 rss_kb() { awk '/^VmRSS:/{print $2}' "/proc/$ALARM_PID/status" 2>/dev/null; }
-# The clock label ("Time HH:MM", dark red, at the left below the message box), read from the screen: a checksum
-# of its dark red pixels alone, so the flashing background around it does not count.
-clock_face() {
-    screenshot "$wid" "$E2E_DIR/shot.png" &&
-        convert "$E2E_DIR/shot.png" -crop 110x60+0+70 +repage -fuzz 15% -fill white +opaque '#800000' rgb:- | md5sum
-}
 
 # The moment each new sound stream reaches the server.
 pactl subscribe > >(while read -r line; do
@@ -39,14 +33,14 @@ check "the armed program is up" test -n "$wid"
 check "it rings" until_true 15 is_normal "$wid"
 sleep 5
 rss_start=$(rss_kb)
-clocks=$(clock_face)
+clocks=$(clock_face "$wid")
 started=$(date +%s)
 end=$((started + MINUTES * 60))
 echo "soaking for $MINUTES minutes (program clock x$SPEED); RSS at start $rss_start kB"
 while [ "$(date +%s)" -lt "$end" ] && kill -0 "$ALARM_PID" 2>/dev/null; do
     sleep 60
     echo "  $((($(date +%s) - started) / 60)) min: RSS $(rss_kb) kB, $(wc -l <"$E2E_DIR/streams") streams"
-    clocks="$clocks"$'\n'"$(clock_face)"
+    clocks="$clocks"$'\n'"$(clock_face "$wid")"
 done
 rss_end=$(rss_kb)
 check "the program is still running" kill -0 "$ALARM_PID"

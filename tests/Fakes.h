@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
+
 class FakeClock : public Clock {
 public:
     QTime time{7, 29, 0};
@@ -22,7 +24,13 @@ public:
             list << s.source;
         return list;
     }
-    void play(const Sound &sound) override { played << sound; }
+    std::function<void()> onPlay; // what the program shows while the sound plays
+    void play(const Sound &sound) override
+    {
+        played << sound;
+        if (onPlay)
+            onPlay();
+    }
 };
 
 class RecordingOrder : public WindowOrder {

@@ -10,6 +10,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 
@@ -76,6 +78,20 @@ TEST_F(AlarmTest, TimeBoxesShowAnyStoredTextButTakeNoTyping)
     QTest::keyClicks(w.Combo2->lineEdit(), "5");
     EXPECT_EQ(w.Combo1->currentText(), "7");
     EXPECT_EQ(w.Combo2->currentText(), "30");
+}
+
+// Up/Down, the wheel and the opened list go on from the stored time, not from the list's first item.
+TEST_F(AlarmTest, StoredTimeIsTheCurrentItemOfEachList)
+{
+    dir.writeSettings("No", "06", "15");
+    Alarm &w = start();
+    w.show();
+    EXPECT_EQ(w.Combo1->currentIndex(), 6);
+    EXPECT_EQ(w.Combo2->currentIndex(), 15);
+    QTest::keyClick(w.Combo1, Qt::Key_Down);
+    QTest::keyClick(w.Combo2, Qt::Key_Up);
+    EXPECT_EQ(w.Combo1->currentText(), "07");
+    EXPECT_EQ(w.Combo2->currentText(), "14");
 }
 
 TEST_F(AlarmTest, GoesOffOnceAtItsMinuteInOrder)
@@ -370,6 +386,31 @@ TEST_F(AlarmTest, ClockLabelShowsTheTime)
     fakes.clock.time = QTime(23, 5, 9);
     window->controller().Timer3_Timer();
     EXPECT_EQ(w.labeltime->text(), "Time 23:05");
+}
+
+// The sound holds the program while it plays: the label must already show the alarm's minute.
+TEST_F(AlarmTest, ClockLabelShowsTheAlarmMinuteWhenItGoesOff)
+{
+    dir.writeSettings("Yes");
+    Alarm &w = start();
+    ringAt(QTime(7, 29, 59));
+    window->controller().Timer3_Timer();
+    QString labelWhilePlaying;
+    fakes.sound.onPlay = [&] { labelWhilePlaying = w.labeltime->text(); };
+    ringAt(QTime(7, 30, 0));
+    EXPECT_EQ(labelWhilePlaying, "Time 07:30");
+}
+
+TEST_F(AlarmTest, MenusShareTheMenuBarsTypeface)
+{
+    dir.writeSettings();
+    Alarm &w = start();
+    const QFontInfo bar(w.menuBar()->font());
+    for (QMenu *menu : {w.Mnufile, w.MnuSound, w.mnutools, w.Mnuhelp}) {
+        const QFontInfo opened(menu->font());
+        EXPECT_EQ(opened.family(), bar.family()) << menu->title().toStdString();
+        EXPECT_EQ(opened.pointSizeF(), bar.pointSizeF()) << menu->title().toStdString();
+    }
 }
 
 TEST_F(AlarmTest, ExitAndCloseSaveEveryFieldAsHeld)

@@ -40,6 +40,16 @@ QComboBox *makeTimeBox(QWidget *parent)
     Look::setTextColour(box, Look::blue);
     return box;
 }
+
+// A text that is one of the list's items makes that item the current one, so that the arrow keys, the wheel
+// and the opened list go on from it; any other text (a hand-edited "7") is shown as it stands.
+void showTimeText(QComboBox *box, const QString &text)
+{
+    const int item = box->findText(text, Qt::MatchExactly);
+    if (item >= 0)
+        box->setCurrentIndex(item);
+    box->setEditText(text);
+}
 } // namespace
 
 // The area below the menu bar. It paints its own background: a palette change would reach every control in it,
@@ -204,6 +214,10 @@ void Alarm::createMenus()
     Mnuhelp->addActions({mnucontents, mnuhow});
     Mnuhelp->addSeparator();
     Mnuhelp->addAction(Mnuabout);
+
+    // An opened menu is a window of its own and would take the desktop's menu font, not the menu bar's.
+    for (QMenu *menu : {Mnufile, MnuSound, mnutools, Mnuhelp})
+        menu->setFont(menuBar()->font());
 }
 
 void Alarm::Form_Load()
@@ -272,8 +286,8 @@ void Alarm::fillTimeLists(const QStringList &hours, const QStringList &minutes)
 QString Alarm::hourText() const { return Combo1->currentText(); }
 QString Alarm::minuteText() const { return Combo2->currentText(); }
 QString Alarm::messageText() const { return Text1->toPlainText(); }
-void Alarm::setHourText(const QString &text) { Combo1->setEditText(text); }
-void Alarm::setMinuteText(const QString &text) { Combo2->setEditText(text); }
+void Alarm::setHourText(const QString &text) { showTimeText(Combo1, text); }
+void Alarm::setMinuteText(const QString &text) { showTimeText(Combo2, text); }
 void Alarm::setMessageText(const QString &text) { Text1->setPlainText(text); }
 void Alarm::setCaption(const QString &caption) { setWindowTitle(caption); }
 

@@ -123,6 +123,13 @@ pixel_colour() {
         sed -n 's/.*#\([0-9A-Fa-f]\{6\}\).*/\1/p' | tr a-f A-F
 }
 
+# clock_face WID: a checksum of the clock label ("Time HH:MM", dark red, at the left below the message box) as
+# the screen shows it, from its dark red pixels alone, so that the flashing background around it does not count.
+clock_face() {
+    screenshot "$1" "$E2E_DIR/clock.png" &&
+        convert "$E2E_DIR/clock.png" -crop 110x60+0+70 +repage -fuzz 15% -fill white +opaque '#800000' rgb:- | md5sum
+}
+
 # record_sink SECONDS FILE: records the null sink's monitor in the background for at most SECONDS; sets RECORD_PID.
 record_sink() {
     timeout "$1" parec -d e2e_sink.monitor --file-format=wav --rate=44100 --channels=2 "$2" 2>"$2.log" &

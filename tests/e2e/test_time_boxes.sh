@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# The hour and minute boxes go on from the stored time, with real keys and the mouse wheel: the stored "06" and
+# "15" are the current items of their lists, so the wheel and Down give "07" and "08" in the hour box, and the
+# opened minute list starts at "15". Then, armed, the clock label shows the alarm's own minute while its first
+# sound plays.
+. "$(dirname "$0")/lib/common.sh"
+e2e_begin
+
+write_settings "Boxes" "06" "15" "Stand up" "No" "AlarmCal.wav" "No" "No" ""
+start_alarm '@2026-12-13 08:15:50'
+wid=$(wait_window '^Not Set$' 10) || { check "the main window is up" false; e2e_end; }
+
+# The hour box's text part, below the menu bar (at 96 DPI the box is 136..193 by 8..29 in the client area).
+xdotool windowactivate --sync "$wid"
+xdotool mousemove --window "$wid" 150 40 click 1
+sleep 0.3
+xdotool click 5          # the wheel: one item down
+xdotool key Down         # and one more with the key
+xdotool key Tab alt+Down # the minute box, its list opened
+sleep 0.5
+xdotool key Down Return
+sleep 0.3
+xdotool key ctrl+s
+check "the wheel, Down and the opened list went on from 06 and 15 (caption 08:16)" \
+    bash -c "[ -n \"\$(. '$E2E_LIB/common.sh'; wait_window '^08:16\$' 5)\" ]"
+check "the alarm time is saved" test "$(field 2 "$PROG/alarm.dat") $(field 3 "$PROG/alarm.dat")" = "08 16"
+stop_alarm
+
+# Armed for 08:16: when the window comes back, the label already shows 08:16 while the first sound plays.
+write_settings "Boxes" "08" "16" "Stand up" "Yes" "AlarmCal.wav" "No" "No" ""
+start_alarm '@2026-12-13 08:15:56'
+wid=$(wait_window '^08:16$' 10) || { check "the armed window is up" false; e2e_end; }
+check "at the alarm minute the window comes back" until_true 20 is_normal "$wid"
+check "the first sound is playing" until_true 2 alarm_stream_playing
+# The window manager may still be placing the restored window: read the label once the screen holds still.
+during=$(clock_face "$wid")
+for _ in $(seq 10); do
+    sleep 0.2
+    again=$(clock_face "$wid")
+    [ "$again" = "$during" ] && break
+    during=$again
+done
+check "the label was read while the first sound played" alarm_stream_playing
+check "the sound ends" until_true 6 bash -c "! (. '$E2E_LIB/common.sh'; alarm_stream_playing)"
+# Cancelled, the window is grey again as it was while the sound played (the label's edges blend into the
+# background); the label has refreshed itself since, still within the alarm minute.
+xdotool key ctrl+c
+check "cancelled" bash -c "[ -n \"\$(. '$E2E_LIB/common.sh'; wait_window '^Not Set\$' 5)\" ]"
+sleep 0.6
+check "the clock label showed the alarm's minute while the sound played" test "$during" = "$(clock_face "$wid")"
+e2e_end
