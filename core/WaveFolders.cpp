@@ -2,40 +2,126 @@
 
 #include "platform/ProgramFolder.h"
 
+#include <QCollator>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QStorageInfo>
+
+#include <algorithm>
 
 namespace {
 const QString kRoot = QStringLiteral("/");
+
+// Where removable media and shares are mounted, by the system or by hand.
+const QStringList kMediaFolders = {QStringLiteral("/media"), QStringLiteral("/run/media"), QStringLiteral("/mnt")};
+
+// Where the system keeps mounts of its own: a disk mounted there (the boot partition, a container's /etc/hosts,
+// a snap's package) is not one the user chose.
+const QStringList kSystemFolders = {QStringLiteral("/boot"), QStringLiteral("/dev"), QStringLiteral("/etc"),
+                                    QStringLiteral("/proc"), QStringLiteral("/run"), QStringLiteral("/snap"),
+                                    QStringLiteral("/sys"),  QStringLiteral("/usr"), QStringLiteral("/var")};
+
+// Network shares and a virtual machine's shared folders of its host, which have no device under /dev.
+const QByteArrayList kSharedFileSystems = {"nfs", "nfs4", "cifs", "smb3", "smbfs", "afs", "ceph",
+                                           "glusterfs", "9p", "virtiofs", "vboxsf", "drvfs"};
 
 bool lies(const QString &folder, const QString &root)
 {
     return root == kRoot || folder == root || folder.startsWith(root + QLatin1Char('/'));
 }
+
+bool liesInAny(const QString &folder, const QStringList &roots)
+{
+    return std::any_of(roots.begin(), roots.end(), [&](const QString &root) { return lies(folder, root); });
+}
+
+// The root that holds the folder: the longest one that is a leading part of it, or else "/".
+QString holderOf(const QString &folder, const QStringList &roots)
+{
+    QString best = kRoot;
+    for (const QString &root : roots)
+        if (lies(folder, root) && root.size() > best.size())
+            best = root;
+    return best;
+}
+
+bool onDisk(const WaveFolders::MountEntry &mount)
+{
+    // A snap's packages are squashfs images mounted through loop devices.
+    const bool packageImage = mount.device.startsWith("/dev/loop") && mount.fileSystem == "squashfs";
+    return mount.device.startsWith("/dev/") && !packageImage;
+}
+
+bool isDrive(const WaveFolders::MountEntry &mount, const QString &root)
+{
+    // In the media folders, file systems in user space (sshfs, a phone over MTP, ...) are the user's own
+    // mounts too; memory file systems there are not media.
+    if (liesInAny(root, kMediaFolders))
+        return onDisk(mount) || kSharedFileSystems.contains(mount.fileSystem) || mount.fileSystem.startsWith("fuse.");
+    return onDisk(mount) && !liesInAny(root, kSystemFolders);
+}
+
+QString driveLabel(const WaveFolders::MountEntry &mount, const QString &root, const QString &homeRoot)
+{
+    if (root == kRoot)
+        return kRoot;
+    const QString name = root == homeRoot                ? QStringLiteral("Home")
+                         : !mount.volumeName.isEmpty() ? mount.volumeName
+                                                       : root.section(QLatin1Char('/'), -1);
+    return QStringLiteral("%1 (%2)").arg(name, root);
+}
+
+// Names in the user's locale's order without regard to case; names that differ only in case keep a fixed order.
+QStringList inLocaleOrder(QStringList names)
+{
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::sort(names.begin(), names.end(), [&collator](const QString &a, const QString &b) {
+        const int order = collator.compare(a, b);
+        return order != 0 ? order < 0 : a < b;
+    });
+    return names;
+}
 } // namespace
 
 namespace WaveFolders {
 
-QStringList drives()
+QList<Drive> drives(const QList<MountEntry> &mounts, const QString &home)
 {
-    // Qt already leaves out the kernel's pseudo file systems (proc, sysfs, cgroup, ...). A mount of a single
-    // file (a container's /etc/hosts) is no place to look for sounds.
-    QStringList roots{kRoot};
+    // A later mount on the same folder hides the one before it. A root that is no absolute path names no folder.
+    QMap<QString, MountEntry> byRoot;
+    for (const MountEntry &mount : mounts)
+        if (mount.root.startsWith(QLatin1Char('/')))
+            byRoot.insert(QDir::cleanPath(mount.root), mount);
+    for (auto it = byRoot.begin(); it != byRoot.end();)
+        it = it->ready ? std::next(it) : byRoot.erase(it);
+    const QString homeRoot = holderOf(QDir::cleanPath(home), byRoot.keys());
+
+    QList<Drive> result{{kRoot, kRoot}};
+    for (auto it = byRoot.cbegin(); it != byRoot.cend(); ++it)
+        if (it.key() != kRoot && (it.key() == homeRoot || isDrive(it.value(), it.key())))
+            result.append({it.key(), driveLabel(it.value(), it.key(), homeRoot)});
+    return result;
+}
+
+QList<Drive> drives()
+{
+    QList<MountEntry> mounts;
     for (const QStorageInfo &volume : QStorageInfo::mountedVolumes()) {
-        if (volume.isValid() && volume.isReady() && QFileInfo(volume.rootPath()).isDir())
-            roots << volume.rootPath();
+        // A mount of a single file (a container's /etc/hosts) is no folder to look in; a volume that does not
+        // answer is not asked more.
+        const bool ready = volume.isValid() && volume.isReady() && QFileInfo(volume.rootPath()).isDir();
+        mounts.append({volume.rootPath(), volume.device(), volume.fileSystemType(), volume.name(), ready});
     }
-    roots.sort();
-    roots.removeDuplicates();
-    return roots;
+    return drives(mounts, QDir::homePath());
 }
 
 QStringList waveFiles(const QString &folder)
 {
     // Without QDir::CaseSensitive the name filter ignores letter case.
-    return QDir(folder).entryList({QStringLiteral("*.wav")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+    return inLocaleOrder(QDir(folder).entryList({QStringLiteral("*.wav")}, QDir::Files, QDir::Unsorted));
 }
 
 QList<FolderEntry> folderList(const QString &folder)
@@ -49,7 +135,7 @@ QList<FolderEntry> folderList(const QString &folder)
     }
     const int below = int(entries.size());
     const QStringList subfolders =
-        QDir(path).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+        inLocaleOrder(QDir(path).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted));
     for (const QString &name : subfolders)
         entries.append({inFolder(path, name), name, below, false});
     return entries;
@@ -74,11 +160,7 @@ DriveFolders::DriveFolders(QStringList drives) : m_drives(std::move(drives))
 
 QString DriveFolders::driveOf(const QString &folder) const
 {
-    QString best = kRoot;
-    for (const QString &root : m_drives)
-        if (lies(folder, root) && root.size() > best.size())
-            best = root;
-    return best;
+    return holderOf(folder, m_drives);
 }
 
 void DriveFolders::remember(const QString &folder)

@@ -12,10 +12,35 @@
 
 namespace WaveFolders {
 
-// The mounted file systems by root path, sorted; "/" is always among them.
-QStringList drives();
+// One line of the machine's mount table.
+struct MountEntry {
+    QString root;          // the folder it is mounted on
+    QByteArray device;     // "/dev/sdb1", "server:/export", "tmpfs", ...
+    QByteArray fileSystem; // "ext4", "nfs4", "squashfs", ...
+    QString volumeName;    // the volume's own name, or empty
+    bool ready = true;     // whether it can be read as a folder
+};
 
-// The wave files of a folder (*.wav in any letter case, hidden files left out), sorted without regard to case.
+// One entry of the drive list: the root path the picker works with, and the label the user reads.
+struct Drive {
+    QString root;
+    QString label;
+    bool operator==(const Drive &) const = default;
+};
+
+// What a user thinks of as drives among the mounts: "/" (always, labelled "/"), the file system that holds the
+// home folder ("Home (/home)"), media and shares mounted under /media, /run/media or /mnt, and the other disk
+// file systems outside the system's own folders; each other one is labelled by its volume name, or else by its
+// folder's name, with its root path: "USB STICK (/media/ann/USB STICK)". Sorted by root path. Left out are the
+// kernel's and the container's own mounts, memory file systems, a snap's package images and mounts that cannot
+// be read.
+QList<Drive> drives(const QList<MountEntry> &mounts, const QString &home);
+
+// The drives of this machine.
+QList<Drive> drives();
+
+// The wave files of a folder (*.wav in any letter case, hidden files left out), in the user's locale's order
+// without regard to case.
 QStringList waveFiles(const QString &folder);
 
 // One line of the folder list.
@@ -28,7 +53,7 @@ struct FolderEntry {
 };
 
 // The folder list of a folder: the path from "/" down to the folder, each level one deeper, then the folder's
-// subfolders (hidden ones left out) one level below it, sorted without regard to case.
+// subfolders (hidden ones left out) one level below it, in the user's locale's order without regard to case.
 QList<FolderEntry> folderList(const QString &folder);
 
 // Whether the folder exists and its entries can be listed.

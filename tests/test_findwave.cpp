@@ -3,22 +3,29 @@
 #include "core/WaveFolders.h"
 #include "windows/Alarm.h"
 #include "windows/FindWave.h"
+#include "windows/Twips.h"
 
 #include "Fakes.h"
 #include "TestSupport.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHelpEvent>
 #include <QListWidget>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -74,12 +81,28 @@ void doubleClickItem(QListWidget *list, const QString &text)
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
 }
 
-void chooseDrive(QComboBox *drives, const QString &drive)
+// The drive list holds each drive's root path as its item data.
+void chooseDrive(QComboBox *drives, const QString &root)
 {
-    const int index = drives->findText(drive);
-    ASSERT_GE(index, 0) << qPrintable(drive);
+    const int index = drives->findData(root);
+    ASSERT_GE(index, 0) << qPrintable(root);
     drives->setCurrentIndex(index);
 }
+
+QString currentDrive(const QComboBox *drives)
+{
+    return drives->currentData().toString();
+}
+
+// The program sorts names in the user's locale, which it takes from the system; a test sets it for its own span.
+class UsersLocale {
+public:
+    explicit UsersLocale(const QLocale &locale) { QLocale::setDefault(locale); }
+    ~UsersLocale() { QLocale::setDefault(m_previous); }
+
+private:
+    const QLocale m_previous;
+};
 
 // The data folder of the source tree: as ctest passes it, or else found from this file's place in the tree.
 QString dataFolder()
@@ -103,6 +126,17 @@ void whenModalOpens(std::function<void(QWidget *)> action)
     });
     poll->start(1);
 }
+
+} // namespace
+
+namespace WaveFolders {
+void PrintTo(const Drive &drive, std::ostream *out)
+{
+    *out << '"' << qPrintable(drive.label) << "\" at " << qPrintable(drive.root);
+}
+} // namespace WaveFolders
+
+namespace {
 
 // Each test works in its own folder tree, which is also the working folder the picker starts in.
 class WaveFolderTest : public testing::Test {
@@ -157,6 +191,37 @@ TEST_F(WaveFolderTest, FolderListIsThePathFromTheRootThenTheSubfolders)
     EXPECT_TRUE(root[1].path.startsWith('/') && root[1].path.count('/') == 1 && root[1].depth == 1);
 }
 
+TEST_F(WaveFolderTest, FoldersAndFilesSortAsTheUsersLocaleDoesWithoutRegardToCase)
+{
+    makeTree(start, {"sorted/zeta/", "sorted/\u00e4ngste/", "sorted/Beta/", "sorted/alpha/", "sorted/\u00c9clair/",
+                     "sorted/zoo.wav", "sorted/\u00d6l.wav", "sorted/apfel.WAV", "sorted/Ofen.wav",
+                     "sorted/\u00c4pfel.wav"});
+    const QString sorted = start + "/sorted";
+    const struct {
+        QLocale locale;
+        QStringList folders, files;
+    } cases[] = {
+        // Accented letters sort with their base letters.
+        {QLocale(QLocale::German, QLocale::Germany),
+         {"alpha", "\u00e4ngste", "Beta", "\u00c9clair", "zeta"},
+         {"apfel.WAV", "\u00c4pfel.wav", "Ofen.wav", "\u00d6l.wav", "zoo.wav"}},
+        // Ä and Ö are letters of their own after Z, but É is an E.
+        {QLocale(QLocale::Swedish, QLocale::Sweden),
+         {"alpha", "Beta", "\u00c9clair", "zeta", "\u00e4ngste"},
+         {"apfel.WAV", "Ofen.wav", "zoo.wav", "\u00c4pfel.wav", "\u00d6l.wav"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(qPrintable(c.locale.name()));
+        const UsersLocale locale(c.locale);
+        QStringList folders;
+        for (const WaveFolders::FolderEntry &entry : WaveFolders::folderList(sorted))
+            if (!entry.onPath)
+                folders << entry.name;
+        EXPECT_EQ(folders, c.folders);
+        EXPECT_EQ(WaveFolders::waveFiles(sorted), c.files);
+    }
+}
+
 TEST(WaveFoldersTest, ChosenPathJoinsFolderAndNameWithOneSlashAndKeepsTheBytes)
 {
     const struct {
@@ -172,12 +237,100 @@ TEST(WaveFoldersTest, ChosenPathJoinsFolderAndNameWithOneSlashAndKeepsTheBytes)
         EXPECT_EQ(WaveFolders::chosenPath(c.folder, c.name), c.path) << qPrintable(c.folder);
 }
 
-TEST(WaveFoldersTest, DrivesAreMountedFoldersWithTheRootAmongThem)
+TEST(WaveFoldersTest, ThisMachinesDrivesAreFoldersWithTheRootFirst)
 {
-    const QStringList drives = WaveFolders::drives();
-    EXPECT_TRUE(drives.contains("/"));
-    for (const QString &drive : drives)
-        EXPECT_TRUE(QFileInfo(drive).isDir()) << qPrintable(drive);
+    const QList<WaveFolders::Drive> drives = WaveFolders::drives();
+    ASSERT_FALSE(drives.isEmpty());
+    EXPECT_EQ(drives.first(), (WaveFolders::Drive{"/", "/"}));
+    for (const WaveFolders::Drive &drive : drives)
+        EXPECT_TRUE(QFileInfo(drive.root).isDir()) << qPrintable(drive.root);
+}
+
+TEST(WaveFoldersTest, DrivesAreTheMountsAUserCallsDrivesEachWithALabel)
+{
+    using Drives = QList<WaveFolders::Drive>;
+    // Each line of a mount table: root, device, file system type, volume name, and whether it can be read.
+    const struct {
+        const char *machine;
+        QString home;
+        QList<WaveFolders::MountEntry> mounts;
+        Drives drives;
+    } machines[] = {
+        {"a container",
+         "/root",
+         {{"/", "overlay", "overlay"},
+          {"/proc", "proc", "proc"},
+          {"/proc/acpi", "tmpfs", "tmpfs"},
+          {"/dev", "tmpfs", "tmpfs"},
+          {"/dev/shm", "shm", "tmpfs"},
+          {"/sys/fs/cgroup", "cgroup", "cgroup2"},
+          {"/etc/hosts", "/dev/vda1", "ext4"},
+          {"/etc/resolv.conf", "/dev/vda1", "ext4"},
+          {"/run/secrets", "tmpfs", "tmpfs"},
+          {"/mnt/tools", "tools", "tmpfs"}}, // memory in a media folder is no medium
+         {{"/", "/"}}},
+        {"a desktop with a USB stick and an NFS share",
+         "/home/ann",
+         {{"/", "/dev/nvme0n1p2", "ext4"},
+          {"/boot/efi", "/dev/nvme0n1p1", "vfat", "ESP"},
+          {"/run/user/1000", "tmpfs", "tmpfs"},
+          {"/run/user/1000/gvfs", "gvfsd-fuse", "fuse.gvfsd-fuse"},
+          {"/tmp", "tmpfs", "tmpfs"},
+          {"/media/ann/USB STICK", "/dev/sdb1", "vfat", "USB STICK"},
+          {"/mnt/music", "nas:/export/music", "nfs4"}},
+         {{"/", "/"},
+          {"/media/ann/USB STICK", "USB STICK (/media/ann/USB STICK)"},
+          {"/mnt/music", "music (/mnt/music)"}}},
+        {"snaps beside a disc image mounted through a loop device too",
+         "/home/ann",
+         {{"/", "/dev/sda2", "btrfs"},
+          {"/snap/core22/864", "/dev/loop3", "squashfs"},
+          {"/var/lib/snapd/snap/vlc/3777", "/dev/loop7", "squashfs"},
+          {"/media/ann/Ubuntu 24.04", "/dev/loop9", "iso9660", "Ubuntu 24.04"}},
+         {{"/", "/"}, {"/media/ann/Ubuntu 24.04", "Ubuntu 24.04 (/media/ann/Ubuntu 24.04)"}}},
+        {"/home on its own partition, and data disks with and without a volume name",
+         "/home/ann",
+         {{"/", "/dev/sda1", "ext4"},
+          {"/home", "/dev/sda3", "ext4", "HOMES"},
+          {"/var", "/dev/sda4", "ext4"},
+          {"/srv/archive", "/dev/sdc1", "ext4", "Archive"},
+          {"/data", "/dev/sdb1", "xfs"}},
+         {{"/", "/"},
+          {"/data", "data (/data)"},
+          {"/home", "Home (/home)"}, // by its place, not its volume name
+          {"/srv/archive", "Archive (/srv/archive)"}}},
+        {"a home folder on a network share",
+         "/home/ann/",
+         {{"/", "/dev/vda1", "ext4"}, {"/home/ann", "files:/homes/ann", "nfs4"}},
+         {{"/", "/"}, {"/home/ann", "Home (/home/ann)"}}},
+        {"other media folders: a CD under /run/media, a virtual machine's share, a phone, sshfs",
+         "/home/bob",
+         {{"/", "/dev/vda3", "xfs"},
+          {"/run/media/bob/CDROM", "/dev/sr0", "iso9660", "CDROM"},
+          {"/run/media/bob/scratch", "tmpfs", "tmpfs"},
+          {"/media/sf_music", "music", "vboxsf"},
+          {"/media/bob/phone", "jmtpfs", "fuse.jmtpfs"},
+          {"/mnt/server", "bob@server:/srv", "fuse.sshfs"}},
+         {{"/", "/"},
+          {"/media/bob/phone", "phone (/media/bob/phone)"},
+          {"/media/sf_music", "sf_music (/media/sf_music)"},
+          {"/mnt/server", "server (/mnt/server)"},
+          {"/run/media/bob/CDROM", "CDROM (/run/media/bob/CDROM)"}}},
+        {"mounts that cannot be read, mounts on one folder, roots written oddly or not as paths",
+         "/home/ann",
+         {{"/", "/dev/sda1", "ext4", "", false}, // "/" is there even so
+          {"", "/dev/sdd1", "ext4"},
+          {"data", "/dev/sde1", "ext4"},
+          {"/media/ann/DVD", "/dev/sr0", "udf", "DVD", false},
+          {"/mnt/usb", "/dev/sdb1", "vfat", "OLD"},
+          {"/mnt/usb/", "/dev/sdc1", "exfat", "NEW"}, // the later mount hides the earlier
+          {"/mnt/share", "nas:/music", "nfs"},
+          {"/mnt/share", "nas:/gone", "nfs", "", false}},
+         {{"/", "/"}, {"/mnt/usb", "NEW (/mnt/usb)"}}},
+        {"no mount table at all", "/home/ann", {}, {{"/", "/"}}},
+    };
+    for (const auto &m : machines)
+        EXPECT_EQ(WaveFolders::drives(m.mounts, m.home), m.drives) << m.machine;
 }
 
 TEST(DriveFoldersTest, DriveOfAFolderIsItsLongestMountedRoot)
@@ -225,7 +378,13 @@ protected:
         WaveFolderTest::SetUp();
         usb = tree.filePath("usb");
         state.SoundFile = "AlarmCal.wav";
-        picker = std::make_unique<FindWave>(state, nullptr, QStringList{"/", usb});
+        openPicker({{"/", "/"}, {usb, "STICK (" + usb + ")"}});
+    }
+
+    // Opens a new picker, in the working folder, on these drives.
+    void openPicker(const QList<WaveFolders::Drive> &drives)
+    {
+        picker = std::make_unique<FindWave>(state, nullptr, drives);
         picker->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(picker.get()));
     }
@@ -246,6 +405,7 @@ TEST_F(FindWaveTest, StartsAtTheWorkingFolderAndItsDrive)
     EXPECT_EQ(texts(picker->File1), QStringList({"Alarm.WAV", "bell.wav", "chime.Wav"}));
     EXPECT_EQ(dirTexts().mid(dirTexts().size() - 4), QStringList({"sounds", "alpha", "folder.wav", "Zeta"}));
     EXPECT_EQ(picker->Dir1->currentItem()->text(), "sounds");
+    EXPECT_EQ(currentDrive(picker->Drive1), "/");
     EXPECT_EQ(picker->Drive1->currentText(), "/");
 }
 
@@ -279,9 +439,10 @@ TEST_F(FindWaveTest, AnotherDriveMovesOnlyTheFileListAndEachDriveKeepsItsLastFol
 
     // Opening a folder brings the file list back to it, and the drive list to its drive.
     chooseDrive(picker->Drive1, usb);
+    EXPECT_EQ(picker->Drive1->currentText(), "STICK (" + usb + ")");
     doubleClickItem(picker->Dir1, "Zeta");
     EXPECT_EQ(picker->file1Path(), start + "/Zeta");
-    EXPECT_EQ(picker->Drive1->currentText(), "/");
+    EXPECT_EQ(currentDrive(picker->Drive1), "/");
 }
 
 TEST_F(FindWaveTest, ADriveThatCannotBeReadIsPassedOverInSilence)
@@ -291,13 +452,69 @@ TEST_F(FindWaveTest, ADriveThatCannotBeReadIsPassedOverInSilence)
     const QStringList files = texts(picker->File1), folders = dirTexts();
 
     chooseDrive(picker->Drive1, usb);
-    EXPECT_EQ(picker->Drive1->currentText(), "/");
+    EXPECT_EQ(currentDrive(picker->Drive1), "/");
     EXPECT_EQ(picker->file1Path(), start + "/alpha");
     EXPECT_EQ(texts(picker->File1), files);
     EXPECT_EQ(dirTexts(), folders);
     EXPECT_TRUE(picker->isVisible());
     for (QWidget *window : QApplication::topLevelWidgets())
         EXPECT_FALSE(qobject_cast<QMessageBox *>(window) && window->isVisible());
+}
+
+TEST_F(FindWaveTest, DeepFolderNamesAreShownWholeWithTheirPathsAsTooltips)
+{
+    const QString deep = start + "/A rather long folder name/and a longer one below that/the alarm sounds of the "
+                                 "early morning";
+    const QString longest = "the longest folder name of them all, deeper still";
+    makeTree(deep, {longest + "/"});
+    ASSERT_TRUE(QDir::setCurrent(deep));
+    openPicker({{"/", "/"}});
+    QListWidget *folders = picker->Dir1;
+
+    const QList<WaveFolders::FolderEntry> entries = WaveFolders::folderList(deep);
+    ASSERT_EQ(folders->count(), entries.size());
+    for (int row = 0; row < folders->count(); ++row)
+        EXPECT_EQ(folders->item(row)->toolTip(), entries[row].path) << row;
+
+    // Hovering over the current folder shows its whole path.
+    QListWidgetItem *current = folders->currentItem();
+    ASSERT_NE(current, nullptr);
+    const QPoint at = folders->visualItemRect(current).center();
+    QHelpEvent hover(QEvent::ToolTip, at, folders->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(folders->viewport(), &hover);
+    EXPECT_EQ(QToolTip::text(), deep);
+    QToolTip::hideText();
+
+    // The list scrolls sideways as far as the deepest name reaches, past its place on the staircase.
+    const QScrollBar *sideways = folders->horizontalScrollBar();
+    EXPECT_TRUE(sideways->isVisible());
+    const int depth = entries.last().depth, indent = depth * Twips::px(120); // 120 twips a level
+    EXPECT_GE(sideways->maximum() + folders->viewport()->width(),
+              indent + folders->fontMetrics().horizontalAdvance(longest));
+}
+
+TEST_F(FindWaveTest, DriveDropDownOpensUnderTheListAndStaysOnTheScreen)
+{
+    const QString longLabel = "A very long volume name for a stick with many sounds on it (/media/ann/" +
+                              QString(60, 'x') + ")";
+    openPicker({{"/", "/"}, {usb, longLabel}});
+    QComboBox *drives = picker->Drive1;
+    const QRect screen = drives->screen()->availableGeometry();
+    // The picker at the screen's right edge: the drop-down has little room on the right.
+    picker->move(screen.right() + 1 - picker->frameGeometry().width(), screen.top());
+    const int left = drives->mapToGlobal(QPoint(0, 0)).x();
+    ASSERT_GT(drives->fontMetrics().horizontalAdvance(longLabel), screen.right() + 1 - left);
+    EXPECT_EQ(drives->itemData(1, Qt::ToolTipRole).toString(), longLabel);
+
+    drives->showPopup();
+    const QWidget *popup = drives->view()->window();
+    ASSERT_TRUE(popup->isVisible());
+    const QRect area = popup->geometry();
+    EXPECT_EQ(area.left(), left); // under the drive list, not pushed to its left
+    EXPECT_LE(area.right(), screen.right());
+    EXPECT_GE(area.width(), drives->width());
+    EXPECT_FALSE(drives->view()->horizontalScrollBar()->isVisible());
+    drives->hidePopup();
 }
 
 TEST_F(FindWaveTest, OkWithNoFileSelectedKeepsThePickerOpen)

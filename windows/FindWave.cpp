@@ -9,12 +9,16 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
+
+#include <algorithm>
 
 namespace {
 constexpr int kPathRole = Qt::UserRole;
 constexpr int kDepthRole = Qt::UserRole + 1;
+constexpr int kRootRole = Qt::UserRole; // a drive's root path, where QComboBox::addItem keeps an item's data
 constexpr int kIndentTwips = 120;
 
 QLabel *makeLabel(QWidget *parent, const QString &caption, int left, int top, int width, int height)
@@ -24,9 +28,39 @@ QLabel *makeLabel(QWidget *parent, const QString &caption, int left, int top, in
     return label;
 }
 
+QStringList rootsOf(const QList<WaveFolders::Drive> &drives)
+{
+    QStringList roots;
+    for (const WaveFolders::Drive &drive : drives)
+        roots << drive.root;
+    return roots;
+}
+
 // Indents each line of the folder list by its level, so that the path reads as a staircase down to the
-// current folder, with its subfolders one step further in.
+// current folder, with its subfolders one step further in. A line is as wide as its indent and its whole name, so
+// that the list scrolls sideways to a deep folder's name rather than shortening it.
 class FolderIndent : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        return QStyledItemDelegate::sizeHint(option, index) + QSize(indent(index), 0);
+    }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->rect.adjust(indent(index), 0, 0, 0);
+    }
+
+private:
+    static int indent(const QModelIndex &index) { return index.data(kDepthRole).toInt() * Twips::px(kIndentTwips); }
+};
+
+// Draws the drive labels within the drop-down's width, a label that does not fit shortened with an ellipsis.
+class FittedLabels : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
@@ -34,17 +68,42 @@ protected:
     void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
     {
         QStyledItemDelegate::initStyleOption(option, index);
-        option->rect.adjust(index.data(kDepthRole).toInt() * Twips::px(kIndentTwips), 0, 0, 0);
+        // The list lays each line out as wide as its longest label, which may be wider than the drop-down.
+        if (const auto *view = qobject_cast<const QAbstractItemView *>(option->widget))
+            option->rect.setRight(std::min(option->rect.right(), view->viewport()->rect().right()));
+    }
+};
+
+// The drive list, whose drop-down opens under it and widens to the right for long labels only as far as the
+// screen's edge.
+class DriveList : public QComboBox {
+public:
+    explicit DriveList(QWidget *parent) : QComboBox(parent)
+    {
+        setItemDelegate(new FittedLabels(this));
+        view()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
+
+    void showPopup() override
+    {
+        QComboBox::showPopup();
+        QWidget *popup = view()->window();
+        const QRect screenArea = screen()->availableGeometry();
+        const int left = mapToGlobal(QPoint(0, 0)).x();
+        const int width = std::min({popup->width(), std::max(this->width(), screenArea.right() + 1 - left),
+                                    screenArea.width()});
+        popup->setGeometry(std::clamp(left, screenArea.left(), screenArea.right() + 1 - width), popup->y(), width,
+                           popup->height());
     }
 };
 } // namespace
 
-FindWave::FindWave(ALARM1 &state, QWidget *parent, const QStringList &drives)
-    : QDialog(parent), m_state(state), m_driveFolders(drives)
+FindWave::FindWave(ALARM1 &state, QWidget *parent, const QList<WaveFolders::Drive> &drives)
+    : QDialog(parent), m_state(state), m_driveFolders(rootsOf(drives))
 {
     Look::makeFixedWindow(this, QStringLiteral("User Defined Wave File"), 2100, 2790, 6390, 2715,
                           Fonts::sansSerif(8.25, true));
-    createControls();
+    createControls(drives);
 
     const QString start = QDir::currentPath();
     showFolders(start);
@@ -52,10 +111,10 @@ FindWave::FindWave(ALARM1 &state, QWidget *parent, const QStringList &drives)
     showDrive(m_driveFolders.driveOf(start));
 }
 
-void FindWave::createControls()
+void FindWave::createControls(const QList<WaveFolders::Drive> &drives)
 {
     createLabels();
-    createLists();
+    createLists(drives);
     createButtons();
     connectEvents();
 }
@@ -67,7 +126,7 @@ void FindWave::createLabels()
     Label3 = makeLabel(this, QStringLiteral("Drives"), 2520, 1995, 1095, 255);
 }
 
-void FindWave::createLists()
+void FindWave::createLists(const QList<WaveFolders::Drive> &drives)
 {
     File1 = new QListWidget(this);
     File1->setFont(Fonts::sansSerif(8.25));
@@ -75,12 +134,14 @@ void FindWave::createLists()
 
     Dir1 = new QListWidget(this);
     Dir1->setItemDelegate(new FolderIndent(Dir1));
-    Dir1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff); // a deep folder's name is shortened instead
     Dir1->installEventFilter(this);
     Twips::place(Dir1, 2520, 360, 2295, 1440);
 
-    Drive1 = new QComboBox(this);
-    Drive1->addItems(m_driveFolders.drives());
+    Drive1 = new DriveList(this);
+    for (const WaveFolders::Drive &drive : drives) {
+        Drive1->addItem(drive.label, drive.root);
+        Drive1->setItemData(Drive1->count() - 1, drive.label, Qt::ToolTipRole);
+    }
     Twips::place(Drive1, 2520, 2220, 2295, 315);
     // A screen reader names each control by its label: a combo box through its buddy, the lists (which take no
     // name from a buddy) by a name of their own; the file list's label reads badly aloud.
@@ -143,7 +204,7 @@ void FindWave::Dir1_Change()
 
 void FindWave::Drive1_Change()
 {
-    if (const std::optional<QString> folder = m_driveFolders.folderOn(Drive1->currentText()))
+    if (const std::optional<QString> folder = m_driveFolders.folderOn(Drive1->currentData(kRootRole).toString()))
         showFiles(*folder);
     else
         showDrive(m_driveFolders.driveOf(m_filePath)); // a drive that cannot be read is passed over in silence
@@ -183,6 +244,7 @@ void FindWave::showFolders(const QString &folder)
         auto *item = new QListWidgetItem(entry.onPath ? open : closed, entry.name, Dir1);
         item->setData(kPathRole, entry.path);
         item->setData(kDepthRole, entry.depth);
+        item->setToolTip(entry.path);
         if (entry.onPath)
             Dir1->setCurrentItem(item);
     }
@@ -200,5 +262,5 @@ void FindWave::showFiles(const QString &folder)
 void FindWave::showDrive(const QString &drive)
 {
     const QSignalBlocker quiet(Drive1);
-    Drive1->setCurrentIndex(Drive1->findText(drive));
+    Drive1->setCurrentIndex(Drive1->findData(drive, kRootRole));
 }

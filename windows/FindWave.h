@@ -16,10 +16,10 @@ class QPushButton;
 class FindWave : public QDialog {
     Q_OBJECT
 public:
-    // The lists start at the current working folder and its drive. The drives offered are the mounted file
-    // systems unless a list of root folders is given.
+    // The lists start at the current working folder and its drive. The drives offered are this machine's unless
+    // others are given.
     explicit FindWave(ALARM1 &state, QWidget *parent = nullptr,
-                      const QStringList &drives = WaveFolders::drives());
+                      const QList<WaveFolders::Drive> &drives = WaveFolders::drives());
 
     QString dir1Path() const { return m_dirPath; }   // the folder chosen in the folder list
     QString file1Path() const { return m_filePath; } // the folder the file list shows
@@ -34,9 +34,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void createControls();
+    void createControls(const QList<WaveFolders::Drive> &drives);
     void createLabels();
-    void createLists();
+    void createLists(const QList<WaveFolders::Drive> &drives);
     void createButtons();
     void connectEvents();
 
