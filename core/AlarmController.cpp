@@ -1,5 +1,6 @@
 #include "core/AlarmController.h"
 
+#include "core/RecordFile.h"
 #include "core/TextCodec.h"
 #include "platform/FatalError.h"
 #include "platform/ProgramFolder.h"
@@ -63,6 +64,10 @@ void AlarmController::StartUp()
 {
     m_state.HelpFile = inFolder(m_programFolder, QStringLiteral("alarm.hlp"));
     FillTimeLists();
+
+    // A save killed before its rename leaves its temporary file beside the real one.
+    RecordFile::removeStaleTemporaries(settingsPath());
+    RecordFile::removeStaleTemporaries(messagesPath());
 
     AlarmSettings loaded;
     QString error;

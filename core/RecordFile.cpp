@@ -1,7 +1,17 @@
 #include "core/RecordFile.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 namespace RecordFile {
 namespace {
@@ -9,6 +19,10 @@ namespace {
 // Far more than any field the program writes (a message of 2000 characters, a file path), and little enough
 // for a text box to show at once: a field of megabytes is damage, and would take the message box minutes.
 constexpr qsizetype kMaxFieldBytes = 64 * 1024;
+// A real alarm.dat or message.dat is a few kilobytes; nine fields of the largest size fit with room to spare.
+// Reading a larger file whole is what damage or a hostile file would make start-up do (100 MB of short lines
+// took gigabytes of memory and most of a minute).
+constexpr qint64 kMaxFileBytes = 1024 * 1024;
 
 // Length of the line end starting at `pos` (CR LF or a lone LF), or 0 if none starts there.
 int lineEndAt(const QByteArray &bytes, qsizetype pos)
@@ -73,6 +87,58 @@ QString reason(const QFileDevice &file)
     return file.errorString().isEmpty() ? QStringLiteral("unknown error") : file.errorString();
 }
 
+QString systemError(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+QString kindOfFile(mode_t mode)
+{
+    if (S_ISDIR(mode))
+        return QStringLiteral("a folder");
+    if (S_ISFIFO(mode))
+        return QStringLiteral("a named pipe");
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return QStringLiteral("a device");
+    if (S_ISSOCK(mode))
+        return QStringLiteral("a socket");
+    return QStringLiteral("a special file");
+}
+
+// Why this process may not do `access` (W_OK, X_OK) to the path, or an empty text when it may.
+QString accessProblem(const QString &path, int access)
+{
+    return ::access(QFile::encodeName(path).constData(), access) == 0 ? QString() : systemError(errno);
+}
+
+// Why a save could not be opened: the file itself, its folder, or something else that Qt named.
+QString whyNotWritable(const QString &path, const QFileDevice &file)
+{
+    QFileInfo target(path);
+    if (target.exists()) // a symbolic link is written through, and its target's folder is the one that counts
+        target.setFile(target.canonicalFilePath());
+    const QString folder = target.absolutePath();
+    const QString folderProblem = accessProblem(folder, W_OK | X_OK);
+    const QString fileProblem = target.exists() ? accessProblem(target.filePath(), W_OK) : QString();
+    if (!fileProblem.isEmpty() && !folderProblem.isEmpty())
+        return QStringLiteral("the file cannot be written (%1), nor can its folder %2 (%3)")
+            .arg(fileProblem, folder, folderProblem);
+    if (!fileProblem.isEmpty())
+        return QStringLiteral("the file cannot be written (%1)").arg(fileProblem);
+    if (!folderProblem.isEmpty() && !target.exists())
+        return QStringLiteral("its folder %1 cannot be written (%2), so the file cannot be made there")
+            .arg(folder, folderProblem);
+    return reason(file);
+}
+
+// Whether the open descriptor is the file at the path itself rather than a temporary file beside it.
+bool isOpenAs(int fd, const QString &path)
+{
+    struct stat open {}, named {};
+    return ::fstat(fd, &open) == 0 && ::stat(QFile::encodeName(path).constData(), &named) == 0 &&
+           open.st_dev == named.st_dev && open.st_ino == named.st_ino;
+}
+
 } // namespace
 
 QList<QByteArray> parse(const QByteArray &bytes)
@@ -116,30 +182,60 @@ QByteArray serialize(const QList<QByteArray> &fields)
     return bytes;
 }
 
+FileBytes readRegularFile(const QString &path, qint64 maxBytes)
+{
+    // Opening without O_NONBLOCK would wait for a writer of a named pipe for ever; checking the kind of file on
+    // the open descriptor leaves no moment in which the path could be swapped for another file.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return {FileBytes::CannotOpen, {}, systemError(errno)};
+    QFile file;
+    file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
+    struct stat status {};
+    if (::fstat(fd, &status) != 0)
+        return {FileBytes::CannotRead, {}, systemError(errno)};
+    if (!S_ISREG(status.st_mode)) {
+        return {FileBytes::CannotRead, {},
+                QStringLiteral("it is %1, not a regular file").arg(kindOfFile(status.st_mode))};
+    }
+    const auto tooLarge = [maxBytes](qint64 size) {
+        return FileBytes{FileBytes::CannotRead, {},
+                         QStringLiteral("it is %1 bytes long, more than the %2 it may hold")
+                             .arg(QString::number(size), QString::number(maxBytes))};
+    };
+    if (status.st_size > maxBytes)
+        return tooLarge(status.st_size);
+    // One byte more than allowed tells a file that grew since it was looked at.
+    QByteArray bytes = file.read(maxBytes + 1);
+    if (file.error() != QFileDevice::NoError)
+        return {FileBytes::CannotRead, {}, reason(file)};
+    if (bytes.size() > maxBytes)
+        return tooLarge(bytes.size());
+    return {FileBytes::Read, bytes, {}};
+}
+
 bool read(const QString &path, int count, QList<QByteArray> *fields, QString *error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("Cannot open %1: %2").arg(path, reason(file));
+    const FileBytes file = readRegularFile(path, kMaxFileBytes);
+    if (file.status != FileBytes::Read) {
+        *error = (file.status == FileBytes::CannotOpen ? QStringLiteral("Cannot open %1: %2")
+                                                       : QStringLiteral("Cannot read %1: %2"))
+                     .arg(path, file.reason);
         return false;
     }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        *error = QStringLiteral("Cannot read %1: %2").arg(path, reason(file));
-        return false;
-    }
-    file.close();
+    const QByteArray &bytes = file.bytes;
     QList<QByteArray> found = parse(bytes);
     if (found.size() < count) {
         *error = QStringLiteral("Cannot read %1: it holds %2 of the %3 fields expected.")
-                     .arg(path).arg(found.size()).arg(count);
+                     .arg(path, QString::number(found.size()), QString::number(count));
         return false;
     }
     found.resize(count);
     for (qsizetype i = 0; i < count; ++i) {
         if (found[i].size() > kMaxFieldBytes) {
             *error = QStringLiteral("Cannot read %1: field %2 is %3 bytes long, more than the %4 a field may hold.")
-                         .arg(path).arg(i + 1).arg(found[i].size()).arg(kMaxFieldBytes);
+                         .arg(path, QString::number(i + 1), QString::number(found[i].size()),
+                              QString::number(kMaxFieldBytes));
             return false;
         }
     }
@@ -150,13 +246,25 @@ bool read(const QString &path, int count, QList<QByteArray> *fields, QString *er
 bool write(const QString &path, const QList<QByteArray> &fields, QString *error)
 {
     QSaveFile file(path);
+    // Writing makes the file anew. Where the folder takes no new file but the file itself may be written (a
+    // program folder of another user's, with alarm.dat open to all), it is truncated and written in place, and a
+    // write that fails part of the way then leaves it cut off; elsewhere the atomic replacement keeps the old file.
+    file.setDirectWriteFallback(true);
+    if (!file.open(QIODevice::WriteOnly)) {
+        *error = QStringLiteral("Cannot write %1: %2").arg(path, whyNotWritable(path, file));
+        return false;
+    }
+    const bool inPlace = isOpenAs(file.handle(), path);
     const QByteArray bytes = serialize(fields);
-    const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
+    const bool written = file.write(bytes) == bytes.size() && file.flush();
     // When the disk fills part of the way through, Qt may take the bytes it did write for success, and its
-    // error, if any, names no reason: the size on disk tells. The cut-off file is thrown away with `file`.
-    if (file.isOpen() && file.size() != bytes.size()) {
-        *error = QStringLiteral("Cannot write %1: only %2 of its %3 bytes could be written (is the disk full?)")
-                     .arg(path).arg(file.size()).arg(bytes.size());
+    // error, if any, names no reason: the size on disk tells. A cut-off temporary file is thrown away with `file`.
+    if (file.size() != bytes.size()) {
+        const QString cutOff =
+            inPlace ? QStringLiteral("; its folder cannot be written, so it was written in place and is now cut off")
+                    : QString();
+        *error = QStringLiteral("Cannot write %1: only %2 of its %3 bytes could be written (is the disk full?)%4")
+                     .arg(path, QString::number(file.size()), QString::number(bytes.size()), cutOff);
         return false;
     }
     if (!written || !file.commit()) {
@@ -164,6 +272,20 @@ bool write(const QString &path, const QList<QByteArray> &fields, QString *error)
         return false;
     }
     return true;
+}
+
+void removeStaleTemporaries(const QString &path)
+{
+    const QFileInfo target(path);
+    const QRegularExpression temporaryName(
+        QStringLiteral("^%1\\.(?=[A-Za-z]*[a-z])(?=[A-Za-z]*[A-Z])[A-Za-z]{6}$")
+            .arg(QRegularExpression::escape(target.fileName())));
+    const QDir folder = target.absoluteDir();
+    // Symbolic links are never followed: only the temporary files themselves are removed.
+    for (const QFileInfo &entry : folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
+        if (entry.isFile() && !entry.isSymLink() && temporaryName.match(entry.fileName()).hasMatch())
+            QFile::remove(entry.filePath());
+    }
 }
 
 } // namespace RecordFile

@@ -27,11 +27,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     QList<QByteArray> fields;
     QString error;
     const bool ok = RecordFile::read(QString::fromLocal8Bit(file.path()), expected, &fields, &error);
-    // The reader refuses a file with too few fields, or with an oversized one among those asked for.
+    // The reader refuses a file over 1 MiB, one with too few fields, or one with an oversized field among those
+    // asked for.
     const QList<QByteArray> wanted = parsed.mid(0, expected);
     const bool oversized =
         std::any_of(wanted.begin(), wanted.end(), [](const QByteArray &field) { return field.size() > 64 * 1024; });
-    if (ok != (parsed.size() >= expected && !oversized))
+    if (ok != (bytes.size() <= 1024 * 1024 && parsed.size() >= expected && !oversized))
         std::abort();
     if (ok ? fields != wanted : error.isEmpty())
         std::abort();

@@ -1,6 +1,8 @@
 #pragma once
 // The program's help viewer: a window of its own, apart from the main window, that shows the HTML help file
-// alarm.hlp and the viewer's own page on how to use help.
+// alarm.hlp and the viewer's own page on how to use help. It loads only regular files of a bounded size from the
+// help file's folder and its own resources, follows no link out of them, and shows a short message in place of
+// a page that Qt could not lay out in good time (too large, nested too deeply, or with style sheets).
 
 #include "platform/Services.h"
 
@@ -8,8 +10,8 @@
 
 #include <memory>
 
+class HelpBrowser;
 class QPushButton;
-class QTextBrowser;
 class QUrl;
 
 class HelpViewer : public QWidget {
@@ -25,12 +27,24 @@ public:
 
 private:
     void followLink(const QUrl &link);
-    void showUnreadable(const QString &reason);
 
     QString m_helpFile;
     QPushButton *m_contentsButton = nullptr;
-    QTextBrowser *m_browser;
+    HelpBrowser *m_browser;
 };
+
+// The shape of an HTML text as Qt's rich text parser builds it: how many elements, how deep they nest, how deep
+// the tables among them, and the first thing in it that the help viewer does not lay out (a style sheet, or a
+// size far beyond a help page's).
+struct HtmlStructure {
+    int elements = 0;
+    int depth = 0;
+    int tableDepth = 0;
+    QString unsupported; // as written in the text, e.g. height="300000"; empty when there is none
+};
+// Reads the structure of the HTML text; reading stops once there are more elements than maxElements, they nest
+// deeper than maxDepth, or something unsupported is found.
+HtmlStructure htmlStructure(const QString &html, int maxElements, int maxDepth);
 
 // Opens help in one viewer window, made on first use and reused after that, as a separate help program
 // would. Create it after the QApplication: it owns a widget.

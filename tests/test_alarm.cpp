@@ -94,6 +94,18 @@ TEST_F(AlarmTest, StoredTimeIsTheCurrentItemOfEachList)
     EXPECT_EQ(w.Combo2->currentText(), "14");
 }
 
+TEST_F(AlarmTest, StartUpRemovesWhatAKilledSaveLeftBehind)
+{
+    dir.writeSettings("No");
+    dir.write("alarm.dat.qWeRty", "half a save");
+    dir.write("message.dat.AbCdEf", "half a save");
+    dir.write("alarm.dat.backup", "the user's own");
+    start();
+    EXPECT_FALSE(QFile::exists(dir.file("alarm.dat.qWeRty")));
+    EXPECT_FALSE(QFile::exists(dir.file("message.dat.AbCdEf")));
+    EXPECT_TRUE(QFile::exists(dir.file("alarm.dat.backup")));
+}
+
 TEST_F(AlarmTest, GoesOffOnceAtItsMinuteInOrder)
 {
     dir.writeSettings("Yes");

@@ -8,6 +8,9 @@
 #include "messages/StandardMessages.h"
 #include "windows/Alarm.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 using Fields = QList<QByteArray>;
@@ -41,18 +44,18 @@ const Damage kDamages[] = {
      [](int n) { return holds(n - 1, n); }},
     // Old Mac line ends: no line end at all, so everything is one field that never closes.
     {"crLineEnds", [](const Fields &f) { return replaced(f, "\"\r\n", "\"\r"); }, [](int n) { return holds(1, n); }},
-    // Shown in the message box, 20 MB on one line kept start-up busy for minutes.
-    {"twentyMegabyteField",
+    // Shown in the message box, a field of megabytes on one line kept start-up busy for minutes.
+    {"hundredKilobyteField",
      [](const Fields &f) {
          Fields big = f;
-         big[3] = QByteArray(20 << 20, 'x');
+         big[3] = QByteArray(100 << 10, 'x');
          return crLf(big);
      },
-     [](int) { return QStringLiteral("field 4 is 20971520 bytes long, more than the 65536 a field may hold"); }},
-    // Hundreds of thousands of fields that close only by the fallback rule: reading once took time growing with
-    // the square of the file's size.
+     [](int) { return QStringLiteral("field 4 is 102400 bytes long, more than the 65536 a field may hold"); }},
+    // A quarter of a million fields that close only by the fallback rule, as many as fit in the largest file
+    // read: reading once took time growing with the square of the file's size.
     {"manyUnquotedLinesAfterTheFields",
-     [](const Fields &f) { return crLf(f) + QByteArray("\"a\"\r\nb\r\n").repeated(300000); }},
+     [](const Fields &f) { return crLf(f) + QByteArray("\"a\"\r\nb\r\n").repeated(120000); }},
 };
 
 // What each file holds when whole; a NUL byte, non-ASCII bytes and quotes inside texts ride along in every case.
@@ -60,7 +63,29 @@ const Fields kSettings = {QByteArray("Head\0\xfe", 6), "07", "30", QByteArray("W
                           "AlarmCal.wav", "No", "No", "end"};
 const Fields kMessages = {"Time for \"the\" meeting", QByteArray("Take\0 a break", 13), "", "Call back", "caf\xc3\xa9"};
 
-class DamagedFileTest : public testing::TestWithParam<Damage> {
+// Reads alarm.dat the way start-up does and message.dat the way the standard messages do.
+template <typename Case>
+class FileReadingTest : public testing::TestWithParam<Case> {
+protected:
+    std::unique_ptr<Alarm> startUp()
+    {
+        ModalCloser closer;
+        auto window = std::make_unique<Alarm>(state, fakes.services(), dir.path());
+        window->Form_Load();
+        return window;
+    }
+    static QStringList loadMessages(const QString &path)
+    {
+        ModalCloser closer;
+        return loadStandardMessages(path);
+    }
+
+    ProgramDir dir;
+    FakeServices fakes;
+    ALARM1 state;
+};
+
+class DamagedFileTest : public FileReadingTest<Damage> {
 protected:
     // The report that ends the program, as a pattern, or nothing where the file loads.
     std::optional<std::string> refusal(const char *file, int expected) const
@@ -69,10 +94,6 @@ protected:
             return std::nullopt;
         return QStringLiteral("Cannot read .*/%1: %2").arg(file, GetParam().refusal(expected)).toStdString();
     }
-
-    ProgramDir dir;
-    FakeServices fakes;
-    ALARM1 state;
 };
 
 TEST_P(DamagedFileTest, SettingsStartTheProgramOrEndItNamingTheFile)
@@ -80,12 +101,6 @@ TEST_P(DamagedFileTest, SettingsStartTheProgramOrEndItNamingTheFile)
     dir.installSounds();
     const QByteArray bytes = GetParam().bytes(kSettings);
     dir.write("alarm.dat", bytes);
-    const auto startUp = [&] {
-        ModalCloser closer;
-        auto window = std::make_unique<Alarm>(state, fakes.services(), dir.path());
-        window->Form_Load();
-        return window;
-    };
     if (const auto report = refusal("alarm.dat", 9)) {
         EXPECT_EXIT(startUp(), testing::ExitedWithCode(1), *report);
     } else {
@@ -105,22 +120,83 @@ TEST_P(DamagedFileTest, StandardMessagesLoadOrEndTheProgramNamingTheFile)
     dir.write("message.dat", bytes);
     const QString path = dir.file("message.dat");
     if (const auto report = refusal("message.dat", 5)) {
-        EXPECT_EXIT(
-            {
-                ModalCloser closer;
-                loadStandardMessages(path);
-            },
-            testing::ExitedWithCode(1), *report);
+        EXPECT_EXIT(loadMessages(path), testing::ExitedWithCode(1), *report);
     } else {
         QStringList texts;
         for (const QByteArray &field : kMessages)
             texts << decodeText(field);
-        EXPECT_EQ(loadStandardMessages(path), texts);
+        EXPECT_EQ(loadMessages(path), texts);
     }
     EXPECT_EQ(dir.read("message.dat"), bytes) << "reading must leave the file alone";
 }
 
 INSTANTIATE_TEST_SUITE_P(RecordFile, DamagedFileTest, testing::ValuesIn(kDamages),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// A file put in the program folder as a trap: reading it must not wait for ever, nor take memory or time
+// without end (opening a named pipe waited for a writer, with no window and no message; /dev/zero was read until
+// memory ran out; 100 MB of short lines took 1.7 GB and 22 s).
+struct Trap {
+    const char *name;
+    void (*make)(const QString &path);
+    const char *reason; // after "Cannot read <path>: "
+};
+
+void PrintTo(const Trap &trap, std::ostream *os)
+{
+    *os << trap.name;
+}
+
+const Trap kTraps[] = {
+    {"namedPipe", [](const QString &path) { ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0644), 0); },
+     "it is a named pipe, not a regular file"},
+    {"linkToEndlessDevice", [](const QString &path) { ASSERT_TRUE(QFile::link("/dev/zero", path)); },
+     "it is a device, not a regular file"},
+    {"folder", [](const QString &path) { ASSERT_TRUE(QDir().mkdir(path)); }, "it is a folder, not a regular file"},
+    {"sixteenMegabytesOfShortLines",
+     [](const QString &path) {
+         QFile file(path);
+         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+         file.write(QByteArray("x\n").repeated(8 << 20));
+     },
+     "it is 16777216 bytes long, more than the 1048576 it may hold"},
+};
+
+class TrapFileTest : public FileReadingTest<Trap> {
+protected:
+    // Where reading would hang, the child process is ended by SIGALRM instead, and the check fails.
+    static void watchdog() { ::alarm(60); }
+
+    std::string report(const char *file) const
+    {
+        return QStringLiteral("Cannot read .*/%1: %2").arg(file, GetParam().reason).toStdString();
+    }
+};
+
+TEST_P(TrapFileTest, SettingsEndTheProgramAtOnceNamingTheFile)
+{
+    dir.installSounds();
+    GetParam().make(dir.file("alarm.dat"));
+    EXPECT_EXIT(
+        {
+            watchdog();
+            startUp();
+        },
+        testing::ExitedWithCode(1), report("alarm.dat"));
+}
+
+TEST_P(TrapFileTest, StandardMessagesEndTheProgramAtOnceNamingTheFile)
+{
+    GetParam().make(dir.file("message.dat"));
+    EXPECT_EXIT(
+        {
+            watchdog();
+            loadMessages(dir.file("message.dat"));
+        },
+        testing::ExitedWithCode(1), report("message.dat"));
+}
+
+INSTANTIATE_TEST_SUITE_P(RecordFile, TrapFileTest, testing::ValuesIn(kTraps),
                          [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -5,7 +5,12 @@
 #include "core/TextCodec.h"
 #include "TestSupport.h"
 
+#include <QDir>
+
+#include <grp.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstdio>
@@ -70,28 +75,185 @@ TEST(RecordFile, ErrorsNameTheFileAndTheReason)
     EXPECT_TRUE(error.startsWith("Cannot write " + dir.file("missing/alarm.dat"))) << error.toStdString();
 }
 
-// Saves 1504 bytes to the file with writes limited to 1000 bytes, as on a disk that fills part of the way
-// through, and ends the process: status 1 with the error on standard error when the save failed.
-[[noreturn]] void saveOnAFillingDisk(const QString &path)
+// Saves the one field to the file and ends the process: status 1 with the error on standard error when the save
+// failed. Runs in a child process, after changes the test process must not keep (another user, a size limit).
+[[noreturn]] void saveAndExit(const QString &path, const QByteArray &field)
+{
+    QString error;
+    const bool saved = RecordFile::write(path, {field}, &error);
+    std::fprintf(stderr, "%s\n", qUtf8Printable(error));
+    std::exit(saved ? 0 : 1);
+}
+
+// Limits writes to 1000 bytes, as on a disk that fills part of the way through.
+void fillDiskAfter1000Bytes()
 {
     std::signal(SIGXFSZ, SIG_IGN); // a full disk sends no signal, it fails the write
     const rlimit limit{1000, 1000};
     ::setrlimit(RLIMIT_FSIZE, &limit);
-    QString error;
-    const bool saved = RecordFile::write(path, {QByteArray(1500, 'x')}, &error);
-    std::fprintf(stderr, "%s\n", qUtf8Printable(error));
-    std::exit(saved ? 0 : 1);
+}
+
+// Root writes through permissions: as root, become nobody, for whom a folder or file of root's that is not
+// writable by all is not writable. Other users are refused by their own read-only folders already.
+void beUserWhomPermissionsStop()
+{
+    if (::geteuid() != 0)
+        return;
+    constexpr uid_t nobody = 65534;
+    if (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0)
+        std::_Exit(99);
+}
+
+void setMode(const QString &path, mode_t mode)
+{
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0) << qPrintable(path);
+}
+
+ino_t inodeOf(const QString &path)
+{
+    struct stat status {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_ino : 0;
+}
+
+// The names in the folder, sorted, as one text that a failed check prints readably.
+std::string namesIn(const QString &folder, QDir::Filters filters = QDir::Files | QDir::Hidden | QDir::System)
+{
+    QStringList names = QDir(folder).entryList(filters | QDir::NoDotAndDotDot);
+    names.sort();
+    return names.join(' ').toStdString();
 }
 
 TEST(RecordFile, ADiskThatFillsDuringASaveLeavesTheOldFileWhole)
 {
     ProgramDir dir;
     dir.write("alarm.dat", "\"old\"\r\n");
-    // In a child process, so that the limit ends with it.
-    EXPECT_EXIT(saveOnAFillingDisk(dir.file("alarm.dat")), testing::ExitedWithCode(1),
-                "Cannot write .*alarm.dat: only 1000 of its 1504 bytes could be written");
+    EXPECT_EXIT(
+        {
+            fillDiskAfter1000Bytes();
+            saveAndExit(dir.file("alarm.dat"), QByteArray(1500, 'x'));
+        },
+        testing::ExitedWithCode(1), "Cannot write .*alarm.dat: only 1000 of its 1504 bytes could be written");
     EXPECT_EQ(dir.read("alarm.dat"), "\"old\"\r\n");
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"alarm.dat"});
+    EXPECT_EQ(namesIn(dir.path()), "alarm.dat");
+}
+
+// Who may write the folder and the file decides how a save goes: atomically through a temporary file where the
+// folder takes one, in place where only the file may be written, and otherwise not at all, naming what stopped it.
+struct Permissions {
+    const char *name;
+    mode_t folderMode;
+    mode_t fileMode; // 0: there is no file yet
+    enum { Atomic, InPlace, Refused } save;
+    const char *report; // the pattern the error matches when refused
+};
+
+void PrintTo(const Permissions &p, std::ostream *os)
+{
+    *os << p.name;
+}
+
+class SavePermissionsTest : public testing::TestWithParam<Permissions> {
+protected:
+    void TearDown() override { setMode(dir.path(), 0700); } // lets the folder be removed
+
+    ProgramDir dir;
+};
+
+TEST_P(SavePermissionsTest, SavesAtomicallyOrInPlaceOrNamesWhatCannotBeWritten)
+{
+    const Permissions &p = GetParam();
+    const QString path = dir.file("alarm.dat");
+    const QByteArray old = "\"old\"\r\n";
+    if (p.fileMode != 0) {
+        dir.write("alarm.dat", old);
+        setMode(path, p.fileMode);
+    }
+    setMode(dir.path(), p.folderMode);
+    const ino_t before = inodeOf(path);
+
+    EXPECT_EXIT(
+        {
+            beUserWhomPermissionsStop();
+            saveAndExit(path, "new");
+        },
+        testing::ExitedWithCode(p.save == Permissions::Refused ? 1 : 0), p.report);
+
+    EXPECT_EQ(namesIn(dir.path()), p.fileMode == 0 && p.save == Permissions::Refused ? "" : "alarm.dat")
+        << "no temporary file may be left behind";
+    switch (p.save) {
+    case Permissions::Atomic:
+        EXPECT_EQ(dir.read("alarm.dat"), "\"new\"\r\n");
+        EXPECT_NE(inodeOf(path), before) << "an atomic save renames a new file over the old one";
+        break;
+    case Permissions::InPlace:
+        EXPECT_EQ(dir.read("alarm.dat"), "\"new\"\r\n");
+        EXPECT_EQ(inodeOf(path), before);
+        break;
+    case Permissions::Refused:
+        EXPECT_EQ(dir.read("alarm.dat"), p.fileMode != 0 ? old : QByteArray());
+        break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RecordFile, SavePermissionsTest,
+    testing::Values(
+        Permissions{"writableFolder", 0777, 0666, Permissions::Atomic, ""},
+        Permissions{"readOnlyFolderWritableFile", 0555, 0666, Permissions::InPlace, ""},
+        Permissions{"readOnlyFolderReadOnlyFile", 0555, 0444, Permissions::Refused,
+                    "Cannot write .*/alarm.dat: the file cannot be written \\(Permission denied\\), nor can its "
+                    "folder .* \\(Permission denied\\)"},
+        Permissions{"writableFolderReadOnlyFile", 0777, 0444, Permissions::Refused,
+                    "Cannot write .*/alarm.dat: the file cannot be written \\(Permission denied\\)"},
+        Permissions{"readOnlyFolderNoFile", 0555, 0, Permissions::Refused,
+                    "Cannot write .*/alarm.dat: its folder .* cannot be written \\(Permission denied\\), so the "
+                    "file cannot be made there"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(RecordFile, ADiskThatFillsDuringASaveInPlaceSaysTheFileIsCutOff)
+{
+    ProgramDir dir;
+    dir.write("alarm.dat", "\"old\"\r\n");
+    setMode(dir.file("alarm.dat"), 0666);
+    setMode(dir.path(), 0555);
+    EXPECT_EXIT(
+        {
+            beUserWhomPermissionsStop();
+            fillDiskAfter1000Bytes();
+            saveAndExit(dir.file("alarm.dat"), QByteArray(1500, 'x'));
+        },
+        testing::ExitedWithCode(1),
+        "Cannot write .*alarm.dat: only 1000 of its 1504 bytes could be written \\(is the disk full\\?\\); its "
+        "folder cannot be written, so it was written in place and is now cut off");
+    setMode(dir.path(), 0700);
+}
+
+TEST(RecordFile, RemovesOnlyWhatAKilledSaveLeftBesideTheFile)
+{
+    ProgramDir dir;
+    // Temporary files of a save are named after the file with six random letters of both cases.
+    const QStringList stale = {"alarm.dat.aBcXyZ", "alarm.dat.QWERTy"};
+    const QStringList kept = {
+        "alarm.dat",
+        "alarm.dat.backup",   // a user's own copy: letters of one case only
+        "alarm.dat.BACKUP",
+        "alarm.dat.aB3xYz",   // a digit: not a name the save makes
+        "alarm.dat.aBcXyZw",  // seven letters
+        "message.dat.aBcXyZ", // another file's
+        "xalarm.dat.aBcXyZ",
+    };
+    for (const QString &name : stale + kept)
+        dir.write(name, "x");
+    // Only regular files are removed: a link is not followed, a folder or a named pipe is not a temporary file.
+    ASSERT_TRUE(QFile::link(dir.file("alarm.dat"), dir.file("alarm.dat.LinKed")));
+    ASSERT_TRUE(QDir(dir.path()).mkdir("alarm.dat.FolDer"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.file("alarm.dat.PiPeAb")).constData(), 0600), 0);
+
+    RecordFile::removeStaleTemporaries(dir.file("alarm.dat"));
+
+    QStringList expected = kept + QStringList{"alarm.dat.LinKed", "alarm.dat.FolDer", "alarm.dat.PiPeAb"};
+    expected.sort();
+    EXPECT_EQ(namesIn(dir.path(), QDir::AllEntries | QDir::Hidden | QDir::System), expected.join(' ').toStdString());
 }
 
 TEST(Settings, LoadsNineFieldsAndSavesTheTrailerEmpty)
