@@ -13,17 +13,20 @@ e2e_begin
 shoot() {
     local id
     id=$(wait_window "^$1\$" 10) || { echo "no window \"$1\""; E2E_FAILED=$((E2E_FAILED + 1)); return 1; }
-    sleep 0.7 # painted, and past the window manager's placing
+    until_still 10 window_picture "$id" # drawn and placed
     screenshot "$id" "$out/$2.png"
     echo "written: ${out#"$root"/}/$2.png"
 }
 
-# open_and_shoot KEYS TITLE FILE: presses the keys in the main window, shoots the window they open, closes it.
+# open_and_shoot "KEY [ITEM_KEY]" TITLE FILE: presses the key in the main window (with an item's key: opens the
+# menu and chooses the item), shoots the window that opens, closes it.
 open_and_shoot() {
+    local key item
+    read -r key item <<<"$1"
     xdotool windowactivate --sync "$main" >/dev/null 2>&1
-    xdotool key --delay 150 $1
+    if [ -n "$item" ]; then menu_item "$key" "$item"; else xdotool key "$key"; fi
     shoot "$2" "$3" && wmctrl -c "$2"
-    until_true 5 bash -c "! xdotool search --onlyvisible --name '^$2\$' >/dev/null 2>&1"
+    until_true 5 not window_shown "^$2\$"
 }
 
 for dpi in 96 144; do
@@ -48,8 +51,8 @@ for dpi in 96 144; do
     xdotool windowactivate --sync "$main" >/dev/null 2>&1
     xdotool key ctrl+s
     until_true 30 is_on_top "$main"
-    sleep 3.5 # past the first sound, into the flashing
-    until_true 5 bash -c "[ \"\$(. '$E2E_LIB/common.sh'; pixel_colour $main 3 $((dpi * 60 / 96)))\" = FFFF00 ]"
+    # past the first sound (3 s), into the flashing
+    until_true 10 shows_colour "$main" 3 $((dpi * 60 / 96)) FFFF00
     screenshot "$main" "$out/ringing.png"
     echo "written: ${out#"$root"/}/ringing.png"
     stop_alarm

@@ -12,7 +12,7 @@ start_alarm '@2026-12-13 07:29:54'
 wid=$(wait_window '^07:30$' 10)
 check "the armed window is captioned with the alarm time" test -n "$wid"
 check "the armed window waits minimised in the task bar" until_true 3 is_iconic "$wid"
-check "it is not on top while armed" bash -c "! xprop -id $wid _NET_WM_STATE | grep -q ABOVE"
+check "it is not on top while armed" not is_on_top "$wid"
 
 check "at the alarm minute the window comes back" until_true 12 is_normal "$wid"
 check "and is on top" until_true 2 is_on_top "$wid"
@@ -25,10 +25,11 @@ check "the caption is still the alarm time" test "$(window_title "$wid")" = "07:
 
 # After the sound the background flashes: yellow and green both appear.
 seen=""
-for _ in $(seq 60); do
+seen_both_colours() {
     seen+=" $(pixel_colour "$wid" 3 60)"
-    sleep 0.1
-done
+    grep -q FFFF00 <<<"$seen" && grep -q 00FF00 <<<"$seen"
+}
+until_true 6 seen_both_colours
 check "the background flashes yellow" grep -q FFFF00 <<<"$seen"
 check "the background flashes green" grep -q 00FF00 <<<"$seen"
 stop_recording
@@ -36,9 +37,8 @@ check "the null sink heard the alarm" heard "$E2E_DIR/sink.wav"
 
 xdotool key --window "$wid" ctrl+c
 check "Ctrl+C cancels: caption Not Set" until_true 3 bash -c "[ \"\$(xprop -id $wid WM_NAME)\" = 'WM_NAME(STRING) = \"Not Set\"' ]"
-check "cancelled: not on top" until_true 2 bash -c "! xprop -id $wid _NET_WM_STATE | grep -q ABOVE"
-is_grey() { [ "$(pixel_colour "$wid" 3 60)" = C0C0C0 ]; }
-check "cancelled: background grey" until_true 2 is_grey
+check "cancelled: not on top" until_true 2 not is_on_top "$wid"
+check "cancelled: background grey" until_true 2 shows_colour "$wid" 3 60 C0C0C0
 
 wmctrl -i -c "$wid"
 wait_alarm_exit 10

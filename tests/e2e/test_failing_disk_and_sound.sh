@@ -84,11 +84,11 @@ stuck_server_answers() {
     pa_pid=$(cat "$PA_RUN/pulse/pid")
     xdotool windowactivate --sync "$WID"
     kill -STOP "$pa_pid"
-    xdotool key alt+s
-    sleep 0.3
-    xdotool key p
+    menu_item alt+s p
     started=$(date +%s%N)
-    sleep 0.5
+    # Once the menu has closed, Play Sound holds the window and Ctrl+D waits for it (while the menu is open, the
+    # menu would take the key).
+    until_true 5 not popup_open
     # Ctrl+D opens the standard messages: it can only once Play Sound has given up on the stuck server.
     xdotool key ctrl+d
     picker=$(wait_window '^Standard Messages$' 8)
@@ -97,7 +97,7 @@ stuck_server_answers() {
         test -n "$picker" -a "$waited" -lt 6000
     kill -CONT "$pa_pid"
     [ -n "$picker" ] && xdotool windowactivate --sync "$picker" key Escape
-    until_true 5 bash -c "! xdotool search --name '^Standard Messages$' >/dev/null 2>&1"
+    until_true 5 not window_shown '^Standard Messages$'
     wmctrl -i -c "$WID"
     wait_alarm_exit 10
     check "the program then ends normally" test "$ALARM_STATUS" = 0

@@ -18,9 +18,7 @@ check "the main window is up" test -n "$wid"
 xdotool windowactivate --sync "$wid"
 
 # alt+s opens the Sounds menu, u its User Wave File item.
-xdotool key alt+s
-sleep 0.3
-xdotool key u
+menu_item alt+s u
 picker=$(wait_window '^User Defined Wave File$' 5)
 check "User Wave File opens the picker" test -n "$picker"
 read -r _ _ width height < <(window_geometry "$picker")
@@ -31,14 +29,15 @@ screenshot "$picker" "$E2E_DIR/picker.png"
 # The file list has the focus and lists the working folder's wave files: typing "m" selects the tone.
 xdotool key m
 xdotool key alt+o
-check "OK closes the picker" until_true 3 bash -c "! xdotool search --name '^User Defined Wave File$' >/dev/null 2>&1"
+check "OK closes the picker" until_true 3 not window_shown '^User Defined Wave File$'
 
 record_sink 5 "$E2E_DIR/played.wav"
-sleep 0.5
-xdotool key alt+s
-sleep 0.3
-xdotool key p
-wait "$RECORD_PID" 2>/dev/null
+until_true 3 is_active "$wid"
+menu_item alt+s p
+# Play Sound's stream comes and, once the server has played the tone out, goes.
+until_true 3 alarm_stream_playing
+until_true 4 not alarm_stream_playing
+stop_recording
 check "Play Sound is heard on the sink" heard "$E2E_DIR/played.wav"
 # The tone's own pitch, measured on the sound alone, without the silence before and after it.
 frequency=$(sox "$E2E_DIR/played.wav" -n remix 1 silence 1 0.01 1% reverse silence 1 0.01 1% reverse stat 2>&1 |

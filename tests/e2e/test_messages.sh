@@ -12,9 +12,6 @@ xmodmap -e "keycode 248 = ediaeresis Ediaeresis"
 printf '"Time for the meeting"\r\n"Take a break"\r\n""\r\n"Call back"\r\n"Time to go home"\r\n' >"$PROG/message.dat"
 write_settings "Messages test" "07" "30" "Old message" "No" "None" "No" "No" ""
 
-# Waits until the window is the active one (keys go to it).
-is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
-is_gone() { ! xprop -id "$1" WM_STATE 2>/dev/null | grep -q 'window state'; }
 # The top-left corner of the window's frame on the screen: "X Y".
 frame_origin() {
     local x y w h l r t b
@@ -77,9 +74,7 @@ check "the program starts again" test -n "$wid"
 check "with the chosen message" test "$(field 4 "$PROG/alarm.dat")" = "Take a break"
 xdotool windowactivate --sync "$wid" 2>/dev/null
 until_true 3 is_active "$wid"
-xdotool key alt+t
-sleep 0.3
-xdotool key e
+menu_item alt+t e
 editor=$(wait_window '^Edit Standard Messages$' 5)
 check "Tools, Edit Standard Messages opens the editor" test -n "$editor"
 check_dialog editor "$editor" 3885 2400 2955 3060
@@ -88,7 +83,7 @@ xdotool key Tab Tab
 xdotool type --delay 20 "Lunch with Zoë"
 xdotool key shift+Tab shift+Tab End
 xdotool type --delay 20 " at 10"
-sleep 0.3
+# The close reaches the program behind the typed keys (the window manager passes it on after them): no wait.
 wmctrl -i -c "$editor" # the close box
 check "the close box closes the editor" until_true 5 is_gone "$editor"
 printf '"Time for the meeting at 10"\r\n"Take a break"\r\n"Lunch with Zo\xc3\xab"\r\n"Call back"\r\n"Time to go home"\r\n' >"$E2E_DIR/expected.dat"

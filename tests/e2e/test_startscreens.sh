@@ -14,7 +14,6 @@ splash_window() {
     return 1
 }
 splash_shows() { splash_window >/dev/null; }
-main_window_hidden() { ! xdotool search --onlyvisible --name '^Not Set$' >/dev/null 2>&1; }
 has_no_frame() { xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '= 0, 0, 0, 0'; }
 # image_pixel PNG X Y: a pixel of a screenshot as RRGGBB; -1 counts from the right or bottom edge.
 image_pixel() {
@@ -24,7 +23,13 @@ image_pixel() {
     [ "$y" -lt 0 ] && y=$((h + y))
     convert "$1" -crop "1x1+$x+$y" +repage -depth 8 txt:- | sed -n 's/.*#\([0-9A-Fa-f]\{6\}\).*/\1/p' | tr a-f A-F
 }
-is_gone() { ! xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
+# Whether the Information window's "Don't display" box shows its tick: dark pixels inside the box, whose inside
+# is the 11 by 11 pixels from 10,379 of the client area at 96 DPI.
+box_ticked() {
+    screenshot "$info" "$E2E_DIR/box.png" &&
+        convert "$E2E_DIR/box.png" -crop 11x11+10+379 +repage -colorspace gray -threshold 50% \
+            -format '%[fx:mean]' info: | awk '{exit !($1 < 0.95)}'
+}
 is_centred() {
     local x y w h sw sh
     read -r x y w h < <(window_geometry "$1")
@@ -45,7 +50,7 @@ watcher=$!
 check "a splash window shows at start-up" test -n "$splash"
 check "it has no window frame" until_true 2 has_no_frame "$splash"
 check "it is centred on the screen" is_centred "$splash"
-check "the main window waits for it" main_window_hidden
+check "the main window waits for it" not window_shown '^Not Set$'
 screenshot "$splash" "$E2E_DIR/splash.png"
 check "its panel is lit at the top left" test "$(image_pixel "$E2E_DIR/splash.png" 0 0)" = FFFFFF
 check "and shaded at the bottom right" test "$(image_pixel "$E2E_DIR/splash.png" -1 -1)" = 808080
@@ -63,11 +68,11 @@ write_settings "Start screens" "07" "30" "" "No" "None" "No" "Yes" ""
 start_alarm
 info=$(wait_window '^Information$' 10)
 check "the Information window shows at start-up" test -n "$info"
-check "the main window waits for it" main_window_hidden
+check "the main window waits for it" not window_shown '^Not Set$'
 screenshot "$info" "$E2E_DIR/information.png"
 xdotool windowactivate --sync "$info"
 xdotool key alt+d
-sleep 0.3 # the box is ticked by an animated click
+until_true 3 box_ticked # by an animated click, a moment after the key
 xdotool key alt+o
 main=$(wait_window '^Not Set$' 10)
 check "Ok closes it and the main window appears" test -n "$main"

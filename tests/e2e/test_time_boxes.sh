@@ -12,14 +12,14 @@ wid=$(wait_window '^Not Set$' 10) || { check "the main window is up" false; e2e_
 
 # The hour box's text part, below the menu bar (at 96 DPI the box is 136..193 by 8..29 in the client area).
 xdotool windowactivate --sync "$wid"
+# The events reach the program in the order sent, so only the list, a window of its own, is waited for.
 xdotool mousemove --window "$wid" 150 40 click 1
-sleep 0.3
 xdotool click 5          # the wheel: one item down
 xdotool key Down         # and one more with the key
 xdotool key Tab alt+Down # the minute box, its list opened
-sleep 0.5
+until_true 5 popup_open
 xdotool key Down Return
-sleep 0.3
+until_true 5 not popup_open
 xdotool key ctrl+s
 check "the wheel, Down and the opened list went on from 06 and 15 (caption 08:16)" \
     bash -c "[ -n \"\$(. '$E2E_LIB/common.sh'; wait_window '^08:16\$' 5)\" ]"
@@ -33,19 +33,15 @@ wid=$(wait_window '^08:16$' 10) || { check "the armed window is up" false; e2e_e
 check "at the alarm minute the window comes back" until_true 20 is_normal "$wid"
 check "the first sound is playing" until_true 2 alarm_stream_playing
 # The window manager may still be placing the restored window: read the label once the screen holds still.
-during=$(clock_face "$wid")
-for _ in $(seq 10); do
-    sleep 0.2
-    again=$(clock_face "$wid")
-    [ "$again" = "$during" ] && break
-    during=$again
-done
+until_still 3 clock_face "$wid"
+during=$STILL
 check "the label was read while the first sound played" alarm_stream_playing
-check "the sound ends" until_true 6 bash -c "! (. '$E2E_LIB/common.sh'; alarm_stream_playing)"
+check "the sound ends" until_true 6 not alarm_stream_playing
 # Cancelled, the window is grey again as it was while the sound played (the label's edges blend into the
 # background); the label has refreshed itself since, still within the alarm minute.
 xdotool key ctrl+c
 check "cancelled" bash -c "[ -n \"\$(. '$E2E_LIB/common.sh'; wait_window '^Not Set\$' 5)\" ]"
+# A refresh of the label looks the same, so nothing shows that it has happened: give it its period (490 ms).
 sleep 0.6
 check "the clock label showed the alarm's minute while the sound played" test "$during" = "$(clock_face "$wid")"
 e2e_end

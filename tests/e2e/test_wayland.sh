@@ -12,6 +12,8 @@ check "with X11 at hand it runs on X11" test -n "$(wait_window '^Not Set$' 15)"
 stop_alarm
 
 QT_QPA_PLATFORM=offscreen WAYLAND_DISPLAY=alarm-e2e-nobody start_alarm
+# What is checked is that nothing happens: no end and no window in the time the splash and the main window take
+# on X11 (about 2 s), so there is no state to wait for.
 sleep 4
 check "a platform the user chose is kept" kill -0 "$ALARM_PID"
 check "and the window stays off the X display" test -z "$(xdotool search --name '^Not Set$' 2>/dev/null)"

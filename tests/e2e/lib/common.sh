@@ -85,6 +85,25 @@ window_title() { xprop -id "$1" WM_NAME 2>/dev/null | sed -n 's/^WM_NAME([A-Z_]*
 is_on_top() { xprop -id "$1" _NET_WM_STATE 2>/dev/null | grep -q _NET_WM_STATE_ABOVE; }
 is_iconic() { xprop -id "$1" WM_STATE 2>/dev/null | grep -q 'window state: Iconic'; }
 is_normal() { xprop -id "$1" WM_STATE 2>/dev/null | grep -q 'window state: Normal'; }
+# Whether the window is the active one (keys go to it).
+is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
+# Whether the window is off the screen: unmapped or destroyed.
+is_gone() { ! xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
+# window_shown REGEX: whether a window whose title matches is on the screen.
+window_shown() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
+
+# Whether one of the program's menus or combo box lists is open. Qt maps each as an override-redirect window of
+# its own, directly on the root; the program's other windows sit inside the window manager's frames.
+popup_open() {
+    local id
+    for id in $(xdotool search --onlyvisible --maxdepth 1 --pid "$ALARM_PID" 2>/dev/null); do
+        xwininfo -id "$id" 2>/dev/null | grep -q 'Override Redirect State: yes' && return 0
+    done
+    return 1
+}
+
+# menu_item MENU_KEY ITEM_KEY: opens a menu with its key and, once it shows, chooses an item with the item's key.
+menu_item() { xdotool key "$1" && until_true 5 popup_open && xdotool key "$2"; }
 
 # until_true SECONDS command...: retries the command every 50 ms until it succeeds or the time is up.
 until_true() {
@@ -93,6 +112,9 @@ until_true() {
     for i in $(seq $((secs * 20))); do "$@" && return 0; sleep 0.05; done
     return 1
 }
+
+# not command...: succeeds when the command fails, so that until_true can wait for a state to end.
+not() { ! "$@"; }
 
 # Absolute position and size of a window's client area: "X Y W H".
 window_geometry() {
@@ -123,6 +145,31 @@ pixel_colour() {
         sed -n 's/.*#\([0-9A-Fa-f]\{6\}\).*/\1/p' | tr a-f A-F
 }
 
+# shows_colour WID X Y RRGGBB: whether the window shows that colour at the point.
+shows_colour() { [ "$(pixel_colour "$1" "$2" "$3")" = "$4" ]; }
+
+# A fingerprint of the window's picture on the screen; empty while the picture is of one colour (not drawn yet).
+window_picture() {
+    local x y w h
+    read -r x y w h < <(window_geometry "$1")
+    import -window root -crop "${w}x${h}+${x}+${y}" +repage miff:- 2>/dev/null |
+        identify -format '%k %#' - 2>/dev/null | awk '$1 > 1 {print $2}'
+}
+
+# until_still SECONDS command...: reruns the command until it prints the same, not empty, twice in a row, such as a
+# window's picture once it is drawn and no longer moved by the window manager's placing. Sets STILL to that output.
+until_still() {
+    local secs=$1 last= i
+    shift
+    for i in $(seq $((secs * 20))); do
+        STILL=$("$@")
+        [ -n "$STILL" ] && [ "$STILL" = "$last" ] && return 0
+        last=$STILL
+        sleep 0.05
+    done
+    return 1
+}
+
 # clock_face WID: a checksum of the clock label ("Time HH:MM", dark red, at the left below the message box) as
 # the screen shows it, from its dark red pixels alone, so that the flashing background around it does not count.
 clock_face() {
@@ -131,10 +178,13 @@ clock_face() {
 }
 
 # record_sink SECONDS FILE: records the null sink's monitor in the background for at most SECONDS; sets RECORD_PID.
+# Returns once the recording stream is connected, so that a sound started next is recorded from its start.
 record_sink() {
     timeout "$1" parec -d e2e_sink.monitor --file-format=wav --rate=44100 --channels=2 "$2" 2>"$2.log" &
     RECORD_PID=$!
+    until_true 5 recording
 }
+recording() { pactl list source-outputs 2>/dev/null | grep -q 'application.name = "parec"'; }
 
 # Ends the recording now (parec closes the file properly on SIGTERM).
 stop_recording() {
