@@ -1,11 +1,13 @@
 // Alarm: a desktop alarm clock. The program's folder holds its settings, messages, sounds and help.
 
 #include "core/Alarm1.h"
+#include "core/Paths.h"
 #include "platform/Desktop.h"
 #include "platform/HelpViewer.h"
-#include "platform/ProgramFolder.h"
 #include "platform/PulseOutput.h"
+#include "platform/WavePlayer.h"
 #include "windows/Alarm.h"
+#include "windows/ErrorReport.h"
 #include "windows/Pictures.h"
 
 #include <QApplication>
@@ -32,11 +34,12 @@ int main(int argc, char *argv[])
     QApplication::setWindowIcon(Pictures::programIcon());
 
     SystemClock clock;
-    PulseOutput sound;
+    PulseOutput output;
+    WavePlayer sound(output);
     DesktopWindowOrder order;
     HelpViewerOpener help;
+    MessageBoxErrors errors;
     ALARM1 state;
-    Alarm window(state, {&clock, &sound, &order, &help}, ProgramFolder());
-    window.Form_Load();
-    return app.exec();
+    const std::unique_ptr<Alarm> window = Alarm::start(state, {&clock, &sound, &order, &help, &errors}, ProgramFolder());
+    return window ? app.exec() : 1;
 }

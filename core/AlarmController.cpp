@@ -1,13 +1,8 @@
 #include "core/AlarmController.h"
 
-#include "core/RecordFile.h"
+#include "core/Colours.h"
+#include "core/Paths.h"
 #include "core/TextCodec.h"
-#include "platform/FatalError.h"
-#include "platform/ProgramFolder.h"
-
-const QColor AlarmController::kGrey{0xC0, 0xC0, 0xC0};
-const QColor AlarmController::kYellow{0xFF, 0xFF, 0x00};
-const QColor AlarmController::kGreen{0x00, 0xFF, 0x00};
 
 namespace {
 // Turning on a timer that is already on leaves its countdown alone.
@@ -26,7 +21,8 @@ QString ClockText(const Clock &clock)
 AlarmController::AlarmController(ALARM1 &state, AlarmView &view, const Services &services,
                                  const QString &programFolder, QObject *parent)
     : QObject(parent), m_state(state), m_view(view), m_services(services), m_programFolder(programFolder),
-      m_sounds(state, view, *services.sound, programFolder)
+      m_sounds(state, view, *services.sound, programFolder),
+      m_standardMessages(messagesPath(programFolder), *services.errors)
 {
     Timer1.setInterval(100);
     Timer2.setInterval(600);
@@ -45,34 +41,16 @@ QTimer &AlarmController::timer(int number)
     return *timers[number - 1];
 }
 
-QString AlarmController::settingsPath() const
-{
-    return inFolder(m_programFolder, QStringLiteral("alarm.dat"));
-}
-
-QString AlarmController::messagesPath() const
-{
-    return inFolder(m_programFolder, QStringLiteral("message.dat"));
-}
-
 QString AlarmController::alarmTime() const
 {
     return m_view.hourText() + QLatin1Char(':') + m_view.minuteText();
 }
 
-void AlarmController::StartUp()
+void AlarmController::StartUp(const AlarmSettings &loaded)
 {
-    m_state.HelpFile = inFolder(m_programFolder, QStringLiteral("alarm.hlp"));
+    m_state.HelpFile = helpPath(m_programFolder);
     FillTimeLists();
 
-    // A save killed before its rename leaves its temporary file beside the real one.
-    RecordFile::removeStaleTemporaries(settingsPath());
-    RecordFile::removeStaleTemporaries(messagesPath());
-
-    AlarmSettings loaded;
-    QString error;
-    if (!LoadSettings(settingsPath(), &loaded, &error))
-        reportFileErrorAndExit(error);
     m_state.HeadField = loaded.HeadField;
     m_state.AlarmSet = loaded.AlarmSet;
     m_state.SoundFile = loaded.SoundFile;
@@ -114,9 +92,9 @@ void AlarmController::ResetAlarm()
     Timer1.stop();
     Timer2.stop();
     Timer4.stop();
-    m_view.setBackground(kGrey);
+    m_view.setBackground(Colours::lightGrey);
     m_view.setRingingDescription(QString());
-    m_services.order->clearTopmost(m_view.window());
+    m_services.order->clearTopmost(m_view.nativeWindow());
 }
 
 void AlarmController::ArmAlarm()
@@ -128,7 +106,7 @@ void AlarmController::ArmAlarm()
     m_view.showMinimised();
 }
 
-void AlarmController::SaveSettings()
+bool AlarmController::SaveSettings()
 {
     const AlarmSettings settings{m_state.HeadField,
                                  encodeText(m_view.hourText()),
@@ -139,8 +117,11 @@ void AlarmController::SaveSettings()
                                  m_state.RepeatMode,
                                  m_state.ShowInfo};
     QString error;
-    if (!::SaveSettings(settingsPath(), settings, &error))
-        reportFileErrorAndExit(error);
+    if (!SettingsFile::write(settingsPath(m_programFolder), settings, &error)) {
+        m_services.errors->report(error);
+        return false;
+    }
+    return true;
 }
 
 void AlarmController::ApplyRepeatMode()
@@ -186,6 +167,12 @@ void AlarmController::cancelAlarm()
     m_view.setSetButtonVisible(true);
 }
 
+void AlarmController::leaveTopThen(const std::function<void()> &openWindow)
+{
+    m_services.order->clearTopmost(m_view.nativeWindow());
+    openWindow();
+}
+
 void AlarmController::PauseTimeCheck()
 {
     Timer1.stop();
@@ -205,7 +192,7 @@ void AlarmController::Timer1_Timer()
 
 void AlarmController::goOff()
 {
-    m_services.order->setTopmost(m_view.window());
+    m_services.order->setTopmost(m_view.nativeWindow());
     m_view.setCancelButtonVisible(true);
     m_view.setCancelMenuEnabled(true);
     if (m_state.RepeatMode != "No")
@@ -224,10 +211,10 @@ void AlarmController::goOff()
 void AlarmController::Timer2_Timer()
 {
     if (m_state.FlashState == "One") {
-        m_view.setBackground(kYellow);
+        m_view.setBackground(Colours::yellow);
         m_state.FlashState = "Two";
     } else if (m_state.FlashState == "Two") {
-        m_view.setBackground(kGreen);
+        m_view.setBackground(Colours::brightGreen);
         m_state.FlashState = "One";
     } else {
         m_state.FlashState = "One";

@@ -4,12 +4,15 @@
 
 #include "core/Alarm1.h"
 #include "core/AlarmView.h"
+#include "core/Services.h"
 #include "core/Settings.h"
 #include "core/SoundChoice.h"
-#include "platform/Services.h"
+#include "core/StandardMessages.h"
 
 #include <QObject>
 #include <QTimer>
+
+#include <functional>
 
 QString ClockText(const Clock &clock);
 
@@ -19,14 +22,16 @@ public:
     AlarmController(ALARM1 &state, AlarmView &view, const Services &services, const QString &programFolder,
                     QObject *parent = nullptr);
 
-    void StartUp();
+    // The start-up sequence, from the settings read by LoadSettings.
+    void StartUp(const AlarmSettings &loaded);
     void FillTimeLists();
     void ResetAlarm();
     void ArmAlarm();
     void ApplyRepeatMode();
     void PauseTimeCheck();
     void ResumeTimeCheck();
-    void SaveSettings();
+    // Writes all nine settings; a failure is reported. Returns whether they were written.
+    bool SaveSettings();
     QString alarmTime() const;
 
     // Commands of the main window.
@@ -36,6 +41,9 @@ public:
     void mnup1_Click();
     void mnup2_Click();
     void mnup3_Click();
+    // Every command that opens another window or the help takes the main window out of the on-top band first
+    // (the standard-message picker is the one that does not).
+    void leaveTopThen(const std::function<void()> &openWindow);
 
     // Timer ticks.
     void Timer1_Timer(); // time check
@@ -44,13 +52,8 @@ public:
     void Timer4_Timer(); // sound repeat
 
     SoundChoice &sounds() { return m_sounds; }
+    const StandardMessagesFile &standardMessages() const { return m_standardMessages; }
     QTimer &timer(int number);
-    QString settingsPath() const;
-    QString messagesPath() const;
-
-    static const QColor kGrey;
-    static const QColor kYellow;
-    static const QColor kGreen;
 
 private:
     void goOff();
@@ -61,6 +64,7 @@ private:
     Services m_services;
     QString m_programFolder;
     SoundChoice m_sounds;
+    StandardMessagesFile m_standardMessages;
     QTimer Timer1;
     QTimer Timer2;
     QTimer Timer3;

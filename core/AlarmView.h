@@ -6,13 +6,14 @@
 #include <QString>
 #include <QStringList>
 
-class QWidget;
+class QWindow;
 
 class AlarmView {
 public:
     virtual ~AlarmView() = default;
 
-    virtual QWidget *window() = 0; // for the window order and as the owner of other windows
+    // The main window as the desktop sees it, for the window order and the help viewer.
+    virtual QWindow *nativeWindow() = 0;
 
     virtual void fillTimeLists(const QStringList &hours, const QStringList &minutes) = 0;
     virtual QString hourText() const = 0;

@@ -1,4 +1,4 @@
-#include "platform/ProgramFolder.h"
+#include "core/Paths.h"
 
 #include <QFileInfo>
 
@@ -10,4 +10,19 @@ QString ProgramFolder()
 QString inFolder(const QString &folder, const QString &name)
 {
     return folder.endsWith(QLatin1Char('/')) ? folder + name : folder + QLatin1Char('/') + name;
+}
+
+QString settingsPath(const QString &programFolder)
+{
+    return inFolder(programFolder, QStringLiteral("alarm.dat"));
+}
+
+QString messagesPath(const QString &programFolder)
+{
+    return inFolder(programFolder, QStringLiteral("message.dat"));
+}
+
+QString helpPath(const QString &programFolder)
+{
+    return inFolder(programFolder, QStringLiteral("alarm.hlp"));
 }

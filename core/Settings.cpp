@@ -1,12 +1,14 @@
 #include "core/Settings.h"
 
+#include "core/Paths.h"
 #include "core/RecordFile.h"
 
+namespace SettingsFile {
 namespace {
 constexpr int kFieldCount = 9;
 }
 
-bool LoadSettings(const QString &path, AlarmSettings *settings, QString *error)
+bool read(const QString &path, AlarmSettings *settings, QString *error)
 {
     QList<QByteArray> f;
     if (!RecordFile::read(path, kFieldCount, &f, error))
@@ -15,9 +17,25 @@ bool LoadSettings(const QString &path, AlarmSettings *settings, QString *error)
     return true;
 }
 
-bool SaveSettings(const QString &path, const AlarmSettings &s, QString *error)
+bool write(const QString &path, const AlarmSettings &s, QString *error)
 {
     return RecordFile::write(path, {s.HeadField, s.hour, s.minute, s.message, s.AlarmSet, s.SoundFile, s.RepeatMode,
                                     s.ShowInfo, QByteArray()},
                              error);
+}
+
+} // namespace SettingsFile
+
+std::optional<AlarmSettings> LoadSettings(const QString &programFolder, FileErrors &errors)
+{
+    // A save killed before its rename leaves its temporary file beside the real one.
+    RecordFile::removeStaleTemporaries(settingsPath(programFolder));
+    RecordFile::removeStaleTemporaries(messagesPath(programFolder));
+    AlarmSettings settings;
+    QString error;
+    if (!SettingsFile::read(settingsPath(programFolder), &settings, &error)) {
+        errors.report(error);
+        return std::nullopt;
+    }
+    return settings;
 }

@@ -1,8 +1,12 @@
 #pragma once
 // alarm.dat: the nine settings, read at start-up and written on every save.
 
+#include "core/Services.h"
+
 #include <QByteArray>
 #include <QString>
+
+#include <optional>
 
 struct AlarmSettings {
     QByteArray HeadField;
@@ -16,8 +20,16 @@ struct AlarmSettings {
     // The ninth field, the trailer, is read and thrown away, and always written empty.
 };
 
-// Reads fields 1 to 9. On failure returns false with `error` naming the file and the reason.
-bool LoadSettings(const QString &path, AlarmSettings *settings, QString *error);
+namespace SettingsFile {
 
-// Writes all nine fields, replacing the file atomically.
-bool SaveSettings(const QString &path, const AlarmSettings &settings, QString *error);
+// Reads fields 1 to 9. On failure returns false with `error` naming the file and the reason.
+bool read(const QString &path, AlarmSettings *settings, QString *error);
+
+// Writes all nine fields, replacing the file (see RecordFile::write).
+bool write(const QString &path, const AlarmSettings &settings, QString *error);
+
+} // namespace SettingsFile
+
+// The start-up's reading of alarm.dat in the program folder (after removing what a killed save left beside it),
+// or nothing once a file that cannot be read has been reported.
+std::optional<AlarmSettings> LoadSettings(const QString &programFolder, FileErrors &errors);

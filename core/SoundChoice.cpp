@@ -1,7 +1,6 @@
 #include "core/SoundChoice.h"
 
-#include "platform/ProgramFolder.h"
-#include "platform/WavePlayer.h"
+#include "core/Paths.h"
 
 #include <QFile>
 
@@ -12,7 +11,7 @@ QByteArray builtIn(const QString &programFolder, const QByteArray &name)
 }
 } // namespace
 
-SoundChoice::SoundChoice(ALARM1 &state, AlarmView &view, SoundOutput &sound, const QString &programFolder)
+SoundChoice::SoundChoice(ALARM1 &state, AlarmView &view, SoundPlayer &sound, const QString &programFolder)
     : m_state(state), m_view(view), m_sound(sound), m_programFolder(programFolder)
 {
 }
@@ -88,5 +87,5 @@ void SoundChoice::PlayAlarmSound()
 void SoundChoice::play(const std::optional<QByteArray> &path)
 {
     if (path)
-        PlayWave(m_sound, *path);
+        m_sound.play(*path);
 }

@@ -3,13 +3,13 @@
 
 #include "core/Alarm1.h"
 #include "core/AlarmView.h"
-#include "platform/Services.h"
+#include "core/Services.h"
 
 #include <optional>
 
 class SoundChoice {
 public:
-    SoundChoice(ALARM1 &state, AlarmView &view, SoundOutput &sound, const QString &programFolder);
+    SoundChoice(ALARM1 &state, AlarmView &view, SoundPlayer &sound, const QString &programFolder);
 
     void ClearSoundMarks();
     void ShowSoundChoice();
@@ -30,6 +30,6 @@ private:
 
     ALARM1 &m_state;
     AlarmView &m_view;
-    SoundOutput &m_sound;
+    SoundPlayer &m_sound;
     QString m_programFolder;
 };

@@ -1,6 +1,6 @@
 #include "core/WaveFolders.h"
 
-#include "platform/ProgramFolder.h"
+#include "core/Paths.h"
 
 #include <QCollator>
 #include <QDir>

@@ -1,7 +1,6 @@
 #include "platform/Desktop.h"
 
 #include <QGuiApplication>
-#include <QWidget>
 #include <QWindow>
 
 #include <xcb/xcb.h>
@@ -11,26 +10,17 @@ QTime SystemClock::now() const
     return QTime::currentTime();
 }
 
-namespace {
-void setStaysOnTop(QWidget *window, bool on)
+void DesktopWindowOrder::setTopmost(QWindow *window)
 {
-    window->winId(); // makes sure the native window exists
-    if (QWindow *handle = window->windowHandle())
-        handle->setFlag(Qt::WindowStaysOnTopHint, on);
-}
-} // namespace
-
-void DesktopWindowOrder::setTopmost(QWidget *window)
-{
-    setStaysOnTop(window, true);
+    window->setFlag(Qt::WindowStaysOnTopHint, true);
 }
 
-void DesktopWindowOrder::clearTopmost(QWidget *window)
+void DesktopWindowOrder::clearTopmost(QWindow *window)
 {
-    setStaysOnTop(window, false);
+    window->setFlag(Qt::WindowStaysOnTopHint, false);
 }
 
-void keepContentsWhileMapped(QWidget *window)
+void keepContentsWhileMapped(QWindow *window)
 {
     auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (QGuiApplication::platformName() != QLatin1String("xcb") || !x11 || !x11->connection())

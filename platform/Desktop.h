@@ -1,7 +1,7 @@
 #pragma once
 // The real clock and window order of the desktop.
 
-#include "platform/Services.h"
+#include "core/Services.h"
 
 class SystemClock : public Clock {
 public:
@@ -12,11 +12,11 @@ public:
 // manager shows _NET_WM_STATE_ABOVE on X11.
 class DesktopWindowOrder : public WindowOrder {
 public:
-    void setTopmost(QWidget *window) override;
-    void clearTopmost(QWidget *window) override;
+    void setTopmost(QWindow *window) override;
+    void clearTopmost(QWindow *window) override;
 };
 
 // Asks the X server to keep the window's contents while it is mapped. The ringing window is painted once and
 // then the sound blocks the program; without this, a window manager's restore animation would leave it
 // black until the sound ends. Does nothing on other platforms.
-void keepContentsWhileMapped(QWidget *window);
+void keepContentsWhileMapped(QWindow *window);

@@ -17,6 +17,7 @@
 #include <QTextObjectInterface>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -547,7 +548,7 @@ void HelpViewer::followLink(const QUrl &link)
 }
 
 // The viewer stands apart from the owner, as a separate help program does; it only opens on the owner's screen.
-void HelpViewerOpener::openHelp(QWidget *owner, const QString &helpFile, HelpCommand command)
+void HelpViewerOpener::openHelp(QWindow *owner, const QString &helpFile, HelpCommand command)
 {
     if (!m_viewer) {
         m_viewer = std::make_unique<HelpViewer>();

@@ -4,7 +4,7 @@
 // help file's folder and its own resources, follows no link out of them, and shows a short message in place of
 // a page that Qt could not lay out in good time (too large, nested too deeply, or with style sheets).
 
-#include "platform/Services.h"
+#include "core/Services.h"
 
 #include <QWidget>
 
@@ -50,7 +50,7 @@ HtmlStructure htmlStructure(const QString &html, int maxElements, int maxDepth);
 // would. Create it after the QApplication: it owns a widget.
 class HelpViewerOpener : public HelpOpener {
 public:
-    void openHelp(QWidget *owner, const QString &helpFile, HelpCommand command) override;
+    void openHelp(QWindow *owner, const QString &helpFile, HelpCommand command) override;
 
 private:
     std::unique_ptr<HelpViewer> m_viewer;

@@ -1,7 +1,7 @@
 #pragma once
 // Plays sounds through the desktop's sound server (PulseAudio, or PipeWire's PulseAudio service).
 
-#include "platform/Services.h"
+#include "platform/SoundOutput.h"
 
 class PulseOutput : public SoundOutput {
 public:

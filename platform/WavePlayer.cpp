@@ -26,8 +26,6 @@ constexpr int kMinRate = 1000;
 constexpr qint64 kMaxSeconds = 10 * 60;
 constexpr qint64 kMaxSamples = kMaxSeconds * 48000 * 2;
 
-constexpr const char *kThemeBell = "/usr/share/sounds/freedesktop/stereo/bell.oga";
-
 struct SndfileCloser {
     const SndfileLibrary *sndfile;
     void operator()(SNDFILE *file) const { sndfile->close(file); }
@@ -154,17 +152,21 @@ std::optional<Sound> decodeSoundBytes(const QByteArray &data)
     return readWhole(*sndfile, sndfile->open_virtual(&io, SFM_READ, &info, &file), info, {});
 }
 
-Sound defaultSound()
+Sound defaultSound(const QByteArray &themeBell)
 {
-    if (std::optional<Sound> bell = decodeSoundFile(kThemeBell)) {
+    if (std::optional<Sound> bell = decodeSoundFile(themeBell)) {
         bell->source = "bell";
         return *std::move(bell);
     }
     return tone();
 }
 
-void PlayWave(SoundOutput &out, const QByteArray &path)
+WavePlayer::WavePlayer(SoundOutput &out, QByteArray themeBell) : m_out(out), m_themeBell(std::move(themeBell))
 {
-    std::optional<Sound> sound = decodeSoundFile(path);
-    out.play(sound ? *sound : defaultSound());
+}
+
+void WavePlayer::play(const QByteArray &path)
+{
+    const std::optional<Sound> sound = decodeSoundFile(path);
+    m_out.play(sound ? *sound : defaultSound(m_themeBell));
 }

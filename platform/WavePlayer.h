@@ -2,10 +2,14 @@
 // Decoding sound files and playing them the way the alarm expects: synchronously, with the desktop's
 // default sound standing in for a file that cannot be played.
 
-#include "platform/Services.h"
+#include "core/Services.h"
+#include "platform/SoundOutput.h"
 
 #include <QByteArray>
 #include <optional>
+
+// The freedesktop sound theme's bell, the desktop's default sound where the theme is installed.
+inline constexpr const char *kThemeBell = "/usr/share/sounds/freedesktop/stereo/bell.oga";
 
 // Decodes any file libsndfile reads (PCM, float, ADPCM, mu-law, A-law, Ogg...) into float samples.
 // The path goes to the system as the bytes it is. Gives nothing for a file that is missing, is not a
@@ -17,8 +21,16 @@ std::optional<Sound> decodeSoundBytes(const QByteArray &data);
 
 // The desktop's default sound: the sound theme's bell (source "bell"), or where that is missing or
 // unreadable a short tone made here (source "tone").
-Sound defaultSound();
+Sound defaultSound(const QByteArray &themeBell = kThemeBell);
 
-// Plays the sound file at path, or the default sound if it cannot be decoded; returns when out has
-// finished playing it.
-void PlayWave(SoundOutput &out, const QByteArray &path);
+// The alarm's sound player: decodes the file and plays it through the output, or the default sound where the
+// file cannot be decoded; returns when the output has finished playing it.
+class WavePlayer : public SoundPlayer {
+public:
+    explicit WavePlayer(SoundOutput &out, QByteArray themeBell = kThemeBell);
+    void play(const QByteArray &path) override;
+
+private:
+    SoundOutput &m_out;
+    QByteArray m_themeBell;
+};

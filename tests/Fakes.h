@@ -1,10 +1,12 @@
 #pragma once
 // Recorders that stand in for the desktop's services in tests.
 
-#include "platform/Services.h"
+#include "core/Services.h"
+#include "platform/SoundOutput.h"
 
+#include <QList>
+#include <QPair>
 #include <QStringList>
-#include <QWidget>
 
 #include <functional>
 
@@ -14,7 +16,21 @@ public:
     QTime now() const override { return time; }
 };
 
-class RecordingSound : public SoundOutput {
+// The files the alarm asked to hear, in order.
+class RecordingPlayer : public SoundPlayer {
+public:
+    QList<QByteArray> played;
+    std::function<void()> onPlay; // what the program shows while the sound plays
+    void play(const QByteArray &path) override
+    {
+        played << path;
+        if (onPlay)
+            onPlay();
+    }
+};
+
+// The decoded sounds that reached the sound server, in order.
+class RecordingOutput : public SoundOutput {
 public:
     QVector<Sound> played;
     QList<QByteArray> sources() const
@@ -24,33 +40,34 @@ public:
             list << s.source;
         return list;
     }
-    std::function<void()> onPlay; // what the program shows while the sound plays
-    void play(const Sound &sound) override
-    {
-        played << sound;
-        if (onPlay)
-            onPlay();
-    }
+    void play(const Sound &sound) override { played << sound; }
 };
 
 class RecordingOrder : public WindowOrder {
 public:
     QStringList calls; // "set" / "clear", in order
     bool topmost = false;
-    void setTopmost(QWidget *) override { calls << "set"; topmost = true; }
-    void clearTopmost(QWidget *) override { calls << "clear"; topmost = false; }
+    void setTopmost(QWindow *) override { calls << "set"; topmost = true; }
+    void clearTopmost(QWindow *) override { calls << "clear"; topmost = false; }
 };
 
 class RecordingHelp : public HelpOpener {
 public:
     QList<QPair<QString, HelpCommand>> opened;
-    void openHelp(QWidget *, const QString &file, HelpCommand command) override { opened.append({file, command}); }
+    void openHelp(QWindow *, const QString &file, HelpCommand command) override { opened.append({file, command}); }
+};
+
+class RecordingErrors : public FileErrors {
+public:
+    QStringList reported;
+    void report(const QString &message) override { reported << message; }
 };
 
 struct FakeServices {
     FakeClock clock;
-    RecordingSound sound;
+    RecordingPlayer sound;
     RecordingOrder order;
     RecordingHelp help;
-    Services services() { return {&clock, &sound, &order, &help}; }
+    RecordingErrors errors;
+    Services services() { return {&clock, &sound, &order, &help, &errors}; }
 };

@@ -2,6 +2,8 @@
 // A program folder of the test's own, and a way past modal windows that would wait for a person.
 
 #include "core/RecordFile.h"
+#include "core/Settings.h"
+#include "windows/Alarm.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -35,7 +37,13 @@ public:
                        const QByteArray &soundFile = "AlarmCal.wav", const QByteArray &repeatMode = "No",
                        const QByteArray &showInfo = "No") const
     {
-        writeFields("alarm.dat", {"Head", hour, minute, "Wake up", alarmSet, soundFile, repeatMode, showInfo, ""});
+        writeSettings({"Head", hour, minute, "Wake up", alarmSet, soundFile, repeatMode, showInfo});
+    }
+    // alarm.dat as the program writes it.
+    void writeSettings(const AlarmSettings &settings) const
+    {
+        QString error;
+        ASSERT_TRUE(SettingsFile::write(file("alarm.dat"), settings, &error)) << error.toStdString();
     }
     // The program's own sounds, copied from the shipped data.
     void installSounds() const
@@ -78,3 +86,11 @@ public:
 private:
     QTimer m_timer;
 };
+
+// Starts the program on a program folder as main() does; its start screen is closed at once. Gives nothing when
+// the settings cannot be read (the services' error report has the reason).
+inline std::unique_ptr<Alarm> startAlarm(ALARM1 &state, const Services &services, const QString &programFolder)
+{
+    ModalCloser closer;
+    return Alarm::start(state, services, programFolder);
+}

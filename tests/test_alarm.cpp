@@ -3,6 +3,7 @@
 
 #include "Fakes.h"
 #include "TestSupport.h"
+#include "core/Colours.h"
 #include "windows/Alarm.h"
 #include "windows/LimitedTextEdit.h"
 
@@ -22,9 +23,9 @@ protected:
     // Starts the program's main window on the test's own folder; start-up screens are closed at once.
     Alarm &start()
     {
-        ModalCloser closer;
-        window = std::make_unique<Alarm>(state, fakes.services(), dir.path());
-        window->Form_Load();
+        window = startAlarm(state, fakes.services(), dir.path());
+        if (!window)
+            throw std::runtime_error(fakes.errors.reported.join('\n').toStdString());
         return *window;
     }
     AlarmTest() { dir.installSounds(); }
@@ -62,11 +63,10 @@ TEST_F(AlarmTest, StartsArmedOrNotAsTheFileSays)
     ProgramDir other;
     other.writeSettings("No");
     ALARM1 otherState;
-    Alarm notSet(otherState, fakes.services(), other.path());
-    notSet.Form_Load();
-    EXPECT_EQ(notSet.windowTitle(), "Not Set");
-    EXPECT_FALSE(notSet.isMinimized());
-    EXPECT_FALSE(notSet.controller().timer(1).isActive());
+    const std::unique_ptr<Alarm> notSet = startAlarm(otherState, fakes.services(), other.path());
+    EXPECT_EQ(notSet->windowTitle(), "Not Set");
+    EXPECT_FALSE(notSet->isMinimized());
+    EXPECT_FALSE(notSet->controller().timer(1).isActive());
 }
 
 TEST_F(AlarmTest, TimeBoxesShowAnyStoredTextButTakeNoTyping)
@@ -122,7 +122,7 @@ TEST_F(AlarmTest, GoesOffOnceAtItsMinuteInOrder)
     EXPECT_FALSE(timer(4).isActive()); // played once
     EXPECT_FALSE(w.isMinimized());
     EXPECT_EQ(w.windowTitle(), "07:30");
-    EXPECT_EQ(fakes.sound.sources(), QList<QByteArray>{QFile::encodeName(dir.file("AlarmCal.wav"))});
+    EXPECT_EQ(fakes.sound.played, QList<QByteArray>{QFile::encodeName(dir.file("AlarmCal.wav"))});
     EXPECT_EQ(state.AlarmSet, "Yes");
 
     tick(); // the check is off until the next Set
@@ -172,13 +172,13 @@ TEST_F(AlarmTest, FlashingGoesOnWhereTheLastRingingStopped)
         window->controller().Timer2_Timer();
         return w.background();
     };
-    EXPECT_EQ(flash(), AlarmController::kGrey); // the first tick of a run only starts the alternation
-    EXPECT_EQ(flash(), AlarmController::kYellow);
-    EXPECT_EQ(flash(), AlarmController::kGreen);
-    EXPECT_EQ(flash(), AlarmController::kYellow);
+    EXPECT_EQ(flash(), Colours::lightGrey); // the first tick of a run only starts the alternation
+    EXPECT_EQ(flash(), Colours::yellow);
+    EXPECT_EQ(flash(), Colours::brightGreen);
+    EXPECT_EQ(flash(), Colours::yellow);
 
     w.Command2->click();
-    EXPECT_EQ(w.background(), AlarmController::kGrey);
+    EXPECT_EQ(w.background(), Colours::lightGrey);
     EXPECT_EQ(w.windowTitle(), "Not Set");
     EXPECT_FALSE(w.Command2->isVisibleTo(&w));
     EXPECT_FALSE(w.mnucancel->isEnabled());
@@ -187,7 +187,7 @@ TEST_F(AlarmTest, FlashingGoesOnWhereTheLastRingingStopped)
 
     w.Command1->click();
     ringAt(QTime(7, 30));
-    EXPECT_EQ(flash(), AlarmController::kGreen);
+    EXPECT_EQ(flash(), Colours::brightGreen);
 }
 
 // The flashing colours the area behind the controls, and only that: a control given a new palette on every
@@ -202,7 +202,7 @@ TEST_F(AlarmTest, FlashingPaintsTheBackgroundAndLeavesTheControlsAlone)
         paletteKeys << control->palette().cacheKey();
 
     ringAt(QTime(7, 30));
-    for (const QColor &colour : {AlarmController::kYellow, AlarmController::kGreen}) {
+    for (const QColor &colour : {Colours::yellow, Colours::brightGreen}) {
         while (w.background() != colour)
             window->controller().Timer2_Timer();
         EXPECT_EQ(w.centralWidget()->grab().toImage().pixelColor(3, 3), colour);
@@ -278,7 +278,7 @@ TEST_F(AlarmTest, SetFromTheMenuWhileRingingKeepsTheRinging)
     EXPECT_TRUE(w.mnucancel->isEnabled());
 }
 
-TEST_F(AlarmTest, MenuShortcutsWinOverTheMessageBox)
+TEST_F(AlarmTest, MenuShortcutsWinOverTheTextBoxes)
 {
     dir.writeSettings("Yes");
     Alarm &w = start();
@@ -289,13 +289,18 @@ TEST_F(AlarmTest, MenuShortcutsWinOverTheMessageBox)
     QTest::keyClick(w.Text1, Qt::Key_C, Qt::ControlModifier); // Cancel is disabled: Ctrl+C copies
     EXPECT_EQ(state.AlarmSet, "Yes");
 
-    ringAt(QTime(7, 30));
-    w.showNormal();
-    QApplication::setActiveWindow(&w);
-    w.Text1->setFocus();
-    QTest::keyClick(w.Text1, Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(state.AlarmSet, "No");
-    EXPECT_EQ(w.windowTitle(), "Not Set");
+    for (QWidget *focused : {static_cast<QWidget *>(w.Text1), static_cast<QWidget *>(w.Combo1),
+                             static_cast<QWidget *>(w.Combo2)}) {
+        SCOPED_TRACE(focused->metaObject()->className());
+        w.Command1->click();
+        ringAt(QTime(7, 30));
+        w.showNormal();
+        QApplication::setActiveWindow(&w);
+        focused->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(state.AlarmSet, "No");
+        EXPECT_EQ(w.windowTitle(), "Not Set");
+    }
 }
 
 TEST_F(AlarmTest, MessageBoxTakesAtMost2000TypedCharacters)
@@ -356,13 +361,12 @@ INSTANTIATE_TEST_SUITE_P(
                               "/home/u/my sounds/ring.wav"}),
     [](const auto &info) { return std::to_string(info.index); });
 
-TEST_F(AlarmTest, SoundCommandsAndTheDefaultSoundForAMissingFile)
+TEST_F(AlarmTest, SoundCommandsAndAMissingFile)
 {
     dir.writeSettings("Yes", "07", "30", "/nowhere/gone.wav");
     Alarm &w = start();
-    w.Mnuplaysound->trigger();
-    ASSERT_EQ(fakes.sound.played.size(), 1);
-    EXPECT_TRUE(fakes.sound.played[0].source == "bell" || fakes.sound.played[0].source == "tone");
+    w.Mnuplaysound->trigger(); // the player puts the desktop's default sound in its place
+    EXPECT_EQ(fakes.sound.played, QList<QByteArray>{"/nowhere/gone.wav"});
 
     w.MnuS1->trigger();
     EXPECT_EQ(state.SoundFile, "None");
@@ -374,7 +378,7 @@ TEST_F(AlarmTest, SoundCommandsAndTheDefaultSoundForAMissingFile)
     EXPECT_EQ(state.SoundFile, "AlarmCal.wav");
     EXPECT_TRUE(w.MnuS2->isChecked() && !w.MnuS1->isChecked() && w.Mnuplaysound->isEnabled());
     window->controller().Timer4_Timer(); // a changed choice plays at the next repeat
-    EXPECT_EQ(fakes.sound.played.last().source, QFile::encodeName(dir.file("AlarmCal.wav")));
+    EXPECT_EQ(fakes.sound.played.last(), QFile::encodeName(dir.file("AlarmCal.wav")));
 }
 
 TEST_F(AlarmTest, HelpCommandsLeaveTheTopFirst)
@@ -441,23 +445,18 @@ TEST_F(AlarmTest, ExitAndCloseSaveEveryFieldAsHeld)
     EXPECT_EQ(dir.fields("alarm.dat").value(2), "15");
 }
 
-TEST_F(AlarmTest, MissingOrShortSettingsEndTheProgramWithTheReason)
+TEST_F(AlarmTest, MissingOrShortSettingsStopStartUpWithTheReason)
 {
-    EXPECT_EXIT(
-        {
-            ModalCloser closer;
-            Alarm w(state, fakes.services(), dir.path());
-            w.Form_Load();
-        },
-        testing::ExitedWithCode(1), "Cannot open .*alarm.dat: No such file or directory");
+    EXPECT_EQ(startAlarm(state, fakes.services(), dir.path()), nullptr);
     dir.writeFields("alarm.dat", {"Head", "07", "30"});
-    EXPECT_EXIT(
-        {
-            ModalCloser closer;
-            Alarm w(state, fakes.services(), dir.path());
-            w.Form_Load();
-        },
-        testing::ExitedWithCode(1), "alarm.dat: it holds 3 of the 9 fields");
+    EXPECT_EQ(startAlarm(state, fakes.services(), dir.path()), nullptr);
+    ASSERT_EQ(fakes.errors.reported.size(), 2);
+    EXPECT_EQ(fakes.errors.reported[0], "Cannot open " + dir.file("alarm.dat") + ": No such file or directory");
+    EXPECT_TRUE(fakes.errors.reported[1].endsWith("alarm.dat: it holds 3 of the 9 fields expected."))
+        << fakes.errors.reported[1].toStdString();
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    EXPECT_TRUE(std::none_of(windows.begin(), windows.end(), [](QWidget *w) { return w->isVisible(); }))
+        << "no window was shown";
 }
 
 } // namespace

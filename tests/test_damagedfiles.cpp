@@ -1,11 +1,11 @@
 // Damaged and hostile alarm.dat and message.dat, read the way start-up and the standard messages read them:
-// each loads with its fields in place or ends the program with a message naming the file, never crashes or
-// hangs, and loading never changes the file.
+// each loads with its fields in place or is refused with a report naming the file, never crashes or hangs, and
+// loading never changes the file.
 
 #include "Fakes.h"
 #include "TestSupport.h"
 #include "core/TextCodec.h"
-#include "messages/StandardMessages.h"
+#include "core/StandardMessages.h"
 #include "windows/Alarm.h"
 
 #include <sys/stat.h>
@@ -67,17 +67,16 @@ const Fields kMessages = {"Time for \"the\" meeting", QByteArray("Take\0 a break
 template <typename Case>
 class FileReadingTest : public testing::TestWithParam<Case> {
 protected:
-    std::unique_ptr<Alarm> startUp()
+    std::unique_ptr<Alarm> startUp() { return startAlarm(state, fakes.services(), dir.path()); }
+    std::optional<QStringList> loadMessages()
     {
-        ModalCloser closer;
-        auto window = std::make_unique<Alarm>(state, fakes.services(), dir.path());
-        window->Form_Load();
-        return window;
+        return StandardMessagesFile(dir.file("message.dat"), fakes.errors).load();
     }
-    static QStringList loadMessages(const QString &path)
+    // The one report made, or a note that there was none or more than one.
+    QString report() const
     {
-        ModalCloser closer;
-        return loadStandardMessages(path);
+        const QStringList &reported = fakes.errors.reported;
+        return reported.size() == 1 ? reported[0] : QStringLiteral("%1 reports").arg(reported.size());
     }
 
     ProgramDir dir;
@@ -87,22 +86,23 @@ protected:
 
 class DamagedFileTest : public FileReadingTest<Damage> {
 protected:
-    // The report that ends the program, as a pattern, or nothing where the file loads.
-    std::optional<std::string> refusal(const char *file, int expected) const
+    // The report that refuses the file, or nothing where the file loads.
+    std::optional<QString> refusal(const char *file, int expected) const
     {
         if (!GetParam().refusal)
             return std::nullopt;
-        return QStringLiteral("Cannot read .*/%1: %2").arg(file, GetParam().refusal(expected)).toStdString();
+        return QStringLiteral("Cannot read %1: %2").arg(dir.file(file), GetParam().refusal(expected));
     }
 };
 
-TEST_P(DamagedFileTest, SettingsStartTheProgramOrEndItNamingTheFile)
+TEST_P(DamagedFileTest, SettingsStartTheProgramOrStopItNamingTheFile)
 {
     dir.installSounds();
     const QByteArray bytes = GetParam().bytes(kSettings);
     dir.write("alarm.dat", bytes);
-    if (const auto report = refusal("alarm.dat", 9)) {
-        EXPECT_EXIT(startUp(), testing::ExitedWithCode(1), *report);
+    if (const auto refused = refusal("alarm.dat", 9)) {
+        EXPECT_EQ(startUp(), nullptr);
+        EXPECT_TRUE(report().startsWith(*refused)) << report().toStdString();
     } else {
         const std::unique_ptr<Alarm> window = startUp();
         EXPECT_TRUE(window->isVisible());
@@ -114,18 +114,18 @@ TEST_P(DamagedFileTest, SettingsStartTheProgramOrEndItNamingTheFile)
     EXPECT_EQ(dir.read("alarm.dat"), bytes) << "reading must leave the file alone";
 }
 
-TEST_P(DamagedFileTest, StandardMessagesLoadOrEndTheProgramNamingTheFile)
+TEST_P(DamagedFileTest, StandardMessagesLoadOrAreRefusedNamingTheFile)
 {
     const QByteArray bytes = GetParam().bytes(kMessages);
     dir.write("message.dat", bytes);
-    const QString path = dir.file("message.dat");
-    if (const auto report = refusal("message.dat", 5)) {
-        EXPECT_EXIT(loadMessages(path), testing::ExitedWithCode(1), *report);
+    if (const auto refused = refusal("message.dat", 5)) {
+        EXPECT_EQ(loadMessages(), std::nullopt);
+        EXPECT_TRUE(report().startsWith(*refused)) << report().toStdString();
     } else {
         QStringList texts;
         for (const QByteArray &field : kMessages)
             texts << decodeText(field);
-        EXPECT_EQ(loadMessages(path), texts);
+        EXPECT_EQ(loadMessages(), texts);
     }
     EXPECT_EQ(dir.read("message.dat"), bytes) << "reading must leave the file alone";
 }
@@ -162,38 +162,35 @@ const Trap kTraps[] = {
      "it is 16777216 bytes long, more than the 1048576 it may hold"},
 };
 
+// Reading runs in a child process that SIGALRM ends where it would hang, failing the check; the child prints the
+// report it got and exits with status 1 when the file was refused.
 class TrapFileTest : public FileReadingTest<Trap> {
 protected:
-    // Where reading would hang, the child process is ended by SIGALRM instead, and the check fails.
-    static void watchdog() { ::alarm(60); }
-
-    std::string report(const char *file) const
+    template <typename Read>
+    void expectRefusedAtOnce(const char *file, Read read)
     {
-        return QStringLiteral("Cannot read .*/%1: %2").arg(file, GetParam().reason).toStdString();
+        GetParam().make(dir.file(file));
+        EXPECT_EXIT(
+            {
+                ::alarm(60);
+                const bool loaded = read();
+                std::fprintf(stderr, "%s\n", qUtf8Printable(report()));
+                std::exit(loaded ? 0 : 1);
+            },
+            testing::ExitedWithCode(1),
+            QStringLiteral("Cannot read .*/%1: %2").arg(file, GetParam().reason).toStdString());
     }
 };
 
-TEST_P(TrapFileTest, SettingsEndTheProgramAtOnceNamingTheFile)
+TEST_P(TrapFileTest, SettingsStopStartUpAtOnceNamingTheFile)
 {
     dir.installSounds();
-    GetParam().make(dir.file("alarm.dat"));
-    EXPECT_EXIT(
-        {
-            watchdog();
-            startUp();
-        },
-        testing::ExitedWithCode(1), report("alarm.dat"));
+    expectRefusedAtOnce("alarm.dat", [this] { return startUp() != nullptr; });
 }
 
-TEST_P(TrapFileTest, StandardMessagesEndTheProgramAtOnceNamingTheFile)
+TEST_P(TrapFileTest, StandardMessagesAreRefusedAtOnceNamingTheFile)
 {
-    GetParam().make(dir.file("message.dat"));
-    EXPECT_EXIT(
-        {
-            watchdog();
-            loadMessages(dir.file("message.dat"));
-        },
-        testing::ExitedWithCode(1), report("message.dat"));
+    expectRefusedAtOnce("message.dat", [this] { return loadMessages().has_value(); });
 }
 
 INSTANTIATE_TEST_SUITE_P(RecordFile, TrapFileTest, testing::ValuesIn(kTraps),

@@ -4,14 +4,15 @@
 
 #include "Fakes.h"
 #include "TestSupport.h"
-#include "messages/EditMessage.h"
-#include "messages/Messages.h"
+#include "windows/EditMessage.h"
+#include "windows/Messages.h"
 #include "platform/HelpViewer.h"
 #include "windows/About.h"
 #include "windows/AboutBox.h"
 #include "windows/Advert.h"
 #include "windows/Alarm.h"
 #include "windows/FindWave.h"
+#include "windows/Look.h"
 #include "windows/LimitedTextEdit.h"
 #include "windows/Twips.h"
 
@@ -93,9 +94,7 @@ protected:
         dir.installSounds();
         dir.writeSettings();
         dir.writeFields("message.dat", {"Phone home", "Take the tablets", "Meeting", "Lunch", "Go home"});
-        ModalCloser closer;
-        main = std::make_unique<Alarm>(state, fakes.services(), dir.path());
-        main->Form_Load();
+        main = startAlarm(state, fakes.services(), dir.path());
         main->controller().Timer3_Timer(); // the clock label shows the time
     }
 
@@ -117,8 +116,8 @@ protected:
              }},
             {"About", [this] { return std::make_unique<aboutbox>(main.get()); }},
             {"User Defined Wave File", [this] { return std::make_unique<FindWave>(state, main.get()); }},
-            {"Standard Messages", [this] { return std::make_unique<Messages>(dir.file("message.dat"), *main, main.get()); }},
-            {"Edit Standard Messages", [this] { return std::make_unique<EditMessage>(dir.file("message.dat"), main.get()); }},
+            {"Standard Messages", [this] { return std::make_unique<Messages>(main->controller().standardMessages(), *main, main.get()); }},
+            {"Edit Standard Messages", [this] { return std::make_unique<EditMessage>(main->controller().standardMessages(), main.get()); }},
             {"Alarm Help", [] { return std::make_unique<HelpViewer>(); }},
         };
     }

@@ -574,8 +574,7 @@ protected:
         WaveFolderTest::SetUp();
         program.writeSettings("No", "07", "30", "None");
         whenModalOpens([](QWidget *splash) { splash->close(); });
-        window = std::make_unique<Alarm>(state, fakes.services(), program.path());
-        window->Form_Load();
+        window = Alarm::start(state, fakes.services(), program.path());
     }
 
     // Opens the picker from the Sounds menu and hands it to the action, which must close it.
@@ -628,7 +627,7 @@ TEST_F(UserWaveFileTest, AChosenFileIsMarkedPlayedAndSavedByteForByte)
 
     window->Mnuplaysound->trigger();
     window->controller().sounds().PlayAlarmSound();
-    EXPECT_EQ(fakes.sound.sources(), QList<QByteArray>({path, path}));
+    EXPECT_EQ(fakes.sound.played, QList<QByteArray>({path, path}));
 
     EXPECT_EQ(savedSoundFile(), path);
 }

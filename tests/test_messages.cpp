@@ -1,8 +1,8 @@
 // The standard messages: message.dat, the picker Messages and the editor EditMessage, opened from the main
 // window as a user opens them.
-#include "messages/EditMessage.h"
-#include "messages/Messages.h"
-#include "messages/StandardMessages.h"
+#include "windows/EditMessage.h"
+#include "windows/Messages.h"
+#include "core/StandardMessages.h"
 
 #include "Fakes.h"
 #include "core/Alarm1.h"
@@ -79,20 +79,6 @@ bool withModal(const std::function<void()> &open, const std::function<void(Windo
     return ran;
 }
 
-// Inside a death statement: closes the error report's message box as soon as it shows, so the program can end.
-// The program then exits without unwinding, so the test's folder is removed here.
-void closeMessageBoxesSoon(QTemporaryDir &dir)
-{
-    auto *timer = new QTimer(qApp);
-    QObject::connect(timer, &QTimer::timeout, [&dir] {
-        if (QWidget *modal = QApplication::activeModalWidget()) {
-            dir.remove();
-            modal->close();
-        }
-    });
-    timer->start(10);
-}
-
 // Types the text key by key, as a keyboard would send it; characters outside ASCII come as key events that
 // carry their text, as from a keyboard layout that has them.
 void typeText(QWidget *widget, const QString &text)
@@ -155,6 +141,8 @@ protected:
     }
 
     QString messagesPath() const { return dir.filePath("message.dat"); }
+    // message.dat as the main window reads and writes it.
+    const StandardMessagesFile &messages() const { return window->controller().standardMessages(); }
 
     // The main window on screen and active, so that its shortcuts work.
     void showWindow()
@@ -182,22 +170,22 @@ protected:
 TEST_F(StandardMessagesTest, LoadsTheFiveFieldsInOrderAndIgnoresMore)
 {
     writeFile(messagesPath(), kFiveMessages + "\"a sixth field\"\r\n");
-    EXPECT_EQ(loadStandardMessages(messagesPath()),
+    EXPECT_EQ(messages().load(),
               QStringList({"Time for the meeting", "Take a break", "", "Call back", "Time to go home"}));
 }
 
 TEST_F(StandardMessagesTest, SavesFiveQuotedCrLfLinesInUtf8)
 {
-    saveStandardMessages(messagesPath(), {QStringLiteral("Café ☕"), "", "He said \"now\"", "4", "5"});
+    messages().save({QStringLiteral("Café ☕"), "", "He said \"now\"", "4", "5"});
     EXPECT_EQ(readFile(messagesPath()),
               QByteArray("\"Caf\xc3\xa9 \xe2\x98\x95\"\r\n\"\"\r\n\"He said \"now\"\"\r\n\"4\"\r\n\"5\"\r\n"));
-    EXPECT_EQ(loadStandardMessages(messagesPath())[2], QStringLiteral("He said \"now\""));
+    EXPECT_EQ(messages().load()->at(2), QStringLiteral("He said \"now\""));
 }
 
 TEST_F(StandardMessagesTest, DecodesAWindows1252File)
 {
     writeFile(messagesPath(), "\"Caf\xe9\"\r\n\"\x80 5\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n");
-    const QStringList texts = loadStandardMessages(messagesPath());
+    const QStringList texts = messages().load().value();
     EXPECT_EQ(texts[0], QStringLiteral("Café"));
     EXPECT_EQ(texts[1], QStringLiteral("€ 5"));
 }
@@ -206,7 +194,7 @@ TEST_F(StandardMessagesTest, DecodesAWindows1252File)
 
 TEST_F(StandardMessagesTest, PickerHasItsCaptionPlaceAndColours)
 {
-    Messages picker(messagesPath(), *window, window.get());
+    Messages picker(messages(), *window, window.get());
     picker.show();
     EXPECT_EQ(picker.windowTitle(), QStringLiteral("Standard Messages"));
     EXPECT_EQ(picker.pos(), QPoint(Twips::px(2310), Twips::px(3915)));
@@ -239,7 +227,7 @@ TEST_F(StandardMessagesTest, PickerHasItsCaptionPlaceAndColours)
 
 TEST_F(StandardMessagesTest, PickerListsTheFiveTextsInFileOrderWithTheEmptyOne)
 {
-    Messages picker(messagesPath(), *window, window.get());
+    Messages picker(messages(), *window, window.get());
     ASSERT_EQ(picker.List1->count(), 5);
     const QStringList expected = {"Time for the meeting", "Take a break", "", "Call back", "Time to go home"};
     for (int row = 0; row < 5; ++row)
@@ -318,7 +306,7 @@ TEST_F(StandardMessagesTest, ClosingThePickerByItsCloseBoxChangesNothing)
 
 TEST_F(StandardMessagesTest, ThePickerLeavesTheMainWindowOnTop)
 {
-    fakes.order.setTopmost(window.get()); // the alarm is ringing
+    fakes.order.setTopmost(window->nativeWindow()); // the alarm is ringing
     fakes.order.calls.clear();
     ASSERT_TRUE(withModal<Messages>([&] { window->mnudisplay->trigger(); },
                                     [&](Messages *picker) { picker->close(); }));
@@ -365,7 +353,7 @@ TEST_F(StandardMessagesTest, AStandardMessageCanBeExtendedInTheMessageBoxUpTo200
 
 TEST_F(StandardMessagesTest, EditorHasItsCaptionPlaceAndControls)
 {
-    EditMessage editor(messagesPath(), window.get());
+    EditMessage editor(messages(), window.get());
     editor.show();
     EXPECT_EQ(editor.windowTitle(), QStringLiteral("Edit Standard Messages"));
     EXPECT_EQ(editor.pos(), QPoint(Twips::px(2955), Twips::px(3060)));
@@ -405,13 +393,13 @@ TEST_F(StandardMessagesTest, EditorHasItsCaptionPlaceAndControls)
 TEST_F(StandardMessagesTest, EditorShowsTheFiveTextsAndDecodesAWindows1252File)
 {
     writeFile(messagesPath(), "\"Caf\xe9\"\r\n\"Take a break\"\r\n\"\"\r\n\"Call back\"\r\n\"Time to go home\"\r\n");
-    EditMessage editor(messagesPath(), window.get());
+    EditMessage editor(messages(), window.get());
     EXPECT_EQ(editor.texts(), QStringList({QStringLiteral("Café"), "Take a break", "", "Call back", "Time to go home"}));
 }
 
 TEST_F(StandardMessagesTest, OpeningTheEditorClearsTopmostFirst)
 {
-    fakes.order.setTopmost(window.get());
+    fakes.order.setTopmost(window->nativeWindow());
     fakes.order.calls.clear();
     QStringList callsWhenOpen;
     const bool ran = withModal<EditMessage>([&] { window->Mnueditmess->trigger(); }, [&](EditMessage *editor) {
@@ -488,12 +476,12 @@ TEST_F(StandardMessagesTest, EscapeClosesTheEditorAndSavesToo)
         QTest::keyClick(editor->Text1, Qt::Key_Escape);
     });
     ASSERT_TRUE(ran);
-    EXPECT_EQ(loadStandardMessages(messagesPath())[0], QStringLiteral("Meeting"));
+    EXPECT_EQ(messages().load()->at(0), QStringLiteral("Meeting"));
 }
 
 TEST_F(StandardMessagesTest, EnterInATextBoxDoesNotCloseTheEditor)
 {
-    EditMessage editor(messagesPath(), window.get());
+    EditMessage editor(messages(), window.get());
     editor.show();
     QTest::keyClick(editor.Text1, Qt::Key_Return);
     EXPECT_TRUE(editor.isVisible());
@@ -502,7 +490,7 @@ TEST_F(StandardMessagesTest, EnterInATextBoxDoesNotCloseTheEditor)
 
 TEST_F(StandardMessagesTest, EachBoxTakesAtMost40TypedCharacters)
 {
-    EditMessage editor(messagesPath(), window.get());
+    EditMessage editor(messages(), window.get());
     editor.show();
     editor.Text3->setFocus();
     QTest::keyClicks(editor.Text3, QString(45, QLatin1Char('a')));
@@ -514,14 +502,14 @@ TEST_F(StandardMessagesTest, EachBoxTakesAtMost40TypedCharacters)
     QTest::keyClick(editor.Text1, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(editor.Text1->text(), QStringLiteral("Time for the meeting") + QString(20, QLatin1Char('p')));
     editor.close();
-    EXPECT_EQ(loadStandardMessages(messagesPath())[2], QString(40, QLatin1Char('a')));
+    EXPECT_EQ(messages().load()->at(2), QString(40, QLatin1Char('a')));
 }
 
 TEST_F(StandardMessagesTest, ALongerTextFromAHandEditedFileIsKeptWholeButTakesNoMoreTyping)
 {
     const QByteArray longText(50, 'L');
     writeFile(messagesPath(), "\"" + longText + "\"\r\n\"b\"\r\n\"c\"\r\n\"d\"\r\n\"e\"\r\n");
-    EditMessage editor(messagesPath(), window.get());
+    EditMessage editor(messages(), window.get());
     editor.show();
     EXPECT_EQ(editor.Text1->text(), QString::fromLatin1(longText));
     editor.Text1->setFocus();
@@ -535,7 +523,7 @@ TEST_F(StandardMessagesTest, ALongerTextFromAHandEditedFileIsKeptWholeButTakesNo
     editor.close();
 
     writeFile(messagesPath(), "\"" + longText + "\"\r\n\"b\"\r\n\"c\"\r\n\"d\"\r\n\"e\"\r\n");
-    EditMessage untouched(messagesPath(), window.get());
+    EditMessage untouched(messages(), window.get());
     untouched.show();
     untouched.close();
     EXPECT_EQ(readFile(messagesPath()), "\"" + longText + "\"\r\n\"b\"\r\n\"c\"\r\n\"d\"\r\n\"e\"\r\n");
@@ -552,62 +540,38 @@ TEST_F(StandardMessagesTest, TheEditorsTextsShowInThePickerNextTime)
     EXPECT_EQ(window->Text1->toPlainText(), QStringLiteral("Stand up"));
 }
 
-// --- file errors end the program ---------------------------------------------------------------------------
+// --- file errors ------------------------------------------------------------------------------------------
 
-class StandardMessagesDeathTest : public StandardMessagesTest {
-protected:
-    void SetUp() override
-    {
-        GTEST_FLAG_SET(death_test_style, "threadsafe");
-        StandardMessagesTest::SetUp();
+TEST_F(StandardMessagesTest, AMissingOrShortFileIsReportedAndOpensNeitherWindow)
+{
+    const QString missing = "Cannot open " + messagesPath() + ": No such file or directory";
+    const QString short4 = "Cannot read " + messagesPath() + ": it holds 4 of the 5 fields expected.";
+    for (const auto &[bytes, report] : {std::pair<QByteArray, QString>{QByteArray(), missing},
+                                        {"\"one\"\r\n\"two\"\r\n\"three\"\r\n\"four\"\r\n", short4}}) {
+        QFile::remove(messagesPath());
+        if (!bytes.isEmpty())
+            writeFile(messagesPath(), bytes);
+        fakes.errors.reported.clear();
+        const bool pickerOpened = withModal<Messages>([&] { window->mnudisplay->trigger(); },
+                                                      [](Messages *picker) { picker->close(); });
+        const bool editorOpened = withModal<EditMessage>([&] { window->Mnueditmess->trigger(); },
+                                                         [](EditMessage *editor) { editor->close(); });
+        EXPECT_FALSE(pickerOpened);
+        EXPECT_FALSE(editorOpened);
+        EXPECT_EQ(fakes.errors.reported, QStringList({report, report}));
+        EXPECT_EQ(window->Text1->toPlainText(), QStringLiteral("Old message\nsecond line"));
     }
-};
-
-TEST_F(StandardMessagesDeathTest, AMissingFileEndsThePickerAndTheEditorWithTheError)
-{
-    QFile::remove(messagesPath());
-    EXPECT_EXIT(
-        {
-            closeMessageBoxesSoon(dir);
-            window->mnudisplay->trigger();
-        },
-        testing::ExitedWithCode(1), "Cannot open .*/message\\.dat: No such file or directory");
-    EXPECT_EXIT(
-        {
-            closeMessageBoxesSoon(dir);
-            window->Mnueditmess->trigger();
-        },
-        testing::ExitedWithCode(1), "Cannot open .*/message\\.dat: No such file or directory");
 }
 
-TEST_F(StandardMessagesDeathTest, AFileWithFewerThanFiveFieldsEndsTheProgramWithTheError)
+TEST_F(StandardMessagesTest, AFailedWriteIsReported)
 {
-    writeFile(messagesPath(), "\"one\"\r\n\"two\"\r\n\"three\"\r\n\"four\"\r\n");
-    EXPECT_EXIT(
-        {
-            closeMessageBoxesSoon(dir);
-            window->mnudisplay->trigger();
-        },
-        testing::ExitedWithCode(1), "message\\.dat.* 4 of the 5 fields");
-    EXPECT_EXIT(
-        {
-            closeMessageBoxesSoon(dir);
-            window->Mnueditmess->trigger();
-        },
-        testing::ExitedWithCode(1), "message\\.dat.* 4 of the 5 fields");
-}
-
-TEST_F(StandardMessagesDeathTest, AFailedWriteEndsTheProgramWithTheError)
-{
-    EXPECT_EXIT(
-        {
-            EditMessage editor(messagesPath(), window.get());
-            editor.show();
-            QDir(dir.path()).removeRecursively(); // the folder is gone: message.dat cannot be written
-            closeMessageBoxesSoon(dir);
-            editor.Command1_Click();
-        },
-        testing::ExitedWithCode(1), "Cannot write .*/message\\.dat");
+    EditMessage editor(messages(), window.get());
+    editor.show();
+    QDir(dir.path()).removeRecursively(); // the folder is gone: message.dat cannot be written
+    editor.Command1_Click();
+    ASSERT_EQ(fakes.errors.reported.size(), 2) << "OK writes, and closing writes again";
+    EXPECT_TRUE(fakes.errors.reported[0].startsWith("Cannot write " + messagesPath() + ": "))
+        << fakes.errors.reported[0].toStdString();
 }
 
 } // namespace

@@ -263,14 +263,14 @@ TEST(Settings, LoadsNineFieldsAndSavesTheTrailerEmpty)
                                   "junk", "extra"});
     AlarmSettings s;
     QString error;
-    ASSERT_TRUE(LoadSettings(dir.file("alarm.dat"), &s, &error));
+    ASSERT_TRUE(SettingsFile::read(dir.file("alarm.dat"), &s, &error));
     EXPECT_EQ(s.HeadField, "\x80 head");
     EXPECT_EQ(s.hour, "7");
     EXPECT_EQ(s.message, "hi\r\nthere");
     EXPECT_EQ(s.SoundFile, "/a b/\"c\".wav");
     EXPECT_EQ(s.RepeatMode, "Weekly");
     EXPECT_EQ(s.ShowInfo, "yes");
-    ASSERT_TRUE(SaveSettings(dir.file("alarm.dat"), s, &error));
+    ASSERT_TRUE(SettingsFile::write(dir.file("alarm.dat"), s, &error));
     EXPECT_EQ(dir.read("alarm.dat"), QByteArray("\"\x80 head\"\r\n\"7\"\r\n\"30\"\r\n\"hi\r\nthere\"\r\n\"Yes\"\r\n"
                                                  "\"/a b/\"c\".wav\"\r\n\"Weekly\"\r\n\"yes\"\r\n\"\"\r\n"));
 }

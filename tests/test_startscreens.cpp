@@ -1,7 +1,8 @@
 // The splash, the information window with its detail window, and the about box, as start-up and the main
 // window's menus open them.
 
-#include "tests/Fakes.h"
+#include "Fakes.h"
+#include "TestSupport.h"
 #include "windows/About.h"
 #include "windows/AboutBox.h"
 #include "windows/Advert.h"
@@ -86,29 +87,31 @@ private:
 // A program folder of its own, with the settings file start-up reads.
 class StartScreensTest : public testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
-
     void writeSettings(const QByteArray &showInfo, const QByteArray &alarmSet = "No")
     {
-        QFile file(dir.filePath("alarm.dat"));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        const QList<QByteArray> fields{"Head", "07", "29", "Get up", alarmSet, "AlarmCal.wav", "No", showInfo, ""};
-        for (const QByteArray &field : fields)
-            file.write('"' + field + "\"\r\n");
+        dir.writeSettings({"Head", "07", "29", "Get up", alarmSet, "AlarmCal.wav", "No", showInfo});
     }
 
     // The program started as far as its main window, past the splash.
     Alarm &started(const QByteArray &alarmSet = "No")
     {
         writeSettings("No", alarmSet);
-        window = std::make_unique<Alarm>(state, fakes.services(), dir.path());
         ModalSteps steps;
         steps.on<intro>([](intro *splash) { splash->Timer1_Timer(); });
-        window->Form_Load();
+        window = Alarm::start(state, fakes.services(), dir.path());
         return *window;
     }
 
-    QTemporaryDir dir;
+    // The main window while start-up runs, once it has been built.
+    static Alarm *mainWindow()
+    {
+        for (QWidget *window : QApplication::topLevelWidgets())
+            if (auto *alarm = qobject_cast<Alarm *>(window))
+                return alarm;
+        return nullptr;
+    }
+
+    ProgramDir dir;
     ALARM1 state;
     FakeServices fakes;
     std::unique_ptr<Alarm> window;
@@ -119,12 +122,12 @@ protected:
 TEST_F(StartScreensTest, ShowInfoNoShowsTheSplashWhichClosesItselfBeforeTheMainWindowShows)
 {
     writeSettings("No");
-    Alarm w(state, fakes.services(), dir.path());
     bool splashShown = false;
     ModalSteps steps;
     steps.on<intro>([&](intro *splash) {
         splashShown = true;
-        EXPECT_FALSE(w.isVisible()) << "start-up waits for the splash";
+        ASSERT_NE(mainWindow(), nullptr) << "the main window is built while the splash shows";
+        EXPECT_FALSE(mainWindow()->isVisible()) << "start-up waits for the splash";
         EXPECT_TRUE(splash->windowFlags().testFlag(Qt::FramelessWindowHint));
         EXPECT_TRUE(splash->Timer1.isActive());
         EXPECT_EQ(splash->Timer1.interval(), 2000);
@@ -133,9 +136,9 @@ TEST_F(StartScreensTest, ShowInfoNoShowsTheSplashWhichClosesItselfBeforeTheMainW
         splash->Timer1_Timer();
         EXPECT_FALSE(splash->isVisible());
     });
-    w.Form_Load();
+    const std::unique_ptr<Alarm> w = Alarm::start(state, fakes.services(), dir.path());
     EXPECT_TRUE(splashShown);
-    EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(w->isVisible());
 }
 
 TEST_F(StartScreensTest, AnyOtherShowInfoShowsTheInformationWindowAndStartUpWaitsForIt)
@@ -144,15 +147,14 @@ TEST_F(StartScreensTest, AnyOtherShowInfoShowsTheInformationWindowAndStartUpWait
         SCOPED_TRACE(showInfo.constData());
         writeSettings(showInfo);
         ALARM1 freshState;
-        Alarm w(freshState, fakes.services(), dir.path());
         bool informationShown = false;
         ModalSteps steps;
         steps.on<Advert>([&](Advert *advert) {
             informationShown = true;
-            EXPECT_FALSE(w.isVisible()) << "start-up waits for the information window";
+            EXPECT_FALSE(mainWindow()->isVisible()) << "start-up waits for the information window";
             advert->close();
         });
-        w.Form_Load();
+        const std::unique_ptr<Alarm> w = Alarm::start(freshState, fakes.services(), dir.path());
         EXPECT_TRUE(informationShown);
         EXPECT_EQ(freshState.ShowInfo, showInfo) << "the close box leaves ShowInfo as it was";
     }

@@ -26,8 +26,6 @@
 
 namespace {
 
-constexpr const char *kThemeBell = "/usr/share/sounds/freedesktop/stereo/bell.oga";
-
 QByteArray localPath(const QTemporaryDir &dir, const QByteArray &name)
 {
     return QFile::encodeName(dir.path()) + '/' + name;
@@ -161,8 +159,8 @@ TEST(WaveDecodeTest, PathWithSpacesQuotesAndNonAsciiBytesIsUsedAsItIs)
     ASSERT_TRUE(sound);
     EXPECT_EQ(sound->frames(), 800);
 
-    RecordingSound out;
-    PlayWave(out, path);
+    RecordingOutput out;
+    WavePlayer(out).play(path);
     EXPECT_EQ(out.sources(), QList<QByteArray>{path});
 }
 
@@ -229,8 +227,8 @@ TEST(WavePlayTest, FilesThatCannotBeDecodedPlayTheDefaultSound)
             EXPECT_FALSE(decodeSoundBytes(readAll(file)));
         }
 
-        RecordingSound out;
-        PlayWave(out, file);
+        RecordingOutput out;
+        WavePlayer(out).play(file);
         ASSERT_EQ(out.played.size(), 1);
         EXPECT_EQ(out.played[0].source, fallback.source);
         EXPECT_EQ(out.played[0].samples, fallback.samples);
@@ -238,21 +236,31 @@ TEST(WavePlayTest, FilesThatCannotBeDecodedPlayTheDefaultSound)
     EXPECT_EQ(openFilesBelow(dir.path()), QStringList());
 }
 
-TEST(WavePlayTest, DefaultSoundIsTheThemeBellOrAShortTone)
+TEST(WavePlayTest, DefaultSoundIsTheThemeBellOrElseAShortTone)
 {
-    const Sound sound = defaultSound();
-    ASSERT_GT(sound.frames(), 0);
-    EXPECT_LE(peak(sound.samples), 1.0f);
-    if (QFileInfo(kThemeBell).isReadable() && decodeSoundFile(kThemeBell)) {
-        EXPECT_EQ(sound.source, "bell");
-        return;
+    QTemporaryDir dir;
+    const QByteArray bell = localPath(dir, "bell.oga");
+    const QVector<float> ring = testSignal(4410, 1, 44100);
+    ASSERT_TRUE(writeSound(bell, SF_FORMAT_OGG | SF_FORMAT_VORBIS, 1, 44100, ring));
+    const Sound themed = defaultSound(bell);
+    EXPECT_EQ(themed.source, "bell");
+    EXPECT_EQ(themed.frames(), ring.size());
+
+    for (const QByteArray &noTheme : {localPath(dir, "missing.oga"), QByteArray("/dev/zero")}) {
+        SCOPED_TRACE(noTheme.toStdString());
+        const Sound sound = defaultSound(noTheme);
+        EXPECT_EQ(sound.source, "tone");
+        EXPECT_NEAR(sound.durationMs(), 300, 50);
+        EXPECT_GT(peak(sound.samples), 0.2f);
+        EXPECT_LE(peak(sound.samples), 1.0f);
+        // Faded in and out, so that it starts and stops without a click.
+        EXPECT_LT(std::abs(sound.samples.first()), 0.01f);
+        EXPECT_LT(std::abs(sound.samples.last()), 0.01f);
+
+        RecordingOutput out;
+        WavePlayer(out, noTheme).play(localPath(dir, "gone.wav"));
+        EXPECT_EQ(out.sources(), QList<QByteArray>{"tone"});
     }
-    EXPECT_EQ(sound.source, "tone");
-    EXPECT_NEAR(sound.durationMs(), 300, 50);
-    EXPECT_GT(peak(sound.samples), 0.2f);
-    // Faded in and out, so that it starts and stops without a click.
-    EXPECT_LT(std::abs(sound.samples.first()), 0.01f);
-    EXPECT_LT(std::abs(sound.samples.last()), 0.01f);
 }
 
 TEST(WavePlayTest, PlaysTheDecodedFile)
@@ -262,8 +270,8 @@ TEST(WavePlayTest, PlaysTheDecodedFile)
     const QVector<float> signal = testSignal(2205, 2, 22050);
     ASSERT_TRUE(writeSound(path, SF_FORMAT_WAV | SF_FORMAT_FLOAT, 2, 22050, signal));
 
-    RecordingSound out;
-    PlayWave(out, path);
+    RecordingOutput out;
+    WavePlayer(out).play(path);
     ASSERT_EQ(out.played.size(), 1);
     EXPECT_EQ(out.played[0].source, path);
     EXPECT_EQ(out.played[0].samples, signal);

@@ -17,7 +17,7 @@ About::About(QWidget *parent)
 
 void About::createControls()
 {
-    Label1 = Look::makeLabel(this, QString(), Look::darkRed, 120, 120, 5535, 255);
+    Label1 = Look::makeLabel(this, QString(), Colours::darkRed, 120, 120, 5535, 255);
 
     Text1 = new QTextEdit(this);
     Text1->setFrameShape(QFrame::NoFrame);
@@ -26,9 +26,9 @@ void About::createControls()
     Text1->setReadOnly(true);
     Text1->setAccessibleName(QStringLiteral("Description"));
     Text1->document()->setDocumentMargin(0);
-    Look::setTextColour(Text1, Look::blue);
+    Look::setTextColour(Text1, Colours::blue);
     QPalette palette = Text1->palette();
-    palette.setColor(QPalette::Base, Look::lightGrey);
+    palette.setColor(QPalette::Base, Colours::lightGrey);
     Text1->setPalette(palette);
     Twips::place(Text1, 240, 480, 5415, 1215);
     Text1->installEventFilter(this);

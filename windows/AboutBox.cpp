@@ -20,16 +20,16 @@ aboutbox::aboutbox(QWidget *parent)
 
 void aboutbox::createControls()
 {
-    QLabel *name = Look::makeLabel(this, Maker::name, Look::blue, 120, 120, 5640, 495);
+    QLabel *name = Look::makeLabel(this, Maker::name, Colours::blue, 120, 120, 5640, 495);
     name->setFont(Fonts::sansSerif(18, true));
 
     Image1 = Pictures::makeImage(this, QStringLiteral("about"), 120, 720, 1275, 1575);
 
-    QLabel *address = Look::makeLabel(this, Maker::contactDetails(), Look::blue, 1560, 720, 3600, 1575);
+    QLabel *address = Look::makeLabel(this, Maker::contactDetails(), Colours::blue, 1560, 720, 3600, 1575);
     address->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Look::deepenToCaption(address);
 
-    QLabel *rights = Look::makeLabel(this, Maker::rightsNotice, Look::blue, 120, 2400, 4440, 615);
+    QLabel *rights = Look::makeLabel(this, Maker::rightsNotice, Colours::blue, 120, 2400, 4440, 615);
     rights->setFont(Fonts::sansSerif(8.25));
     rights->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
 

@@ -86,7 +86,7 @@ void makeRule(QWidget *parent, int top)
     auto *rule = new QWidget(parent);
     rule->setGeometry(Twips::px(120), Twips::px(top), Twips::px(8190), 2);
     QPalette palette = rule->palette();
-    palette.setColor(QPalette::Window, Look::grey);
+    palette.setColor(QPalette::Window, Colours::grey);
     rule->setPalette(palette);
     rule->setAutoFillBackground(true);
 }
@@ -116,13 +116,13 @@ void Advert::createHeading()
 {
     makeRule(this, 120);
     makeRule(this, 840);
-    QLabel *name = Look::makeLabel(this, Maker::name, Look::blue, 120, 180, 4560, 600);
+    QLabel *name = Look::makeLabel(this, Maker::name, Colours::blue, 120, 180, 4560, 600);
     name->setFont(Fonts::sansSerif(18, true));
-    QLabel *rights = Look::makeLabel(this, Maker::rightsNotice, Look::grey, 4800, 180, 3510, 600);
+    QLabel *rights = Look::makeLabel(this, Maker::rightsNotice, Colours::grey, 4800, 180, 3510, 600);
     rights->setFont(Fonts::sansSerif(8.25));
     rights->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Look::makeLabel(this, QStringLiteral("For all your software and PC needs, contact Halvane Technology today."),
-                    Look::blue, 120, 900, 8190, 255);
+                    Colours::blue, 120, 900, 8190, 255);
 }
 
 void Advert::createProducts()
@@ -131,12 +131,12 @@ void Advert::createProducts()
     constexpr int lineStep = 270, groupGap = 45;
     int top = 120;
     for (const Group &group : groups) {
-        Look::makeLabel(Frame1, group.heading, Look::darkRed, 120, top, 5175, 255);
+        Look::makeLabel(Frame1, group.heading, Colours::darkRed, 120, top, 5175, 255);
         top += lineStep;
         for (int number : group.options) {
             auto *option = new QRadioButton(entries.at(number - 1).caption, Frame1);
             option->setObjectName(QStringLiteral("Option%1").arg(number));
-            Look::setTextColour(option, Look::blue);
+            Look::setTextColour(option, Colours::blue);
             Twips::place(option, 240, top, 5055, 255);
             m_options.at(number - 1) = option;
             m_optionGroup.addButton(option, number);
@@ -151,14 +151,14 @@ void Advert::createProducts()
 void Advert::createContacts()
 {
     Frame2 = makeFrame(this, 5640, 1200, 2655, 4215);
-    Look::makeLabel(Frame2, Maker::name, Look::blue, 120, 120, 2415, 255);
-    QLabel *address = Look::makeLabel(Frame2, Maker::contactDetails(), Look::blue, 120, 480, 2415, 1560);
+    Look::makeLabel(Frame2, Maker::name, Colours::blue, 120, 120, 2415, 255);
+    QLabel *address = Look::makeLabel(Frame2, Maker::contactDetails(), Colours::blue, 120, 480, 2415, 1560);
     address->setFont(Fonts::sansSerif(8.25));
     address->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Pictures::makeImage(Frame2, QStringLiteral("small1"), 240, 2160, 960, 720);
     Pictures::makeImage(Frame2, QStringLiteral("small2"), 1455, 2160, 960, 720);
     QLabel *payment = Look::makeLabel(Frame2, QStringLiteral("All major credit and debit cards accepted"),
-                                      Look::blue, 120, 3120, 2415, 735);
+                                      Colours::blue, 120, 3120, 2415, 735);
     payment->setFont(Fonts::sansSerif(8.25, true));
     payment->setAlignment(Qt::AlignCenter);
     payment->setWordWrap(true);
@@ -167,7 +167,7 @@ void Advert::createContacts()
 void Advert::createButtons()
 {
     Check1 = new QCheckBox(QStringLiteral("&Don't display this screen again"), this);
-    Look::setTextColour(Check1, Look::green);
+    Look::setTextColour(Check1, Colours::green);
     Twips::place(Check1, 120, 5640, 3015, 255);
     Look::widenToCaption(Check1);
 

@@ -1,14 +1,14 @@
 #include "windows/Alarm.h"
 
-#include "messages/EditMessage.h"
-#include "messages/Messages.h"
+#include "platform/Desktop.h"
 #include "windows/AboutBox.h"
 #include "windows/Advert.h"
+#include "windows/EditMessage.h"
 #include "windows/FindWave.h"
 #include "windows/Intro.h"
-#include "platform/Desktop.h"
 #include "windows/LimitedTextEdit.h"
 #include "windows/Look.h"
+#include "windows/Messages.h"
 #include "windows/Twips.h"
 
 #include <QAccessible>
@@ -16,17 +16,19 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
-#include <QThread>
+#include <QTimer>
 #include <QWindow>
 
 namespace {
 constexpr int kMessageLimit = 2000;
+// How long the ringing window waits for the window manager to put it on screen before its sound starts.
+constexpr int kExposeWaitMs = 500;
 
 // An hour or minute box: picks from its list and shows any text the settings file held, but takes no typing.
 QComboBox *makeTimeBox(QWidget *parent)
@@ -37,7 +39,7 @@ QComboBox *makeTimeBox(QWidget *parent)
     box->setCompleter(nullptr);
     box->lineEdit()->setReadOnly(true);
     box->setMaxVisibleItems(12);
-    Look::setTextColour(box, Look::blue);
+    Look::setTextColour(box, Colours::blue);
     return box;
 }
 
@@ -81,11 +83,37 @@ Alarm::Alarm(ALARM1 &state, const Services &services, const QString &programFold
     createControls();
     createActions();
     createMenus();
-    setBackground(AlarmController::kGrey);
+    setBackground(Colours::lightGrey);
     move(Twips::px(1725), Twips::px(2700));
     setFixedSize(sizeHint());
-    qApp->installEventFilter(this);
-    keepContentsWhileMapped(this);
+    nativeWindow()->installEventFilter(this); // tells when the window manager has put the window on screen
+    keepContentsWhileMapped(nativeWindow());
+}
+
+Alarm::~Alarm() = default;
+
+std::unique_ptr<Alarm> Alarm::start(ALARM1 &state, const Services &services, const QString &programFolder)
+{
+    const std::optional<AlarmSettings> loaded = LoadSettings(programFolder, *services.errors);
+    if (!loaded)
+        return nullptr;
+    // The splash is the first window on screen: it shows while the main window is built.
+    std::unique_ptr<intro> splash;
+    if (loaded->ShowInfo == "No") {
+        splash = std::make_unique<intro>();
+        splash->setWindowModality(Qt::ApplicationModal); // as the modal window it is once start-up waits for it
+        splash->show();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); // mapped and painted
+    }
+    auto window = std::make_unique<Alarm>(state, services, programFolder);
+    window->Form_Load(*loaded, std::move(splash));
+    return window;
+}
+
+QWindow *Alarm::nativeWindow()
+{
+    winId(); // makes the native window, which the window order and the expose events need
+    return windowHandle();
 }
 
 void Alarm::createControls()
@@ -94,28 +122,29 @@ void Alarm::createControls()
     m_client->setFixedSize(Twips::size(5880, 1545));
     // The controls draw their edges from the window colour: that of the grey form, whatever colour it flashes.
     QPalette greyForm = m_client->palette();
-    greyForm.setColor(QPalette::Window, AlarmController::kGrey);
+    greyForm.setColor(QPalette::Window, Colours::lightGrey);
     m_client->setPalette(greyForm);
     setCentralWidget(m_client);
 
-    Label3 = Look::makeLabel(m_client, QStringLiteral("Alarm Time"), Look::blue, 120, 120, 1095, 255);
+    Label3 = Look::makeLabel(m_client, QStringLiteral("Alarm Time"), Colours::blue, 120, 120, 1095, 255);
     Label3->setFont(Fonts::sansSerif(9.75));
-    Label1 = Look::makeLabel(m_client, QStringLiteral("Hour"), Look::blue, 1440, 120, 615, 255);
+    Label1 = Look::makeLabel(m_client, QStringLiteral("Hour"), Colours::blue, 1440, 120, 615, 255);
     Combo1 = makeTimeBox(m_client);
     Twips::place(Combo1, 2040, 120, 855, 315);
-    Label2 = Look::makeLabel(m_client, QStringLiteral("Mins"), Look::blue, 3120, 120, 450, 255);
+    Label2 = Look::makeLabel(m_client, QStringLiteral("Mins"), Colours::blue, 3120, 120, 450, 255);
     Combo2 = makeTimeBox(m_client);
     Twips::place(Combo2, 3600, 120, 855, 315);
     Label1->setBuddy(Combo1);
     Label2->setBuddy(Combo2);
 
-    Label4 = Look::makeLabel(m_client, QStringLiteral("Message ?"), Look::blue, 120, 600, 1095, 255);
+    Label4 = Look::makeLabel(m_client, QStringLiteral("Message ?"), Colours::blue, 120, 600, 1095, 255);
     Label4->setFont(Fonts::sansSerif(9.75));
     Label4->setCursor(Qt::WhatsThisCursor);
+    Label4->installEventFilter(this); // a click opens the standard messages
     Text1 = new LimitedTextEdit(kMessageLimit, m_client);
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text1->setTabChangesFocus(true);
-    Look::setTextColour(Text1, Look::blue);
+    Look::setTextColour(Text1, Colours::blue);
     Twips::place(Text1, 1440, 600, 3015, 855);
     Label4->setBuddy(Text1);
     Text1->setAccessibleName(QStringLiteral("Message"));
@@ -127,7 +156,11 @@ void Alarm::createControls()
     Twips::place(Command2, 4680, 1080, 1095, 375);
     Command2->hide();
 
-    labeltime = Look::makeLabel(m_client, QString(), Look::darkRed, 120, 1200, 1215, 255);
+    labeltime = Look::makeLabel(m_client, QString(), Colours::darkRed, 120, 1200, 1215, 255);
+
+    // A combo box hands the keys to its line edit itself, so both are watched.
+    for (QWidget *textBox : QWidgetList{Combo1, Combo1->lineEdit(), Combo2, Combo2->lineEdit(), Text1})
+        letMenuShortcutsWin(textBox);
 
     connect(Command1, &QPushButton::clicked, &m_controller, &AlarmController::Command1_Click);
     connect(Command2, &QPushButton::clicked, &m_controller, &AlarmController::cancelAlarm);
@@ -220,9 +253,10 @@ void Alarm::createMenus()
         menu->setFont(menuBar()->font());
 }
 
-void Alarm::Form_Load()
+void Alarm::Form_Load(const AlarmSettings &loaded, std::unique_ptr<intro> shownSplash)
 {
-    m_controller.StartUp();
+    m_shownSplash = std::move(shownSplash);
+    m_controller.StartUp(loaded);
 }
 
 void Alarm::Form_Unload()
@@ -244,8 +278,7 @@ void Alarm::Mnuclose_Click()
 
 void Alarm::openHelp(HelpCommand command)
 {
-    m_services.order->clearTopmost(this);
-    m_services.help->openHelp(this, m_state.HelpFile, command);
+    m_controller.leaveTopThen([&] { m_services.help->openHelp(nativeWindow(), m_state.HelpFile, command); });
 }
 
 bool Alarm::isEnabledMenuShortcut(const QKeySequence &keys) const
@@ -256,23 +289,31 @@ bool Alarm::isEnabledMenuShortcut(const QKeySequence &keys) const
     });
 }
 
-// Menu shortcuts win over the text boxes, as menu accelerators do on the classic desktop: the message box
-// would otherwise keep Ctrl+C, Ctrl+E, Ctrl+D and others for itself. Ctrl+C copies while Cancel is disabled.
+// Menu shortcuts win over the text boxes, as menu accelerators do on the desktops this program was first made
+// for: the message box would otherwise keep Ctrl+C, Ctrl+E, Ctrl+D and others for itself. Ctrl+C copies while
+// Cancel is disabled.
+void Alarm::letMenuShortcutsWin(QWidget *textBox)
+{
+    textBox->installEventFilter(this);
+}
+
 bool Alarm::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed())
-        m_awaitingExpose = false;
-    if (watched == Label4 && event->type() == QEvent::MouseButtonRelease) {
-        mnudisplay_Click();
-        return true;
-    }
-    if (event->type() == QEvent::ShortcutOverride) {
-        auto *widget = qobject_cast<QWidget *>(watched);
-        auto *key = static_cast<QKeyEvent *>(event);
-        if (widget && widget->window() == this && isEnabledMenuShortcut(QKeySequence(key->keyCombination()))) {
-            event->ignore();
+    if (watched == windowHandle()) {
+        if (event->type() == QEvent::Expose && windowHandle()->isExposed()) {
+            m_awaitingExpose = false;
+            if (m_exposeWait)
+                m_exposeWait->quit();
+        }
+    } else if (watched == Label4) {
+        if (event->type() == QEvent::MouseButtonRelease) {
+            mnudisplay_Click();
             return true;
         }
+    } else if (event->type() == QEvent::ShortcutOverride &&
+               isEnabledMenuShortcut(QKeySequence(static_cast<QKeyEvent *>(event)->keyCombination()))) {
+        event->ignore();
+        return true;
     }
     return QMainWindow::eventFilter(watched, event);
 }
@@ -310,14 +351,15 @@ void Alarm::showNormalState()
 void Alarm::repaintNow()
 {
     // A window painted before the window manager has mapped it again stays black through the whole blocking
-    // sound: wait, within a bound, until it is on screen.
-    QDeadlineTimer deadline(500);
-    while (m_awaitingExpose && !deadline.hasExpired()) {
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        QThread::msleep(5);
+    // sound: wait, within a bound, for its expose event, which paints it.
+    if (m_awaitingExpose) {
+        QEventLoop wait;
+        m_exposeWait = &wait;
+        QTimer::singleShot(kExposeWaitMs, &wait, &QEventLoop::quit);
+        wait.exec(QEventLoop::ExcludeUserInputEvents);
+        m_exposeWait = nullptr;
     }
     repaint();
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void Alarm::setSetButtonVisible(bool visible) { Command1->setVisible(visible); }
@@ -354,44 +396,57 @@ void Alarm::showStartScreen(bool information)
     if (information) {
         Advert advert(m_state, m_controller, this);
         advert.exec();
-    } else {
-        intro splash(this);
-        splash.exec(); // closes itself after two seconds
+        return;
     }
+    // The splash closes itself two seconds after it was made. One shown before this window was built has been
+    // on screen since; it may have closed already.
+    if (const std::unique_ptr<intro> shown = std::move(m_shownSplash)) {
+        if (shown->isVisible())
+            shown->exec();
+        return;
+    }
+    intro splash(this);
+    splash.exec();
 }
 
 void Alarm::mnuinfo_Click()
 {
-    m_services.order->clearTopmost(this);
-    Advert advert(m_state, m_controller, this);
-    advert.exec();
+    m_controller.leaveTopThen([this] {
+        Advert advert(m_state, m_controller, this);
+        advert.exec();
+    });
 }
 
 void Alarm::Mnuabout_Click()
 {
-    m_services.order->clearTopmost(this);
-    aboutbox box(this);
-    box.exec();
+    m_controller.leaveTopThen([this] {
+        aboutbox box(this);
+        box.exec();
+    });
 }
 
 void Alarm::MnuS5_Click()
 {
-    m_services.order->clearTopmost(this);
-    FindWave picker(m_state, this);
-    picker.exec(); // sets SoundFile when a file is chosen
+    m_controller.leaveTopThen([this] {
+        FindWave picker(m_state, this);
+        picker.exec(); // sets SoundFile when a file is chosen
+    });
     m_controller.sounds().afterUserWaveFile();
 }
 
 void Alarm::mnudisplay_Click()
 {
-    // The picker is the one window opened without ClearTopmost: the main window's on-top state stays.
-    Messages picker(m_controller.messagesPath(), *this, this);
-    picker.exec(); // a click replaces the message through setMessageText
+    // The picker is the one window opened without leaving the top: the main window's on-top state stays.
+    Messages picker(m_controller.standardMessages(), *this, this);
+    if (picker.loaded())
+        picker.exec(); // a click replaces the message through setMessageText
 }
 
 void Alarm::Mnueditmess_Click()
 {
-    m_services.order->clearTopmost(this);
-    EditMessage editor(m_controller.messagesPath(), this);
-    editor.exec(); // writes message.dat on OK and again as it closes
+    m_controller.leaveTopThen([this] {
+        EditMessage editor(m_controller.standardMessages(), this);
+        if (editor.loaded())
+            editor.exec(); // writes message.dat on OK and again as it closes
+    });
 }

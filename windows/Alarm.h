@@ -7,25 +7,36 @@
 
 #include <QMainWindow>
 
+#include <memory>
+
 class ClientArea;
+class QEventLoop;
 class LimitedTextEdit;
 class QAction;
 class QComboBox;
 class QLabel;
 class QMenu;
 class QPushButton;
+class intro;
 
 class Alarm : public QMainWindow, public AlarmView {
     Q_OBJECT
 public:
     Alarm(ALARM1 &state, const Services &services, const QString &programFolder);
+    ~Alarm() override;
 
-    void Form_Load();
+    // Starts the program: reads the settings, shows the splash before the main window is built when that is
+    // the start screen, then builds the main window and runs its start-up sequence. Gives nothing when the
+    // settings cannot be read (the error has been reported).
+    static std::unique_ptr<Alarm> start(ALARM1 &state, const Services &services, const QString &programFolder);
+
+    // The start-up sequence, from the settings read; a splash already on screen is the one it waits for.
+    void Form_Load(const AlarmSettings &loaded, std::unique_ptr<intro> shownSplash = nullptr);
     AlarmController &controller() { return m_controller; }
     QColor background() const;
 
     // AlarmView
-    QWidget *window() override { return this; }
+    QWindow *nativeWindow() override;
     void fillTimeLists(const QStringList &hours, const QStringList &minutes) override;
     QString hourText() const override;
     QString minuteText() const override;
@@ -76,10 +87,13 @@ private:
     void Mnueditmess_Click();
     void openHelp(HelpCommand command);
     bool isEnabledMenuShortcut(const QKeySequence &keys) const;
+    void letMenuShortcutsWin(QWidget *textBox);
 
     ALARM1 &m_state;
     Services m_services;
     AlarmController m_controller;
     ClientArea *m_client = nullptr; // the area below the menu bar that holds the controls
+    std::unique_ptr<intro> m_shownSplash; // shown before the window was built, waited for by start-up
     bool m_awaitingExpose = false; // restored from the task bar, not yet on screen again
+    QEventLoop *m_exposeWait = nullptr; // while repaintNow waits for the window manager
 };

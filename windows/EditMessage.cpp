@@ -1,6 +1,6 @@
-#include "messages/EditMessage.h"
+#include "windows/EditMessage.h"
 
-#include "messages/StandardMessages.h"
+#include "core/StandardMessages.h"
 #include "windows/Look.h"
 #include "windows/Twips.h"
 
@@ -28,8 +28,8 @@ void putText(QLineEdit *box, const QString &text)
 }
 } // namespace
 
-EditMessage::EditMessage(const QString &messagesPath, QWidget *parent)
-    : QDialog(parent), m_path(messagesPath)
+EditMessage::EditMessage(const StandardMessagesFile &file, QWidget *parent)
+    : QDialog(parent), m_file(file)
 {
     Look::makeFixedWindow(this, QStringLiteral("Edit Standard Messages"), 2955, 3060, 3885, 2400,
                           Fonts::sansSerif(8.25, true));
@@ -38,7 +38,7 @@ EditMessage::EditMessage(const QString &messagesPath, QWidget *parent)
     QLabel **labels[kStandardMessageCount] = {&Label1, &Label2, &Label3, &Label4, &Label5};
     QLineEdit **texts[kStandardMessageCount] = {&Text1, &Text2, &Text3, &Text4, &Text5};
     for (int i = 0; i < kStandardMessageCount; ++i) {
-        QLabel *label = Look::makeLabel(this, QString::number(i + 1), Look::blue, 120, tops[i], 255, 255);
+        QLabel *label = Look::makeLabel(this, QString::number(i + 1), Colours::blue, 120, tops[i], 255, 255);
         label->setFont(Fonts::sansSerif(8.25));
         *labels[i] = label;
 
@@ -62,10 +62,12 @@ EditMessage::EditMessage(const QString &messagesPath, QWidget *parent)
 
 void EditMessage::Form_Load()
 {
-    const QStringList loaded = loadStandardMessages(m_path);
+    const std::optional<QStringList> loaded = m_file.load();
+    if (!loaded)
+        return;
     const QList<QLineEdit *> all = boxes();
     for (int i = 0; i < kStandardMessageCount; ++i)
-        putText(all[i], loaded[i]);
+        putText(all[i], loaded->at(i));
     m_loaded = true;
 }
 
@@ -79,13 +81,13 @@ QStringList EditMessage::texts() const
 
 void EditMessage::Command1_Click()
 {
-    saveStandardMessages(m_path, texts());
+    m_file.save(texts());
     accept(); // closing writes the file once more (Form_Unload), with the same bytes
 }
 
 void EditMessage::Form_Unload()
 {
-    saveStandardMessages(m_path, texts());
+    m_file.save(texts());
 }
 
 void EditMessage::done(int result)

@@ -6,14 +6,18 @@
 #include <QDialog>
 
 class QLabel;
+class StandardMessagesFile;
 class QLineEdit;
 class QPushButton;
 
 class EditMessage : public QDialog {
     Q_OBJECT
 public:
-    // Loads at once (Form_Load): reads message.dat, and ends the program with an error report if it cannot.
-    explicit EditMessage(const QString &messagesPath, QWidget *parent = nullptr);
+    // Loads at once (Form_Load): reads message.dat; when it cannot, the file's error is reported and the
+    // editor is not to be opened (loaded() is false).
+    explicit EditMessage(const StandardMessagesFile &file, QWidget *parent = nullptr);
+
+    bool loaded() const { return m_loaded; }
 
     void Command1_Click(); // "&Ok"
     QStringList texts() const;
@@ -31,6 +35,6 @@ private:
     void Form_Unload();
     QList<QLineEdit *> boxes() const { return {Text1, Text2, Text3, Text4, Text5}; }
 
-    QString m_path;
+    const StandardMessagesFile &m_file;
     bool m_loaded = false; // between Form_Load and Form_Unload
 };

@@ -1,4 +1,4 @@
-#include "platform/FatalError.h"
+#include "windows/ErrorReport.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -6,10 +6,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-void reportFileErrorAndExit(const QString &message)
+void MessageBoxErrors::report(const QString &message)
 {
     std::fprintf(stderr, "alarm: %s\n", qUtf8Printable(message));
-    if (qobject_cast<QApplication *>(QCoreApplication::instance()))
-        QMessageBox::critical(nullptr, QStringLiteral("Alarm"), message);
+    QMessageBox::critical(nullptr, QStringLiteral("Alarm"), message);
     std::exit(1);
 }

@@ -1,6 +1,11 @@
 #pragma once
-#include <QString>
+// The desktop's report of a file error.
 
-// A file error ends the program: the message (naming the file and the reason) is shown in a message box and
-// on standard error, then the program exits with status 1.
-[[noreturn]] void reportFileErrorAndExit(const QString &message);
+#include "core/Services.h"
+
+// Shows the message (naming the file and the reason) in a message box and on standard error, then ends the
+// program with status 1.
+class MessageBoxErrors : public FileErrors {
+public:
+    [[noreturn]] void report(const QString &message) override;
+};

@@ -23,7 +23,7 @@ constexpr int kIndentTwips = 120;
 
 QLabel *makeLabel(QWidget *parent, const QString &caption, int left, int top, int width, int height)
 {
-    QLabel *label = Look::makeLabel(parent, caption, Look::blue, left, top, width, height);
+    QLabel *label = Look::makeLabel(parent, caption, Colours::blue, left, top, width, height);
     label->setFont(Fonts::sansSerif(8.25));
     return label;
 }

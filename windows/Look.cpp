@@ -38,9 +38,9 @@ void deepenToCaption(QWidget *control)
 void setClassicBackground(QWidget *window)
 {
     QPalette palette = window->palette();
-    palette.setColor(QPalette::Window, lightGrey);
+    palette.setColor(QPalette::Window, Colours::lightGrey);
     palette.setColor(QPalette::Light, Qt::white);
-    palette.setColor(QPalette::Dark, grey);
+    palette.setColor(QPalette::Dark, Colours::grey);
     window->setPalette(palette);
     window->setAutoFillBackground(true);
 }

@@ -1,22 +1,35 @@
 #pragma once
-// The look the program's secondary windows share: the classic colours, and windows of a fixed size placed in
-// twips on the screen.
+// The look every window of the program shares: its colours and fonts, labels, the grey window background with
+// its 3D edges, and windows of a fixed size placed in twips on the screen.
 
-#include <QColor>
+#include "core/Colours.h"
+
+#include <QFont>
 
 class QDialog;
-class QFont;
 class QLabel;
 class QString;
 class QWidget;
 
-namespace Look {
+// The fonts: Liberation Sans stands in for "MS Sans Serif", and its bold for "System".
+namespace Fonts {
 
-inline const QColor lightGrey{0xC0, 0xC0, 0xC0};
-inline const QColor grey{0x80, 0x80, 0x80};
-inline const QColor blue{0x00, 0x00, 0xFF};
-inline const QColor darkRed{0x80, 0x00, 0x00};
-inline const QColor green{0x00, 0x80, 0x00};
+inline QFont sansSerif(qreal points, bool bold = false)
+{
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+inline QFont system(qreal points = 9.75)
+{
+    return sansSerif(points, true);
+}
+
+} // namespace Fonts
+
+namespace Look {
 
 void setTextColour(QWidget *widget, const QColor &colour);
 

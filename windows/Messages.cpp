@@ -1,7 +1,7 @@
-#include "messages/Messages.h"
+#include "windows/Messages.h"
 
 #include "core/AlarmView.h"
-#include "messages/StandardMessages.h"
+#include "core/StandardMessages.h"
 #include "windows/Look.h"
 #include "windows/Twips.h"
 
@@ -25,8 +25,8 @@ public:
 };
 } // namespace
 
-Messages::Messages(const QString &messagesPath, AlarmView &mainWindow, QWidget *parent)
-    : QDialog(parent), m_path(messagesPath), m_mainWindow(mainWindow)
+Messages::Messages(const StandardMessagesFile &file, AlarmView &mainWindow, QWidget *parent)
+    : QDialog(parent), m_file(file), m_mainWindow(mainWindow)
 {
     Look::makeFixedWindow(this, QStringLiteral("Standard Messages"), 2310, 3915, 4080, 1230,
                           Fonts::sansSerif(8.25, true));
@@ -35,7 +35,7 @@ Messages::Messages(const QString &messagesPath, AlarmView &mainWindow, QWidget *
     List1->setFont(Fonts::sansSerif(8.25));
     QPalette listPalette = List1->palette();
     listPalette.setColor(QPalette::Base, Qt::white);
-    listPalette.setColor(QPalette::Text, Look::blue);
+    listPalette.setColor(QPalette::Text, Colours::blue);
     List1->setPalette(listPalette);
     List1->setSelectionMode(QAbstractItemView::SingleSelection);
     List1->setUniformItemSizes(true);
@@ -74,7 +74,10 @@ bool Messages::eventFilter(QObject *watched, QEvent *event)
 
 void Messages::Form_Load()
 {
-    List1->addItems(loadStandardMessages(m_path));
+    if (const std::optional<QStringList> texts = m_file.load()) {
+        List1->addItems(*texts);
+        m_loaded = true;
+    }
 }
 
 void Messages::List1_Click(int row)

@@ -6,13 +6,17 @@
 #include <QDialog>
 
 class AlarmView;
+class StandardMessagesFile;
 class QListWidget;
 
 class Messages : public QDialog {
     Q_OBJECT
 public:
-    // Loads at once (Form_Load): reads message.dat, and ends the program with an error report if it cannot.
-    Messages(const QString &messagesPath, AlarmView &mainWindow, QWidget *parent = nullptr);
+    // Loads at once (Form_Load): reads message.dat; when it cannot, the file's error is reported and the
+    // picker stays empty and is not to be opened (loaded() is false).
+    Messages(const StandardMessagesFile &file, AlarmView &mainWindow, QWidget *parent = nullptr);
+
+    bool loaded() const { return m_loaded; }
 
     // The item of the given row was chosen, by a mouse click or by the keyboard.
     void List1_Click(int row);
@@ -25,7 +29,8 @@ protected:
 private:
     void Form_Load();
 
-    QString m_path;
+    const StandardMessagesFile &m_file;
     AlarmView &m_mainWindow;
+    bool m_loaded = false;
     bool m_chosen = false; // one pick per opening
 };

@@ -2,7 +2,6 @@
 // Places and sizes of windows and controls are given in twips, 1440 to the inch. They are turned into
 // pixels with the screen's logical DPI, so that they scale with the fonts.
 
-#include <QFont>
 #include <QGuiApplication>
 #include <QRect>
 #include <QScreen>
@@ -33,21 +32,3 @@ inline void place(QWidget *widget, int left, int top, int width, int height)
 }
 
 } // namespace Twips
-
-// The stand-ins for the classic fonts: "MS Sans Serif" and "System".
-namespace Fonts {
-
-inline QFont sansSerif(qreal points, bool bold = false)
-{
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
-
-inline QFont system(qreal points = 9.75)
-{
-    return sansSerif(points, true);
-}
-
-} // namespace Fonts

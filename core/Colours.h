@@ -1,0 +1,16 @@
+#pragma once
+// The program's colours.
+
+#include <QColor>
+
+namespace Colours {
+
+inline const QColor lightGrey{0xC0, 0xC0, 0xC0}; // the windows' background, and the main window at rest
+inline const QColor grey{0x80, 0x80, 0x80};
+inline const QColor blue{0x00, 0x00, 0xFF}; // most texts
+inline const QColor darkRed{0x80, 0x00, 0x00};
+inline const QColor green{0x00, 0x80, 0x00};
+inline const QColor yellow{0xFF, 0xFF, 0x00}; // the two colours the ringing alarm flashes
+inline const QColor brightGreen{0x00, 0xFF, 0x00};
+
+} // namespace Colours

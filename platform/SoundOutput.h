@@ -1,0 +1,23 @@
+#pragma once
+// Decoded sound and where it is played: the seam between decoding a file and the desktop's sound server.
+
+#include <QByteArray>
+#include <QVector>
+
+// Decoded audio, interleaved float samples in [-1, 1].
+struct Sound {
+    QByteArray source;      // the file it was decoded from, or "bell" / "tone" for the default sound
+    int channels = 0;
+    int sampleRate = 0;
+    QVector<float> samples; // frames * channels values
+    qint64 frames() const { return channels > 0 ? samples.size() / channels : 0; }
+    qint64 durationMs() const { return sampleRate > 0 ? frames() * 1000 / sampleRate : 0; }
+};
+
+// Where a decoded sound is played. play() returns when the sound has finished, or at the latest the sound's
+// length plus a short grace period later if the sound server stops answering.
+class SoundOutput {
+public:
+    virtual ~SoundOutput() = default;
+    virtual void play(const Sound &sound) = 0;
+};
