@@ -12,7 +12,12 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
+#include <QThread>
 #include <QWindow>
+
+#include <deque>
+#include <functional>
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -62,35 +67,117 @@ private:
     QTemporaryDir m_dir;
 };
 
-// Closes every modal window as soon as it opens, for as long as it lives, recording their titles.
-class ModalCloser {
+// Stands in for the person at the keyboard while the program waits in a modal window. Each step acts on the
+// next modal window of its kind as soon as that window is on screen with its own event loop running (only then
+// does closing it end the exec() that opened it), in the order the windows open. A window that no step expects
+// is closed: a failure, so that a faulty test ends instead of waiting for a person, unless the driver was made
+// to close every window (closingEveryWindow), as for the start screens of a test that is about something else.
+class ModalDriver {
 public:
-    ModalCloser()
+    enum Unexpected { FailAndClose, Close };
+
+    explicit ModalDriver(Unexpected unexpected = FailAndClose)
+        : m_unexpected(unexpected), m_outsideLevel(QThread::currentThread()->loopLevel())
     {
-        m_timer.setInterval(0);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            // A splash window is not reported as the active modal widget, so look at every dialog. Only one
-            // that is on screen: then its own event loop runs, and closing it ends that loop.
-            for (QWidget *window : QApplication::topLevelWidgets()) {
-                if (qobject_cast<QDialog *>(window) && window->isVisible() && window->windowHandle() &&
-                    window->windowHandle()->isExposed()) {
-                    titles << window->windowTitle();
-                    window->close();
-                }
-            }
-        });
-        m_timer.start();
+        pollSoon();
     }
-    QStringList titles;
+    static std::unique_ptr<ModalDriver> closingEveryWindow() { return std::make_unique<ModalDriver>(Close); }
+
+    ~ModalDriver() { EXPECT_TRUE(m_steps.empty()) << m_steps.size() << " expected window(s) never opened"; }
+
+    template <class Window>
+    ModalDriver &on(std::function<void(Window *)> act)
+    {
+        m_steps.push_back({[](QWidget *w) { return qobject_cast<Window *>(w) != nullptr; },
+                           [act](QWidget *w) { act(qobject_cast<Window *>(w)); }});
+        return *this;
+    }
+
+    void forgetSteps() { m_steps.clear(); }
+
+    QStringList closedTitles; // the windows closed without a step, in order
 
 private:
-    QTimer m_timer;
+    struct Step {
+        std::function<bool(QWidget *)> matches;
+        std::function<void(QWidget *)> act;
+    };
+
+    // A fresh single-shot each time, so that polling goes on inside a modal window that a step opens.
+    void pollSoon() { QTimer::singleShot(2, &m_context, [this] { poll(); }); }
+
+    // The modal window the program waits in: the active modal widget, or a dialog on screen that Qt does not
+    // report as one (a splash screen).
+    static QWidget *waitingWindow()
+    {
+        if (QWidget *modal = QApplication::activeModalWidget())
+            return modal;
+        for (QWidget *window : QApplication::topLevelWidgets())
+            if (qobject_cast<QDialog *>(window) && window->isVisible())
+                return window;
+        return nullptr;
+    }
+
+    void poll()
+    {
+        pollSoon();
+        QWidget *window = waitingWindow();
+        if (!window || !window->windowHandle() || !window->windowHandle()->isExposed() ||
+            QThread::currentThread()->loopLevel() <= m_outsideLevel || m_acting.contains(window))
+            return;
+        if (m_steps.empty() || !m_steps.front().matches(window)) {
+            if (m_unexpected == FailAndClose)
+                ADD_FAILURE() << "unexpected window: " << window->metaObject()->className() << " \""
+                              << qPrintable(window->windowTitle()) << '"';
+            closedTitles << window->windowTitle();
+            window->close();
+            return;
+        }
+        const Step step = m_steps.front();
+        m_steps.pop_front();
+        m_acting.append(window); // a step that waits for something leaves its own window to it
+        step.act(window);
+        m_acting.removeOne(window);
+    }
+
+    Unexpected m_unexpected;
+    int m_outsideLevel;
+    std::deque<Step> m_steps;
+    QList<QWidget *> m_acting;
+    QObject m_context; // ends the polling with the driver
 };
+
+// Runs open, which opens a modal window and returns when it has closed, and acts on that window once it shows.
+// Returns whether the act ran.
+template <class Window>
+bool withModal(const std::function<void()> &open, const std::function<void(Window *)> &act)
+{
+    bool ran = false;
+    {
+        ModalDriver driver;
+        driver.on<Window>([&](Window *window) {
+            ran = true;
+            act(window);
+        });
+        open();
+        driver.forgetSteps(); // a window that did not open is the caller's to report
+    }
+    return ran;
+}
+
+// A control of a window by its object name, the control's name in the program's design.
+template <class Control>
+Control *child(const QObject *window, const char *name)
+{
+    auto *control = window->findChild<Control *>(QString::fromLatin1(name));
+    EXPECT_NE(control, nullptr) << "no " << name;
+    return control;
+}
 
 // Starts the program on a program folder as main() does; its start screen is closed at once. Gives nothing when
 // the settings cannot be read (the services' error report has the reason).
 inline std::unique_ptr<Alarm> startAlarm(ALARM1 &state, const Services &services, const QString &programFolder)
 {
-    ModalCloser closer;
+    const auto startScreens = ModalDriver::closingEveryWindow();
     return Alarm::start(state, services, programFolder);
 }

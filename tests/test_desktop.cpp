@@ -262,12 +262,16 @@ TEST_F(DesktopWindows, ArrowKeysMoveBetweenInformationEntriesWithoutOpeningThem)
     QApplication::setActiveWindow(&information);
     QWidget *first = information.findChild<QRadioButton *>("Option1");
     first->setFocus(Qt::TabFocusReason);
-    ModalCloser closer; // the entry's detail window would wait for a person
+    ModalDriver driver; // a window the arrow key opened would fail the test
     QTest::keyClick(first, Qt::Key_Down);
     EXPECT_EQ(spokenName(QApplication::focusWidget()), "Halvane Payroll");
-    EXPECT_FALSE(closer.titles.contains("About"));
+    bool detailsOpened = false;
+    driver.on<About>([&](About *details) {
+        detailsOpened = true;
+        details->close();
+    });
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-    EXPECT_TRUE(closer.titles.contains("About"));
+    EXPECT_TRUE(detailsOpened);
 }
 
 void loadShippedHelp(QTextDocument &help)
