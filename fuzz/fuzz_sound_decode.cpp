@@ -1,4 +1,4 @@
-// Any bytes as a sound file, decoded the way PlayWave decodes one, from memory and from a file: both must give
+// Any bytes as a sound file, decoded the way the sound player decodes one, from memory and from a file: both must give
 // the same result, and what reaches the sound output must be something the server can play.
 
 #include "platform/WavePlayer.h"
@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (fromMemory.has_value() != fromFile.has_value())
         std::abort();
     if (!fromMemory)
-        return 0; // PlayWave would play the default sound instead
+        return 0; // the sound player would play the default sound instead
     if (fromMemory->channels != fromFile->channels || fromMemory->sampleRate != fromFile->sampleRate
         || fromMemory->samples != fromFile->samples)
         std::abort();

@@ -1,12 +1,20 @@
 #!/usr/bin/env bash
-# Builds Alarm with its tests (installing the Debian packages they need when they are missing) and runs them
-# all: the unit and widget tests, and the real-desktop tests under Xvfb, openbox and a PulseAudio null sink; also
-# the unit and widget tests under AddressSanitizer and UndefinedBehaviorSanitizer, and the fuzzers for 20 s each.
+# Builds Alarm with its tests (installing the Debian packages they need when they are missing) and runs them.
+#   scripts/test.sh          everything: the unit and widget tests, and the real-desktop tests under Xvfb, openbox
+#                            and a PulseAudio null sink; also the unit and widget tests under AddressSanitizer and
+#                            UndefinedBehaviorSanitizer, and the fuzzers for 20 s each
+#   scripts/test.sh quick    one build and the unit and widget tests, for the edit-build-test loop
 set -euo pipefail
 cd "$(dirname "$0")/.."
+mode=${1:-full}
+case $mode in full | quick) ;; *) echo "usage: scripts/test.sh [quick]" >&2; exit 2 ;; esac
 scripts/deps.sh test
 cmake -S . -B build-tests -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DALARM_TESTS=ON >/dev/null
 cmake --build build-tests
+if [ "$mode" = quick ]; then
+    cd build-tests
+    exec ctest --output-on-failure -j2 -LE e2e
+fi
 # The unit and widget tests again, built with AddressSanitizer and UndefinedBehaviorSanitizer, and a short fuzzing
 # run; they go first so that the last lines printed are the summary of the whole suite below.
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DALARM_SANITIZE=ON >/dev/null

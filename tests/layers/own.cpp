@@ -1,0 +1,3 @@
+// Compiles in core/: its own headers and Qt Gui.
+#include "core/AlarmController.h"
+#include "core/Colours.h"

@@ -1,0 +1,2 @@
+// Must not compile in core/: a window's header in the layer that has no windows.
+#include <QtWidgets/QLabel>
