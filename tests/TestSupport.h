@@ -1,5 +1,6 @@
 #pragma once
-// A program folder of the test's own, and a way past modal windows that would wait for a person.
+// A program folder of the test's own, a way past modal windows that would wait for a person, and Qt's texts
+// printed as text in failure messages. Every test source includes it, so that each prints Qt's texts alike.
 
 #include "core/RecordFile.h"
 #include "core/Settings.h"
@@ -18,8 +19,46 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <ostream>
 
 #include <gtest/gtest.h>
+
+namespace TestPrinting {
+// Writes text between quotes with its quotes, backslashes and control characters escaped, and bytes from 0x80
+// up as hexadecimal escapes unless they are to be read as UTF-8.
+inline void printQuoted(const QByteArray &bytes, bool utf8, std::ostream *os)
+{
+    static const char hex[] = "0123456789abcdef";
+    *os << '"';
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\')
+            *os << '\\' << c;
+        else if (c == '\r')
+            *os << "\\r";
+        else if (c == '\n')
+            *os << "\\n";
+        else if (c == '\t')
+            *os << "\\t";
+        else if (byte < 0x20 || byte == 0x7f || (byte >= 0x80 && !utf8))
+            *os << "\\x" << hex[byte >> 4] << hex[byte & 0xf];
+        else
+            *os << c;
+    }
+    *os << '"';
+}
+} // namespace TestPrinting
+
+// Without these, a failure shows a QString or QByteArray as a list of its 2-byte or 1-byte elements. Lists of
+// them (QStringList, QList<QByteArray>) print each element through these.
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    TestPrinting::printQuoted(text.toUtf8(), true, os);
+}
+inline void PrintTo(const QByteArray &bytes, std::ostream *os)
+{
+    TestPrinting::printQuoted(bytes, false, os);
+}
 
 class ProgramDir {
 public:
@@ -167,10 +206,10 @@ bool withModal(const std::function<void()> &open, const std::function<void(Windo
 
 // A control of a window by its object name, the control's name in the program's design.
 template <class Control>
-Control *child(const QObject *window, const char *name)
+Control *child(const QObject *window, const QString &name)
 {
-    auto *control = window->findChild<Control *>(QString::fromLatin1(name));
-    EXPECT_NE(control, nullptr) << "no " << name;
+    auto *control = window->findChild<Control *>(name);
+    EXPECT_NE(control, nullptr) << "no " << qPrintable(name);
     return control;
 }
 

@@ -41,6 +41,10 @@ protected:
         tick();
     }
     QTimer &timer(int n) { return window->controller().timer(n); }
+    // The window's controls and menu items, by their design names.
+    template <class Control>
+    Control *control(const char *name) { return child<Control>(window.get(), name); }
+    QAction *menuItem(const char *name) { return child<QAction>(window.get(), name); }
 
     ProgramDir dir;
     ALARM1 state;
@@ -56,8 +60,8 @@ TEST_F(AlarmTest, StartsArmedOrNotAsTheFileSays)
     EXPECT_TRUE(w.isMinimized());
     EXPECT_TRUE(timer(1).isActive());
     EXPECT_TRUE(timer(3).isActive());
-    EXPECT_EQ(w.Combo1->count(), 24);
-    EXPECT_EQ(w.Combo2->itemText(59), "59");
+    EXPECT_EQ(control<QComboBox>("Combo1")->count(), 24);
+    EXPECT_EQ(control<QComboBox>("Combo2")->itemText(59), "59");
     EXPECT_EQ(state.HelpFile, dir.file("alarm.hlp"));
 
     ProgramDir other;
@@ -72,12 +76,13 @@ TEST_F(AlarmTest, StartsArmedOrNotAsTheFileSays)
 TEST_F(AlarmTest, TimeBoxesShowAnyStoredTextButTakeNoTyping)
 {
     dir.writeSettings("No", "7", "30");
-    Alarm &w = start();
-    EXPECT_EQ(w.Combo1->currentText(), "7");
-    QTest::keyClicks(w.Combo1->lineEdit(), "12");
-    QTest::keyClicks(w.Combo2->lineEdit(), "5");
-    EXPECT_EQ(w.Combo1->currentText(), "7");
-    EXPECT_EQ(w.Combo2->currentText(), "30");
+    start();
+    auto *hour = control<QComboBox>("Combo1"), *minute = control<QComboBox>("Combo2");
+    EXPECT_EQ(hour->currentText(), "7");
+    QTest::keyClicks(hour->lineEdit(), "12");
+    QTest::keyClicks(minute->lineEdit(), "5");
+    EXPECT_EQ(hour->currentText(), "7");
+    EXPECT_EQ(minute->currentText(), "30");
 }
 
 // Up/Down, the wheel and the opened list go on from the stored time, not from the list's first item.
@@ -86,12 +91,13 @@ TEST_F(AlarmTest, StoredTimeIsTheCurrentItemOfEachList)
     dir.writeSettings("No", "06", "15");
     Alarm &w = start();
     w.show();
-    EXPECT_EQ(w.Combo1->currentIndex(), 6);
-    EXPECT_EQ(w.Combo2->currentIndex(), 15);
-    QTest::keyClick(w.Combo1, Qt::Key_Down);
-    QTest::keyClick(w.Combo2, Qt::Key_Up);
-    EXPECT_EQ(w.Combo1->currentText(), "07");
-    EXPECT_EQ(w.Combo2->currentText(), "14");
+    auto *hour = control<QComboBox>("Combo1"), *minute = control<QComboBox>("Combo2");
+    EXPECT_EQ(hour->currentIndex(), 6);
+    EXPECT_EQ(minute->currentIndex(), 15);
+    QTest::keyClick(hour, Qt::Key_Down);
+    QTest::keyClick(minute, Qt::Key_Up);
+    EXPECT_EQ(hour->currentText(), "07");
+    EXPECT_EQ(minute->currentText(), "14");
 }
 
 TEST_F(AlarmTest, StartUpRemovesWhatAKilledSaveLeftBehind)
@@ -115,8 +121,8 @@ TEST_F(AlarmTest, GoesOffOnceAtItsMinuteInOrder)
 
     ringAt(QTime(7, 30, 0));
     EXPECT_EQ(fakes.order.calls, QStringList{"set"});
-    EXPECT_TRUE(w.Command2->isVisibleTo(&w));
-    EXPECT_TRUE(w.mnucancel->isEnabled());
+    EXPECT_TRUE(control<QPushButton>("Command2")->isVisibleTo(&w));
+    EXPECT_TRUE(menuItem("mnucancel")->isEnabled());
     EXPECT_TRUE(timer(2).isActive());
     EXPECT_FALSE(timer(1).isActive());
     EXPECT_FALSE(timer(4).isActive()); // played once
@@ -150,9 +156,9 @@ TEST_F(AlarmTest, SetArmsSavesAndMinimises)
 {
     dir.writeSettings("No");
     Alarm &w = start();
-    w.Combo1->setCurrentIndex(8);
-    w.Combo2->setCurrentIndex(5);
-    w.Command1->click();
+    control<QComboBox>("Combo1")->setCurrentIndex(8);
+    control<QComboBox>("Combo2")->setCurrentIndex(5);
+    control<QPushButton>("Command1")->click();
     EXPECT_EQ(w.windowTitle(), "08:05");
     EXPECT_TRUE(w.isMinimized());
     EXPECT_TRUE(timer(1).isActive());
@@ -177,15 +183,15 @@ TEST_F(AlarmTest, FlashingGoesOnWhereTheLastRingingStopped)
     EXPECT_EQ(flash(), Colours::brightGreen);
     EXPECT_EQ(flash(), Colours::yellow);
 
-    w.Command2->click();
+    control<QPushButton>("Command2")->click();
     EXPECT_EQ(w.background(), Colours::lightGrey);
     EXPECT_EQ(w.windowTitle(), "Not Set");
-    EXPECT_FALSE(w.Command2->isVisibleTo(&w));
-    EXPECT_FALSE(w.mnucancel->isEnabled());
+    EXPECT_FALSE(control<QPushButton>("Command2")->isVisibleTo(&w));
+    EXPECT_FALSE(menuItem("mnucancel")->isEnabled());
     EXPECT_FALSE(timer(2).isActive());
     EXPECT_EQ(fakes.order.calls.last(), "clear");
 
-    w.Command1->click();
+    control<QPushButton>("Command1")->click();
     ringAt(QTime(7, 30));
     EXPECT_EQ(flash(), Colours::brightGreen);
 }
@@ -196,7 +202,9 @@ TEST_F(AlarmTest, FlashingPaintsTheBackgroundAndLeavesTheControlsAlone)
 {
     dir.writeSettings("Yes");
     Alarm &w = start();
-    const QList<QWidget *> controls{w.Command1, w.Combo1, w.Text1, w.Label3};
+    QList<QWidget *> controls;
+    for (const char *name : {"Command1", "Combo1", "Text1", "Label3"})
+        controls << control<QWidget>(name);
     QList<qint64> paletteKeys;
     for (QWidget *control : controls)
         paletteKeys << control->palette().cacheKey();
@@ -229,10 +237,10 @@ TEST_P(RepeatModeTest, MarksAndRepeatTimerFollowTheMode)
 {
     const RepeatCase c = GetParam();
     dir.writeSettings("Yes", "07", "30", "AlarmCal.wav", c.mode);
-    Alarm &w = start();
-    EXPECT_EQ(w.mnup1->isChecked(), c.once);
-    EXPECT_EQ(w.mnup2->isChecked(), c.five);
-    EXPECT_EQ(w.mnup3->isChecked(), c.ten);
+    start();
+    EXPECT_EQ(menuItem("mnup1")->isChecked(), c.once);
+    EXPECT_EQ(menuItem("mnup2")->isChecked(), c.five);
+    EXPECT_EQ(menuItem("mnup3")->isChecked(), c.ten);
     ringAt(QTime(7, 30));
     EXPECT_EQ(timer(4).isActive(), c.repeats);
     EXPECT_EQ(timer(4).interval(), c.interval);
@@ -250,16 +258,16 @@ INSTANTIATE_TEST_SUITE_P(Alarm, RepeatModeTest,
 TEST_F(AlarmTest, RepeatCommandsWhileRinging)
 {
     dir.writeSettings("Yes", "07", "30", "AlarmCal.wav", "Five");
-    Alarm &w = start();
+    start();
     ringAt(QTime(7, 30));
-    w.mnup3->trigger();
+    menuItem("mnup3")->trigger();
     EXPECT_TRUE(timer(4).isActive());
     EXPECT_EQ(timer(4).interval(), 10000);
     EXPECT_EQ(state.RepeatMode, "Ten");
-    w.mnup1->trigger(); // stops the repeat at once
+    menuItem("mnup1")->trigger(); // stops the repeat at once
     EXPECT_FALSE(timer(4).isActive());
-    EXPECT_TRUE(w.mnup1->isChecked() && !w.mnup3->isChecked());
-    w.mnup2->trigger(); // changes the period but never starts the repeat
+    EXPECT_TRUE(menuItem("mnup1")->isChecked() && !menuItem("mnup3")->isChecked());
+    menuItem("mnup2")->trigger(); // changes the period but never starts the repeat
     EXPECT_FALSE(timer(4).isActive());
     EXPECT_EQ(timer(4).interval(), 5000);
 }
@@ -269,13 +277,13 @@ TEST_F(AlarmTest, SetFromTheMenuWhileRingingKeepsTheRinging)
     dir.writeSettings("Yes");
     Alarm &w = start();
     ringAt(QTime(7, 30));
-    w.mnuset->trigger();
+    menuItem("mnuset")->trigger();
     EXPECT_TRUE(timer(1).isActive());
     EXPECT_TRUE(timer(2).isActive());
     EXPECT_TRUE(w.isMinimized());
     EXPECT_TRUE(fakes.order.topmost);
-    EXPECT_TRUE(w.Command2->isVisibleTo(&w));
-    EXPECT_TRUE(w.mnucancel->isEnabled());
+    EXPECT_TRUE(control<QPushButton>("Command2")->isVisibleTo(&w));
+    EXPECT_TRUE(menuItem("mnucancel")->isEnabled());
 }
 
 TEST_F(AlarmTest, MenuShortcutsWinOverTheTextBoxes)
@@ -284,15 +292,16 @@ TEST_F(AlarmTest, MenuShortcutsWinOverTheTextBoxes)
     Alarm &w = start();
     w.showNormal();
     QApplication::setActiveWindow(&w);
-    w.Text1->setFocus();
-    w.Text1->selectAll();
-    QTest::keyClick(w.Text1, Qt::Key_C, Qt::ControlModifier); // Cancel is disabled: Ctrl+C copies
+    auto *message = control<LimitedTextEdit>("Text1");
+    message->setFocus();
+    message->selectAll();
+    QTest::keyClick(message, Qt::Key_C, Qt::ControlModifier); // Cancel is disabled: Ctrl+C copies
     EXPECT_EQ(state.AlarmSet, "Yes");
 
-    for (QWidget *focused : {static_cast<QWidget *>(w.Text1), static_cast<QWidget *>(w.Combo1),
-                             static_cast<QWidget *>(w.Combo2)}) {
-        SCOPED_TRACE(focused->metaObject()->className());
-        w.Command1->click();
+    for (const char *textBox : {"Text1", "Combo1", "Combo2"}) {
+        SCOPED_TRACE(textBox);
+        QWidget *focused = control<QWidget>(textBox);
+        control<QPushButton>("Command1")->click();
         ringAt(QTime(7, 30));
         w.showNormal();
         QApplication::setActiveWindow(&w);
@@ -306,17 +315,18 @@ TEST_F(AlarmTest, MenuShortcutsWinOverTheTextBoxes)
 TEST_F(AlarmTest, MessageBoxTakesAtMost2000TypedCharacters)
 {
     dir.writeSettings();
-    Alarm &w = start();
-    w.Text1->setPlainText(QString(1998, 'a'));
-    w.Text1->moveCursor(QTextCursor::End);
-    QTest::keyClicks(w.Text1, "bcd");
-    EXPECT_EQ(w.Text1->toPlainText(), QString(1998, 'a') + "bc");
-    QTest::keyClick(w.Text1, Qt::Key_Return);
-    EXPECT_EQ(w.Text1->storedLength(), 2000);
+    start();
+    auto *message = control<LimitedTextEdit>("Text1");
+    message->setPlainText(QString(1998, 'a'));
+    message->moveCursor(QTextCursor::End);
+    QTest::keyClicks(message, "bcd");
+    EXPECT_EQ(message->toPlainText(), QString(1998, 'a') + "bc");
+    QTest::keyClick(message, Qt::Key_Return);
+    EXPECT_EQ(message->storedLength(), 2000);
 
-    w.Text1->setPlainText(QString(2500, 'x')); // the program may put in more
-    QTest::keyClicks(w.Text1, "y");
-    EXPECT_EQ(w.Text1->toPlainText(), QString(2500, 'x'));
+    message->setPlainText(QString(2500, 'x')); // the program may put in more
+    QTest::keyClicks(message, "y");
+    EXPECT_EQ(message->toPlainText(), QString(2500, 'x'));
 }
 
 struct SoundCase {
@@ -337,11 +347,11 @@ TEST_P(SoundChoiceTest, MarksAndThePathEachCommandPlays)
 {
     const SoundCase c = GetParam();
     dir.writeSettings("Yes", "07", "30", c.soundFile);
-    Alarm &w = start();
-    EXPECT_EQ(w.MnuS1->isChecked(), c.none);
-    EXPECT_EQ(w.MnuS2->isChecked(), c.call);
-    EXPECT_EQ(w.MnuS5->isChecked(), c.user);
-    EXPECT_EQ(w.Mnuplaysound->isEnabled(), c.playEnabled);
+    start();
+    EXPECT_EQ(menuItem("MnuS1")->isChecked(), c.none);
+    EXPECT_EQ(menuItem("MnuS2")->isChecked(), c.call);
+    EXPECT_EQ(menuItem("MnuS5")->isChecked(), c.user);
+    EXPECT_EQ(menuItem("Mnuplaysound")->isEnabled(), c.playEnabled);
 
     auto expected = [&](const char *path) {
         return QByteArray(path).replace("@", QFile::encodeName(dir.path()));
@@ -364,19 +374,20 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(AlarmTest, SoundCommandsAndAMissingFile)
 {
     dir.writeSettings("Yes", "07", "30", "/nowhere/gone.wav");
-    Alarm &w = start();
-    w.Mnuplaysound->trigger(); // the player puts the desktop's default sound in its place
+    start();
+    QAction *noSound = menuItem("MnuS1"), *alarmCall = menuItem("MnuS2"), *playSound = menuItem("Mnuplaysound");
+    playSound->trigger(); // the player puts the desktop's default sound in its place
     EXPECT_EQ(fakes.sound.played, QList<QByteArray>{"/nowhere/gone.wav"});
 
-    w.MnuS1->trigger();
+    noSound->trigger();
     EXPECT_EQ(state.SoundFile, "None");
-    EXPECT_TRUE(w.MnuS1->isChecked() && !w.MnuS5->isChecked() && !w.Mnuplaysound->isEnabled());
+    EXPECT_TRUE(noSound->isChecked() && !menuItem("MnuS5")->isChecked() && !playSound->isEnabled());
     ringAt(QTime(7, 30)); // No Sound: rings silently
     EXPECT_EQ(fakes.sound.played.size(), 1);
 
-    w.MnuS2->trigger();
+    alarmCall->trigger();
     EXPECT_EQ(state.SoundFile, "AlarmCal.wav");
-    EXPECT_TRUE(w.MnuS2->isChecked() && !w.MnuS1->isChecked() && w.Mnuplaysound->isEnabled());
+    EXPECT_TRUE(alarmCall->isChecked() && !noSound->isChecked() && playSound->isEnabled());
     window->controller().Timer4_Timer(); // a changed choice plays at the next repeat
     EXPECT_EQ(fakes.sound.played.last(), QFile::encodeName(dir.file("AlarmCal.wav")));
 }
@@ -384,35 +395,35 @@ TEST_F(AlarmTest, SoundCommandsAndAMissingFile)
 TEST_F(AlarmTest, HelpCommandsLeaveTheTopFirst)
 {
     dir.writeSettings("Yes");
-    Alarm &w = start();
+    start();
     ringAt(QTime(7, 30));
-    w.mnucontents->trigger();
-    w.mnuhow->trigger();
+    menuItem("mnucontents")->trigger();
+    menuItem("mnuhow")->trigger();
     EXPECT_EQ(fakes.order.calls, (QStringList{"set", "clear", "clear"}));
     ASSERT_EQ(fakes.help.opened.size(), 2);
     EXPECT_EQ(fakes.help.opened[0], qMakePair(dir.file("alarm.hlp"), HELP_CONTENTS));
     EXPECT_EQ(fakes.help.opened[1].second, HELP_HELPONHELP);
-    EXPECT_EQ(w.mnucontents->shortcut(), QKeySequence(Qt::Key_F1));
+    EXPECT_EQ(menuItem("mnucontents")->shortcut(), QKeySequence(Qt::Key_F1));
 }
 
 TEST_F(AlarmTest, ClockLabelShowsTheTime)
 {
     dir.writeSettings();
-    Alarm &w = start();
+    start();
     fakes.clock.time = QTime(23, 5, 9);
     window->controller().Timer3_Timer();
-    EXPECT_EQ(w.labeltime->text(), "Time 23:05");
+    EXPECT_EQ(control<QLabel>("labeltime")->text(), "Time 23:05");
 }
 
 // The sound holds the program while it plays: the label must already show the alarm's minute.
 TEST_F(AlarmTest, ClockLabelShowsTheAlarmMinuteWhenItGoesOff)
 {
     dir.writeSettings("Yes");
-    Alarm &w = start();
+    start();
     ringAt(QTime(7, 29, 59));
     window->controller().Timer3_Timer();
     QString labelWhilePlaying;
-    fakes.sound.onPlay = [&] { labelWhilePlaying = w.labeltime->text(); };
+    fakes.sound.onPlay = [&] { labelWhilePlaying = control<QLabel>("labeltime")->text(); };
     ringAt(QTime(7, 30, 0));
     EXPECT_EQ(labelWhilePlaying, "Time 07:30");
 }
@@ -422,7 +433,8 @@ TEST_F(AlarmTest, MenusShareTheMenuBarsTypeface)
     dir.writeSettings();
     Alarm &w = start();
     const QFontInfo bar(w.menuBar()->font());
-    for (QMenu *menu : {w.Mnufile, w.MnuSound, w.mnutools, w.Mnuhelp}) {
+    for (const char *name : {"Mnufile", "MnuSound", "mnutools", "Mnuhelp"}) {
+        const QMenu *menu = control<QMenu>(name);
         const QFontInfo opened(menu->font());
         EXPECT_EQ(opened.family(), bar.family()) << menu->title().toStdString();
         EXPECT_EQ(opened.pointSizeF(), bar.pointSizeF()) << menu->title().toStdString();
@@ -434,13 +446,13 @@ TEST_F(AlarmTest, ExitAndCloseSaveEveryFieldAsHeld)
     dir.writeFields("alarm.dat", {"\x01\xfe head", "07", "30", "caf\xe9\r\nline", "No", "/a/\"b\" c.wav", "Weekly",
                                   "yes", "junk"});
     Alarm &w = start();
-    w.Mnuclose->trigger();
+    menuItem("Mnuclose")->trigger();
     EXPECT_TRUE(w.isVisible()); // Exit ends the program without closing the window, so it saves once
     EXPECT_EQ(dir.read("alarm.dat"), QByteArray("\"\x01\xfe head\"\r\n\"07\"\r\n\"30\"\r\n\"caf\xc3\xa9\r\nline\"\r\n"
                                                 "\"No\"\r\n\"/a/\"b\" c.wav\"\r\n\"Weekly\"\r\n\"yes\"\r\n\"\"\r\n"));
 
     QFile::remove(dir.file("alarm.dat"));
-    w.Combo2->setCurrentIndex(15);
+    control<QComboBox>("Combo2")->setCurrentIndex(15);
     w.close();
     EXPECT_EQ(dir.fields("alarm.dat").value(2), "15");
 }

@@ -24,6 +24,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOptionButton>
@@ -104,20 +105,22 @@ protected:
         return {
             {"Alarm",
              [this] {
-                 main->Command2->show();
+                 child<QPushButton>(main.get(), "Command2")->show();
                  return std::unique_ptr<QWidget>();
              }},
             {"Information", [this] { return std::make_unique<Advert>(state, main->controller(), main.get()); }},
             {"About (detail)",
              [this] {
                  auto detail = std::make_unique<About>(main.get());
-                 detail->Label1->setText("Database Design and Conversion"); // the longest entry title
+                 detail->setEntry("Database Design and Conversion", "Databases designed."); // the longest title
                  return detail;
              }},
             {"About", [this] { return std::make_unique<aboutbox>(main.get()); }},
             {"User Defined Wave File", [this] { return std::make_unique<FindWave>(state, main.get()); }},
-            {"Standard Messages", [this] { return std::make_unique<Messages>(main->controller().standardMessages(), *main, main.get()); }},
-            {"Edit Standard Messages", [this] { return std::make_unique<EditMessage>(main->controller().standardMessages(), main.get()); }},
+            {"Standard Messages",
+             [this] { return std::make_unique<Messages>(main->controller().standardMessages(), *main, main.get()); }},
+            {"Edit Standard Messages",
+             [this] { return std::make_unique<EditMessage>(main->controller().standardMessages(), main.get()); }},
             {"Alarm Help", [] { return std::make_unique<HelpViewer>(); }},
         };
     }
@@ -155,22 +158,48 @@ TEST(ScreenDpi, PlacesAndFontsScaleTogether)
     EXPECT_EQ(QFontInfo(label.font()).pixelSize(), qRound(logicalDpi));
 }
 
+// The size a control needs for its whole caption, as the control itself reckons it: a label its size hint, or
+// for a word-wrapped label the height of its lines at its width; a check box or option button the width of its
+// indicator and text and the height of the text; a push button its text with a margin of 4 pixels at each side
+// and 2 above and below.
+void expectSizeForCaption(QWidget *control, const QString &text)
+{
+    const QFontMetrics metrics(control->font());
+    if (auto *label = qobject_cast<QLabel *>(control)) {
+        if (label->wordWrap()) {
+            EXPECT_LE(label->heightForWidth(label->width()), label->height()) << "lines cut off below";
+        } else {
+            EXPECT_LE(label->sizeHint().width(), label->width());
+            EXPECT_LE(label->sizeHint().height(), label->height());
+        }
+    } else if (qobject_cast<QPushButton *>(control)) {
+        EXPECT_LE(metrics.horizontalAdvance(withoutMnemonic(text)) + 8, control->width());
+        EXPECT_LE(metrics.height() + 4, control->height());
+    } else {
+        EXPECT_LE(control->sizeHint().width(), control->width());
+        EXPECT_LE(metrics.height(), control->height());
+    }
+}
+
+// Every caption of every window shows in full at the screen's DPI: within the room the style leaves for it and
+// within the size its control reckons it needs, and a control that grew to fit still lies inside its window.
 TEST_F(DesktopWindows, EveryCaptionFitsItsControl)
 {
     forEachWindow([](const QString &, QWidget *window) {
         for (QWidget *control : window->findChildren<QWidget *>()) {
-            const std::optional<CaptionSpace> space = captionSpace(control);
-            if (!space || !control->isVisibleTo(window))
+            const auto *label = qobject_cast<QLabel *>(control);
+            const auto *button = qobject_cast<QAbstractButton *>(control);
+            const QString text = label ? label->text() : button ? button->text() : QString();
+            if (text.isEmpty() || !control->isVisibleTo(window))
                 continue;
-            const QString text = qobject_cast<QLabel *>(control) ? qobject_cast<QLabel *>(control)->text()
-                                                                 : qobject_cast<QAbstractButton *>(control)->text();
-            EXPECT_LE(space->caption.width(), space->room.width())
-                << "cut off at the side: \"" << qPrintable(text) << "\" at " << Twips::px(1440) << " px/inch";
-            EXPECT_LE(space->caption.height(), space->room.height())
-                << "cut off below: \"" << qPrintable(text) << "\" at " << Twips::px(1440) << " px/inch";
-            // A control that grew to fit must still lie inside its window.
+            SCOPED_TRACE(QStringLiteral("\"%1\" at %2 px/inch").arg(text).arg(Twips::px(1440)).toStdString());
+            if (const std::optional<CaptionSpace> space = captionSpace(control)) {
+                EXPECT_LE(space->caption.width(), space->room.width()) << "cut off at the side";
+                EXPECT_LE(space->caption.height(), space->room.height()) << "cut off below";
+            }
+            expectSizeForCaption(control, text);
             const QRect inWindow(control->mapTo(window, QPoint(0, 0)), control->size());
-            EXPECT_TRUE(window->rect().contains(inWindow)) << "outside the window: \"" << qPrintable(text) << "\"";
+            EXPECT_TRUE(window->rect().contains(inWindow)) << "outside the window";
         }
     });
 }
@@ -203,15 +232,14 @@ TEST_F(DesktopWindows, EveryFocusableControlHasAnAccessibleName)
 TEST_F(DesktopWindows, MainWindowControlsAreNamedByTheirLabels)
 {
     const struct {
-        QWidget *control;
+        const char *control;
         QString name;
     } expected[] = {
-        {main->Combo1, "Hour"},           {main->Combo2, "Mins"},
-        {main->Text1, "Message"},         {main->Command1, "Set Alarm"},
-        {main->Command2, "Cancel Alarm"},
+        {"Combo1", "Hour"},        {"Combo2", "Mins"},          {"Text1", "Message"},
+        {"Command1", "Set Alarm"}, {"Command2", "Cancel Alarm"},
     };
     for (const auto &[control, name] : expected)
-        EXPECT_EQ(spokenName(control), name);
+        EXPECT_EQ(spokenName(child<QWidget>(main.get(), control)), name) << control;
 }
 
 // The names of the controls that Tab visits from the first one, in order, until it comes round again.
@@ -281,7 +309,8 @@ void loadShippedHelp(QTextDocument &help)
     help.setHtml(QString::fromUtf8(file.readAll()));
 }
 
-// Help has a topic headed "Menu, Command (Shortcut)" for every command in the window's menus as they are now.
+// The shipped help has a topic headed "Menu, Command (Shortcut)" for every command in the main window's menus as
+// they are now, and names every window by its caption.
 TEST_F(DesktopWindows, HelpHasATopicForEveryMenuCommandAndWindow)
 {
     QTextDocument help;
@@ -291,7 +320,9 @@ TEST_F(DesktopWindows, HelpHasATopicForEveryMenuCommandAndWindow)
         if (block.blockFormat().headingLevel() > 0)
             headings << block.text();
     int commands = 0;
-    for (const QMenu *menu : {main->Mnufile, main->MnuSound, main->mnutools, main->Mnuhelp}) {
+    for (const QAction *menuBarEntry : main->menuBar()->actions()) {
+        const QMenu *menu = menuBarEntry->menu();
+        ASSERT_NE(menu, nullptr) << qPrintable(menuBarEntry->text());
         for (const QAction *action : menu->actions()) {
             if (action->isSeparator())
                 continue;
@@ -302,7 +333,7 @@ TEST_F(DesktopWindows, HelpHasATopicForEveryMenuCommandAndWindow)
             EXPECT_TRUE(headings.contains(heading)) << "no topic for " << qPrintable(heading);
         }
     }
-    EXPECT_EQ(commands, 16);
+    EXPECT_EQ(commands, 16) << "the four menus hold 4, 4, 5 and 3 commands";
 
     const QString text = help.toPlainText();
     forEachWindow([&text](const QString &, QWidget *window) {
@@ -315,16 +346,16 @@ TEST_F(DesktopWindows, HelpHasATopicForEveryMenuCommandAndWindow)
 // reader cannot be seen here: the offscreen platform has no accessibility bridge, and Qt sends no updates then.)
 TEST_F(DesktopWindows, RingingIsToldToAssistiveTechnologyAndSoIsItsEnd)
 {
-    main->Text1->setPlainText("Team meeting");
+    child<LimitedTextEdit>(main.get(), "Text1")->setPlainText("Team meeting");
     QAccessibleInterface *window = QAccessible::queryAccessibleInterface(main.get());
     EXPECT_EQ(window->text(QAccessible::Description), "");
 
     fakes.clock.time = QTime(7, 30);
-    main->Command1->click(); // set for 07:30
+    child<QPushButton>(main.get(), "Command1")->click(); // set for 07:30
     main->controller().Timer1_Timer();
     EXPECT_EQ(window->text(QAccessible::Description), "Alarm ringing for 07:30: Team meeting");
 
-    main->Command2->click();
+    child<QPushButton>(main.get(), "Command2")->click();
     EXPECT_EQ(window->text(QAccessible::Description), "");
 }
 

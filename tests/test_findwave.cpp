@@ -9,6 +9,7 @@
 #include "TestSupport.h"
 
 #include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -23,8 +24,6 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QThread>
-#include <QTimer>
 #include <QToolTip>
 
 #include <gtest/gtest.h>
@@ -109,22 +108,6 @@ QString dataFolder()
 {
     const QString given = qEnvironmentVariable("ALARM_DATA");
     return given.isEmpty() ? QFileInfo(QStringLiteral(__FILE__)).dir().filePath("../data") : given;
-}
-
-// Runs the action on the next modal window once that window's own event loop runs: only from there does
-// closing it end its exec(). (A splash window already handles events while it is being shown.)
-void whenModalOpens(std::function<void(QWidget *)> action)
-{
-    auto *poll = new QTimer(qApp);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, action, outside = QThread::currentThread()->loopLevel()] {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (!modal || QThread::currentThread()->loopLevel() <= outside)
-            return;
-        poll->stop();
-        poll->deleteLater();
-        action(modal);
-    });
-    poll->start(1);
 }
 
 } // namespace
@@ -389,7 +372,12 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(picker.get()));
     }
 
-    QStringList dirTexts() const { return texts(picker->Dir1); }
+    // The picker's controls, by their design names.
+    QListWidget *fileList() const { return child<QListWidget>(picker.get(), "File1"); }
+    QListWidget *folderList() const { return child<QListWidget>(picker.get(), "Dir1"); }
+    QComboBox *driveList() const { return child<QComboBox>(picker.get(), "Drive1"); }
+    QPushButton *button(const char *name) const { return child<QPushButton>(picker.get(), name); }
+    QStringList dirTexts() const { return texts(folderList()); }
 
     ALARM1 state;
     QString usb;
@@ -402,60 +390,60 @@ TEST_F(FindWaveTest, StartsAtTheWorkingFolderAndItsDrive)
     EXPECT_EQ(picker->windowTitle(), "User Defined Wave File");
     EXPECT_EQ(picker->dir1Path(), start);
     EXPECT_EQ(picker->file1Path(), start);
-    EXPECT_EQ(texts(picker->File1), QStringList({"Alarm.WAV", "bell.wav", "chime.Wav"}));
+    EXPECT_EQ(texts(fileList()), QStringList({"Alarm.WAV", "bell.wav", "chime.Wav"}));
     EXPECT_EQ(dirTexts().mid(dirTexts().size() - 4), QStringList({"sounds", "alpha", "folder.wav", "Zeta"}));
-    EXPECT_EQ(picker->Dir1->currentItem()->text(), "sounds");
-    EXPECT_EQ(currentDrive(picker->Drive1), "/");
-    EXPECT_EQ(picker->Drive1->currentText(), "/");
+    EXPECT_EQ(folderList()->currentItem()->text(), "sounds");
+    EXPECT_EQ(currentDrive(driveList()), "/");
+    EXPECT_EQ(driveList()->currentText(), "/");
 }
 
 TEST_F(FindWaveTest, OpeningAFolderInTheFolderListMovesTheFileList)
 {
-    doubleClickItem(picker->Dir1, "alpha");
+    doubleClickItem(folderList(), "alpha");
     EXPECT_EQ(picker->dir1Path(), start + "/alpha");
     EXPECT_EQ(picker->file1Path(), start + "/alpha");
-    EXPECT_EQ(texts(picker->File1), QStringList({"deep.wav"}));
+    EXPECT_EQ(texts(fileList()), QStringList({"deep.wav"}));
     EXPECT_EQ(dirTexts().last(), "alpha");
 
     // Enter opens the entry under the cursor, here the folder above, and does not reach the OK button.
-    picker->Dir1->setCurrentItem(itemNamed(picker->Dir1, "sounds"));
-    QTest::keyClick(picker->Dir1, Qt::Key_Return);
+    folderList()->setCurrentItem(itemNamed(folderList(), "sounds"));
+    QTest::keyClick(folderList(), Qt::Key_Return);
     EXPECT_EQ(picker->dir1Path(), start);
-    EXPECT_EQ(texts(picker->File1), QStringList({"Alarm.WAV", "bell.wav", "chime.Wav"}));
+    EXPECT_EQ(texts(fileList()), QStringList({"Alarm.WAV", "bell.wav", "chime.Wav"}));
     EXPECT_TRUE(picker->isVisible());
 }
 
 TEST_F(FindWaveTest, AnotherDriveMovesOnlyTheFileListAndEachDriveKeepsItsLastFolder)
 {
-    const QStringList folderList = dirTexts();
-    chooseDrive(picker->Drive1, usb);
+    const QStringList foldersBefore = dirTexts();
+    chooseDrive(driveList(), usb);
     EXPECT_EQ(picker->file1Path(), usb);
-    EXPECT_EQ(texts(picker->File1), QStringList({"stick.wav"}));
+    EXPECT_EQ(texts(fileList()), QStringList({"stick.wav"}));
     EXPECT_EQ(picker->dir1Path(), start);
-    EXPECT_EQ(dirTexts(), folderList);
+    EXPECT_EQ(dirTexts(), foldersBefore);
 
-    chooseDrive(picker->Drive1, "/");
+    chooseDrive(driveList(), "/");
     EXPECT_EQ(picker->file1Path(), start);
 
     // Opening a folder brings the file list back to it, and the drive list to its drive.
-    chooseDrive(picker->Drive1, usb);
-    EXPECT_EQ(picker->Drive1->currentText(), "STICK (" + usb + ")");
-    doubleClickItem(picker->Dir1, "Zeta");
+    chooseDrive(driveList(), usb);
+    EXPECT_EQ(driveList()->currentText(), "STICK (" + usb + ")");
+    doubleClickItem(folderList(), "Zeta");
     EXPECT_EQ(picker->file1Path(), start + "/Zeta");
-    EXPECT_EQ(currentDrive(picker->Drive1), "/");
+    EXPECT_EQ(currentDrive(driveList()), "/");
 }
 
 TEST_F(FindWaveTest, ADriveThatCannotBeReadIsPassedOverInSilence)
 {
-    doubleClickItem(picker->Dir1, "alpha");
+    doubleClickItem(folderList(), "alpha");
     ASSERT_TRUE(QDir(usb).removeRecursively()); // the stick was pulled after the list was filled
-    const QStringList files = texts(picker->File1), folders = dirTexts();
+    const QStringList filesBefore = texts(fileList()), foldersBefore = dirTexts();
 
-    chooseDrive(picker->Drive1, usb);
-    EXPECT_EQ(currentDrive(picker->Drive1), "/");
+    chooseDrive(driveList(), usb);
+    EXPECT_EQ(currentDrive(driveList()), "/");
     EXPECT_EQ(picker->file1Path(), start + "/alpha");
-    EXPECT_EQ(texts(picker->File1), files);
-    EXPECT_EQ(dirTexts(), folders);
+    EXPECT_EQ(texts(fileList()), filesBefore);
+    EXPECT_EQ(dirTexts(), foldersBefore);
     EXPECT_TRUE(picker->isVisible());
     for (QWidget *window : QApplication::topLevelWidgets())
         EXPECT_FALSE(qobject_cast<QMessageBox *>(window) && window->isVisible());
@@ -469,7 +457,7 @@ TEST_F(FindWaveTest, DeepFolderNamesAreShownWholeWithTheirPathsAsTooltips)
     makeTree(deep, {longest + "/"});
     ASSERT_TRUE(QDir::setCurrent(deep));
     openPicker({{"/", "/"}});
-    QListWidget *folders = picker->Dir1;
+    QListWidget *folders = folderList();
 
     const QList<WaveFolders::FolderEntry> entries = WaveFolders::folderList(deep);
     ASSERT_EQ(folders->count(), entries.size());
@@ -498,7 +486,7 @@ TEST_F(FindWaveTest, DriveDropDownOpensUnderTheListAndStaysOnTheScreen)
     const QString longLabel = "A very long volume name for a stick with many sounds on it (/media/ann/" +
                               QString(60, 'x') + ")";
     openPicker({{"/", "/"}, {usb, longLabel}});
-    QComboBox *drives = picker->Drive1;
+    QComboBox *drives = driveList();
     const QRect screen = drives->screen()->availableGeometry();
     // The picker at the screen's right edge: the drop-down has little room on the right.
     picker->move(screen.right() + 1 - picker->frameGeometry().width(), screen.top());
@@ -519,7 +507,7 @@ TEST_F(FindWaveTest, DriveDropDownOpensUnderTheListAndStaysOnTheScreen)
 
 TEST_F(FindWaveTest, OkWithNoFileSelectedKeepsThePickerOpen)
 {
-    picker->Command1->click();
+    button("Command1")->click();
     EXPECT_TRUE(picker->isVisible());
     EXPECT_EQ(state.SoundFile, "AlarmCal.wav");
 }
@@ -527,7 +515,7 @@ TEST_F(FindWaveTest, OkWithNoFileSelectedKeepsThePickerOpen)
 TEST_F(FindWaveTest, OkOrDoubleClickChoosesTheFileByItsFullPath)
 {
     makeTree(start, {"my tone \u00e9.wav", "say \"hi\".wav"});
-    doubleClickItem(picker->Dir1, "sounds"); // shows the folder again, with the new files
+    doubleClickItem(folderList(), "sounds"); // shows the folder again, with the new files
     const struct {
         QString name;
         bool doubleClick;
@@ -536,10 +524,10 @@ TEST_F(FindWaveTest, OkOrDoubleClickChoosesTheFileByItsFullPath)
         SCOPED_TRACE(qPrintable(c.name));
         picker->show();
         if (c.doubleClick) {
-            doubleClickItem(picker->File1, c.name);
+            doubleClickItem(fileList(), c.name);
         } else {
-            clickItem(picker->File1, c.name);
-            picker->Command1->click();
+            clickItem(fileList(), c.name);
+            button("Command1")->click();
         }
         EXPECT_FALSE(picker->isVisible());
         EXPECT_EQ(picker->result(), QDialog::Accepted);
@@ -550,13 +538,13 @@ TEST_F(FindWaveTest, OkOrDoubleClickChoosesTheFileByItsFullPath)
 TEST_F(FindWaveTest, CancelAndTheCloseBoxChangeNothing)
 {
     const std::pair<const char *, std::function<void()>> ways[] = {
-        {"Cancel", [this] { picker->Command2->click(); }},
+        {"Cancel", [this] { button("Command2")->click(); }},
         {"close box", [this] { picker->close(); }},
     };
     for (const auto &[way, closePicker] : ways) {
         SCOPED_TRACE(way);
         picker->show();
-        clickItem(picker->File1, "bell.wav");
+        clickItem(fileList(), "bell.wav");
         closePicker();
         EXPECT_FALSE(picker->isVisible());
         EXPECT_EQ(picker->result(), QDialog::Rejected);
@@ -573,26 +561,25 @@ protected:
     {
         WaveFolderTest::SetUp();
         program.writeSettings("No", "07", "30", "None");
-        whenModalOpens([](QWidget *splash) { splash->close(); });
-        window = Alarm::start(state, fakes.services(), program.path());
+        window = startAlarm(state, fakes.services(), program.path());
     }
 
     // Opens the picker from the Sounds menu and hands it to the action, which must close it.
     void userWaveFile(std::function<void(FindWave *)> action)
     {
         callsBefore = fakes.order.calls;
-        whenModalOpens([this, action](QWidget *modal) {
+        const bool opened = withModal<FindWave>([this] { menuItem("MnuS5")->trigger(); }, [&](FindWave *picker) {
             callsWhileOpen = fakes.order.calls;
-            auto *picker = qobject_cast<FindWave *>(modal);
-            ASSERT_NE(picker, nullptr);
             action(picker);
             if (picker->isVisible()) {
                 ADD_FAILURE() << "the picker is still open";
                 picker->reject();
             }
         });
-        window->MnuS5->trigger();
+        EXPECT_TRUE(opened) << "User Wave File opened no picker";
     }
+
+    QAction *menuItem(const char *name) const { return child<QAction>(window.get(), name); }
 
     // What the next save writes as the sound: the settings are saved as the window would on closing.
     QByteArray savedSoundFile()
@@ -616,16 +603,16 @@ TEST_F(UserWaveFileTest, AChosenFileIsMarkedPlayedAndSavedByteForByte)
     const QByteArray path = QFile::encodeName(start + "/" + name);
 
     userWaveFile([&](FindWave *picker) {
-        clickItem(picker->File1, name);
-        picker->Command1->click();
+        clickItem(child<QListWidget>(picker, "File1"), name);
+        child<QPushButton>(picker, "Command1")->click();
     });
     EXPECT_EQ(callsWhileOpen, callsBefore + QStringList{"clear"});
     EXPECT_EQ(state.SoundFile, path);
-    EXPECT_FALSE(window->MnuS1->isChecked());
-    EXPECT_TRUE(window->MnuS5->isChecked());
-    EXPECT_TRUE(window->Mnuplaysound->isEnabled());
+    EXPECT_FALSE(menuItem("MnuS1")->isChecked());
+    EXPECT_TRUE(menuItem("MnuS5")->isChecked());
+    EXPECT_TRUE(menuItem("Mnuplaysound")->isEnabled());
 
-    window->Mnuplaysound->trigger();
+    menuItem("Mnuplaysound")->trigger();
     window->controller().sounds().PlayAlarmSound();
     EXPECT_EQ(fakes.sound.played, QList<QByteArray>({path, path}));
 
@@ -634,15 +621,15 @@ TEST_F(UserWaveFileTest, AChosenFileIsMarkedPlayedAndSavedByteForByte)
 
 TEST_F(UserWaveFileTest, CancelledWithNoSoundKeepsTheMarkButEnablesPlaySound)
 {
-    ASSERT_FALSE(window->Mnuplaysound->isEnabled());
-    userWaveFile([](FindWave *picker) { picker->Command2->click(); });
+    ASSERT_FALSE(menuItem("Mnuplaysound")->isEnabled());
+    userWaveFile([](FindWave *picker) { child<QPushButton>(picker, "Command2")->click(); });
     EXPECT_EQ(callsWhileOpen, callsBefore + QStringList{"clear"});
     EXPECT_EQ(state.SoundFile, "None");
-    EXPECT_TRUE(window->MnuS1->isChecked());
-    EXPECT_FALSE(window->MnuS5->isChecked());
-    EXPECT_TRUE(window->Mnuplaysound->isEnabled());
+    EXPECT_TRUE(menuItem("MnuS1")->isChecked());
+    EXPECT_FALSE(menuItem("MnuS5")->isChecked());
+    EXPECT_TRUE(menuItem("Mnuplaysound")->isEnabled());
 
-    window->Mnuplaysound->trigger();
+    menuItem("Mnuplaysound")->trigger();
     EXPECT_TRUE(fakes.sound.played.isEmpty());
     EXPECT_EQ(savedSoundFile(), "None");
 }

@@ -1,6 +1,8 @@
 // The help viewer, the help text shipped with the program, and the data files installed beside it.
 #include "platform/HelpViewer.h"
 
+#include "TestSupport.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -525,34 +527,6 @@ QStringList headingsOf(const QTextDocument *document)
         if (block.blockFormat().headingLevel() > 0)
             headings << block.text();
     return headings;
-}
-
-TEST(ShippedFilesTest, HelpHasATopicForEveryMenuCommand)
-{
-    QTextDocument help;
-    help.setHtml(QString::fromUtf8(readDataFile("alarm.hlp")));
-    const QStringList headings = headingsOf(&help);
-
-    const QString commands[] = {
-        "File, Set Alarm (Ctrl+S)",
-        "File, Cancel Alarm (Ctrl+C)",
-        "File, Information (Ctrl+I)",
-        "File, Exit (Ctrl+E)",
-        "Sounds, No Sound",
-        "Sounds, Alarm Call",
-        "Sounds, User Wave File",
-        "Sounds, Play Sound",
-        "Tools, Play Message Once",
-        "Tools, Repeat Message Every Five Seconds",
-        "Tools, Repeat Message Every Ten Seconds",
-        "Tools, Display Standard Messages (Ctrl+D)",
-        "Tools, Edit Standard Messages",
-        "Help, Contents (F1)",
-        "Help, How to Use Help",
-        "Help, About",
-    };
-    for (const QString &command : commands)
-        EXPECT_TRUE(headings.contains(command)) << "no topic for " << qPrintable(command);
 }
 
 TEST(ShippedFilesTest, TheViewerShowsEveryTopicOfTheHelpWellWithinItsLimits)

@@ -5,6 +5,7 @@
 #include "core/StandardMessages.h"
 
 #include "Fakes.h"
+#include "TestSupport.h"
 #include "core/Alarm1.h"
 #include "windows/Alarm.h"
 #include "windows/LimitedTextEdit.h"
@@ -13,20 +14,16 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 
 #include <sys/inotify.h>
@@ -36,48 +33,8 @@ namespace {
 
 const QByteArray kFiveMessages = "\"Time for the meeting\"\r\n\"Take a break\"\r\n\"\"\r\n\"Call back\"\r\n"
                                  "\"Time to go home\"\r\n";
-const QByteArray kSettings =
-    "\"Messages test\"\r\n\"07\"\r\n\"30\"\r\n\"Old message\"\r\n\"No\"\r\n\"None\"\r\n\"No\"\r\n\"No\"\r\n\"\"\r\n";
 const QColor kBlue{0x00, 0x00, 0xFF};
 const QColor kGrey{0xC0, 0xC0, 0xC0};
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << qPrintable(path);
-    file.write(bytes);
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-// Runs `open`, which opens a modal window and returns when it has closed; does `act` with that window as soon
-// as it shows. Returns whether `act` ran. A modal window left open for 5 s is closed, so a failing test ends.
-template <class Window>
-bool withModal(const std::function<void()> &open, const std::function<void(Window *)> &act)
-{
-    bool ran = false;
-    QElapsedTimer clock;
-    clock.start();
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        QWidget *modal = QApplication::activeModalWidget();
-        auto *window = qobject_cast<Window *>(modal);
-        if (window && window->isVisible() && !ran) {
-            ran = true;
-            act(window);
-        } else if (modal && clock.elapsed() > 5000) {
-            ADD_FAILURE() << "a modal window stayed open: " << qPrintable(modal->windowTitle());
-            modal->close();
-        }
-    });
-    poll.start(5);
-    open();
-    return ran;
-}
 
 // Types the text key by key, as a keyboard would send it; characters outside ASCII come as key events that
 // carry their text, as from a keyboard layout that has them.
@@ -129,18 +86,31 @@ QColor pixelOfWindow(QWidget *window, QPoint at)
     return image.pixelColor(at * image.devicePixelRatio());
 }
 
+// The picker's list and the editor's boxes and OK button, by their design names.
+QListWidget *pickerList(const Messages *picker)
+{
+    return child<QListWidget>(picker, "List1");
+}
+QLineEdit *editorBox(const EditMessage *editor, int number)
+{
+    return child<QLineEdit>(editor, QStringLiteral("Text%1").arg(number));
+}
+QPushButton *okButton(const EditMessage *editor)
+{
+    return child<QPushButton>(editor, "Command1");
+}
+
 class StandardMessagesTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(dir.isValid());
-        writeFile(messagesPath(), kFiveMessages);
-        writeFile(dir.filePath("alarm.dat"), kSettings);
+        dir.write("message.dat", kFiveMessages);
+        dir.writeSettings("No", "07", "30", "None");
         window = std::make_unique<Alarm>(state, fakes.services(), dir.path());
         window->setMessageText(QStringLiteral("Old message\nsecond line"));
     }
 
-    QString messagesPath() const { return dir.filePath("message.dat"); }
+    QString messagesPath() const { return dir.file("message.dat"); }
     // message.dat as the main window reads and writes it.
     const StandardMessagesFile &messages() const { return window->controller().standardMessages(); }
 
@@ -152,14 +122,18 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     }
 
+    // The main window's message box; a command of its menus chosen; its "Message ?" label clicked.
+    LimitedTextEdit *messageBox() const { return child<LimitedTextEdit>(window.get(), "Text1"); }
+    void choose(const char *menuItem) { child<QAction>(window.get(), menuItem)->trigger(); }
+    void clickMessageLabel() { QTest::mouseClick(child<QLabel>(window.get(), "Label4"), Qt::LeftButton); }
+
     static void clickItem(Messages *picker, int row)
     {
-        QListWidgetItem *item = picker->List1->item(row);
-        QTest::mouseClick(picker->List1->viewport(), Qt::LeftButton, {},
-                          picker->List1->visualItemRect(item).center());
+        QListWidget *items = pickerList(picker);
+        QTest::mouseClick(items->viewport(), Qt::LeftButton, {}, items->visualItemRect(items->item(row)).center());
     }
 
-    QTemporaryDir dir;
+    ProgramDir dir;
     FakeServices fakes;
     ALARM1 state;
     std::unique_ptr<Alarm> window;
@@ -169,7 +143,7 @@ protected:
 
 TEST_F(StandardMessagesTest, LoadsTheFiveFieldsInOrderAndIgnoresMore)
 {
-    writeFile(messagesPath(), kFiveMessages + "\"a sixth field\"\r\n");
+    dir.write("message.dat", kFiveMessages + "\"a sixth field\"\r\n");
     EXPECT_EQ(messages().load(),
               QStringList({"Time for the meeting", "Take a break", "", "Call back", "Time to go home"}));
 }
@@ -177,14 +151,14 @@ TEST_F(StandardMessagesTest, LoadsTheFiveFieldsInOrderAndIgnoresMore)
 TEST_F(StandardMessagesTest, SavesFiveQuotedCrLfLinesInUtf8)
 {
     messages().save({QStringLiteral("Café ☕"), "", "He said \"now\"", "4", "5"});
-    EXPECT_EQ(readFile(messagesPath()),
+    EXPECT_EQ(dir.read("message.dat"),
               QByteArray("\"Caf\xc3\xa9 \xe2\x98\x95\"\r\n\"\"\r\n\"He said \"now\"\"\r\n\"4\"\r\n\"5\"\r\n"));
     EXPECT_EQ(messages().load()->at(2), QStringLiteral("He said \"now\""));
 }
 
 TEST_F(StandardMessagesTest, DecodesAWindows1252File)
 {
-    writeFile(messagesPath(), "\"Caf\xe9\"\r\n\"\x80 5\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n");
+    dir.write("message.dat", "\"Caf\xe9\"\r\n\"\x80 5\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n");
     const QStringList texts = messages().load().value();
     EXPECT_EQ(texts[0], QStringLiteral("Café"));
     EXPECT_EQ(texts[1], QStringLiteral("€ 5"));
@@ -209,7 +183,7 @@ TEST_F(StandardMessagesTest, PickerHasItsCaptionPlaceAndColours)
     EXPECT_EQ(picker.font().pointSizeF(), 8.25);
     EXPECT_TRUE(picker.font().bold());
 
-    QListWidget *list = picker.List1;
+    QListWidget *list = pickerList(&picker);
     EXPECT_EQ(list->geometry(), Twips::rect(120, 120, 3855, 1035));
     EXPECT_EQ(list->font().family(), QStringLiteral("Liberation Sans"));
     EXPECT_EQ(list->font().pointSizeF(), 8.25);
@@ -219,7 +193,7 @@ TEST_F(StandardMessagesTest, PickerHasItsCaptionPlaceAndColours)
     EXPECT_EQ(pixelOfWindow(&picker, {2, 2}), kGrey);
     EXPECT_EQ(pixelOfWindow(&picker, list->geometry().topLeft() + QPoint(list->width() - 8, 4)), QColor(Qt::white));
 
-    // All five items show at once, as in the original list box, with no scroll bar.
+    // All five items show at once, with no scroll bar: the picker is for choosing at a glance.
     EXPECT_FALSE(list->verticalScrollBar()->isVisible());
     for (int row = 0; row < list->count(); ++row)
         EXPECT_TRUE(list->viewport()->rect().contains(list->visualItemRect(list->item(row)))) << row;
@@ -228,19 +202,20 @@ TEST_F(StandardMessagesTest, PickerHasItsCaptionPlaceAndColours)
 TEST_F(StandardMessagesTest, PickerListsTheFiveTextsInFileOrderWithTheEmptyOne)
 {
     Messages picker(messages(), *window, window.get());
-    ASSERT_EQ(picker.List1->count(), 5);
+    const QListWidget *items = pickerList(&picker);
+    ASSERT_EQ(items->count(), 5);
     const QStringList expected = {"Time for the meeting", "Take a break", "", "Call back", "Time to go home"};
     for (int row = 0; row < 5; ++row)
-        EXPECT_EQ(picker.List1->item(row)->text(), expected[row]) << row;
-    EXPECT_TRUE(picker.List1->selectedItems().isEmpty()) << "nothing is chosen before the user chooses";
+        EXPECT_EQ(items->item(row)->text(), expected[row]) << row;
+    EXPECT_TRUE(items->selectedItems().isEmpty()) << "nothing is chosen before the user chooses";
 }
 
 TEST_F(StandardMessagesTest, CtrlDInTheMessageBoxOpensThePickerModallyAndAClickReplacesTheWholeMessage)
 {
     showWindow();
-    window->Text1->setFocus();
+    messageBox()->setFocus();
     QPointer<Messages> opened;
-    const bool ran = withModal<Messages>([&] { QTest::keyClick(window->Text1, Qt::Key_D, Qt::ControlModifier); },
+    const bool ran = withModal<Messages>([&] { QTest::keyClick(messageBox(), Qt::Key_D, Qt::ControlModifier); },
                                          [&](Messages *picker) {
                                              opened = picker;
                                              EXPECT_TRUE(picker->isModal());
@@ -249,31 +224,32 @@ TEST_F(StandardMessagesTest, CtrlDInTheMessageBoxOpensThePickerModallyAndAClickR
                                          });
     ASSERT_TRUE(ran) << "Ctrl+D did not open the picker";
     EXPECT_TRUE(opened.isNull()) << "the picker is closed and gone";
-    EXPECT_EQ(window->Text1->toPlainText(), QStringLiteral("Take a break"));
-    EXPECT_EQ(readFile(messagesPath()), kFiveMessages) << "the picker writes nothing";
+    EXPECT_EQ(messageBox()->toPlainText(), QStringLiteral("Take a break"));
+    EXPECT_EQ(dir.read("message.dat"), kFiveMessages) << "the picker writes nothing";
 }
 
 TEST_F(StandardMessagesTest, ClickingTheEmptyItemEmptiesTheMessage)
 {
-    const bool ran = withModal<Messages>([&] { window->mnudisplay->trigger(); },
+    const bool ran = withModal<Messages>([&] { choose("mnudisplay"); },
                                          [&](Messages *picker) { clickItem(picker, 2); });
     ASSERT_TRUE(ran);
-    EXPECT_EQ(window->Text1->toPlainText(), QString());
+    EXPECT_EQ(messageBox()->toPlainText(), QString());
 }
 
 TEST_F(StandardMessagesTest, ClickingMessageLabelOpensThePicker)
 {
     showWindow();
-    const bool ran = withModal<Messages>([&] { QTest::mouseClick(window->Label4, Qt::LeftButton); },
+    const bool ran = withModal<Messages>([&] { clickMessageLabel(); },
                                          [&](Messages *picker) { clickItem(picker, 4); });
     ASSERT_TRUE(ran) << "a click on \"Message ?\" did not open the picker";
-    EXPECT_EQ(window->Text1->toPlainText(), QStringLiteral("Time to go home"));
+    EXPECT_EQ(messageBox()->toPlainText(), QStringLiteral("Time to go home"));
 }
 
 TEST_F(StandardMessagesTest, ChoosingWithTheKeyboardIsAClick)
 {
-    // The classic list box's Click came from the keyboard too: the list has the focus, its first item is
-    // marked; Down chooses the second item at once, Home (or Space) the first, End the last.
+    // A message is chosen without a mouse too: the list has the focus, its first item is marked; Down chooses
+    // the second item at once, Home (or Space) the first, End the last, a letter the first item that begins
+    // with it.
     const QList<QPair<Qt::Key, QString>> keys = {{Qt::Key_Down, "Take a break"},
                                                  {Qt::Key_Home, "Time for the meeting"},
                                                  {Qt::Key_Space, "Time for the meeting"},
@@ -281,37 +257,37 @@ TEST_F(StandardMessagesTest, ChoosingWithTheKeyboardIsAClick)
                                                  {Qt::Key_C, "Call back"}};
     for (const auto &[key, chosen] : keys) {
         window->setMessageText(QStringLiteral("Old"));
-        const bool ran = withModal<Messages>([&] { window->mnudisplay->trigger(); }, [&](Messages *picker) {
+        const bool ran = withModal<Messages>([&] { choose("mnudisplay"); }, [&](Messages *picker) {
             EXPECT_TRUE(QTest::qWaitForWindowActive(picker)); // the keyboard comes with the activation
-            EXPECT_TRUE(picker->List1->hasFocus());
-            QTest::keyClick(picker->List1, key);
+            EXPECT_TRUE(pickerList(picker)->hasFocus());
+            QTest::keyClick(pickerList(picker), key);
         });
         ASSERT_TRUE(ran);
-        EXPECT_EQ(window->Text1->toPlainText(), chosen) << key;
+        EXPECT_EQ(messageBox()->toPlainText(), chosen) << key;
     }
 }
 
 TEST_F(StandardMessagesTest, ClosingThePickerByItsCloseBoxChangesNothing)
 {
     QPointer<Messages> opened;
-    const bool ran = withModal<Messages>([&] { window->mnudisplay->trigger(); }, [&](Messages *picker) {
+    const bool ran = withModal<Messages>([&] { choose("mnudisplay"); }, [&](Messages *picker) {
         opened = picker;
         picker->close();
     });
     ASSERT_TRUE(ran);
     EXPECT_TRUE(opened.isNull());
-    EXPECT_EQ(window->Text1->toPlainText(), QStringLiteral("Old message\nsecond line"));
-    EXPECT_EQ(readFile(messagesPath()), kFiveMessages);
+    EXPECT_EQ(messageBox()->toPlainText(), QStringLiteral("Old message\nsecond line"));
+    EXPECT_EQ(dir.read("message.dat"), kFiveMessages);
 }
 
 TEST_F(StandardMessagesTest, ThePickerLeavesTheMainWindowOnTop)
 {
     fakes.order.setTopmost(window->nativeWindow()); // the alarm is ringing
     fakes.order.calls.clear();
-    ASSERT_TRUE(withModal<Messages>([&] { window->mnudisplay->trigger(); },
+    ASSERT_TRUE(withModal<Messages>([&] { choose("mnudisplay"); },
                                     [&](Messages *picker) { picker->close(); }));
     showWindow();
-    ASSERT_TRUE(withModal<Messages>([&] { QTest::mouseClick(window->Label4, Qt::LeftButton); },
+    ASSERT_TRUE(withModal<Messages>([&] { clickMessageLabel(); },
                                     [&](Messages *picker) { clickItem(picker, 0); }));
     EXPECT_TRUE(fakes.order.calls.isEmpty()) << qPrintable(fakes.order.calls.join(' '));
     EXPECT_TRUE(fakes.order.topmost);
@@ -319,33 +295,34 @@ TEST_F(StandardMessagesTest, ThePickerLeavesTheMainWindowOnTop)
 
 TEST_F(StandardMessagesTest, ThePickerReadsTheFileEachTimeItOpens)
 {
-    ASSERT_TRUE(withModal<Messages>([&] { window->mnudisplay->trigger(); },
+    ASSERT_TRUE(withModal<Messages>([&] { choose("mnudisplay"); },
                                     [&](Messages *picker) { picker->close(); }));
-    writeFile(messagesPath(), "\"Caf\xe9 now\"\r\n\"b\"\r\n\"c\"\r\n\"d\"\r\n\"e\"\r\n"); // Windows-1252
+    dir.write("message.dat", "\"Caf\xe9 now\"\r\n\"b\"\r\n\"c\"\r\n\"d\"\r\n\"e\"\r\n"); // Windows-1252
     QStringList listed;
-    ASSERT_TRUE(withModal<Messages>([&] { window->mnudisplay->trigger(); }, [&](Messages *picker) {
-        for (int row = 0; row < picker->List1->count(); ++row)
-            listed << picker->List1->item(row)->text();
+    ASSERT_TRUE(withModal<Messages>([&] { choose("mnudisplay"); }, [&](Messages *picker) {
+        for (int row = 0; row < pickerList(picker)->count(); ++row)
+            listed << pickerList(picker)->item(row)->text();
         clickItem(picker, 0);
     }));
     EXPECT_EQ(listed, QStringList({QStringLiteral("Café now"), "b", "c", "d", "e"}));
-    EXPECT_EQ(window->Text1->toPlainText(), QStringLiteral("Café now"));
+    EXPECT_EQ(messageBox()->toPlainText(), QStringLiteral("Café now"));
 }
 
 TEST_F(StandardMessagesTest, AStandardMessageCanBeExtendedInTheMessageBoxUpTo2000)
 {
-    ASSERT_TRUE(withModal<Messages>([&] { window->mnudisplay->trigger(); },
+    ASSERT_TRUE(withModal<Messages>([&] { choose("mnudisplay"); },
                                     [&](Messages *picker) { clickItem(picker, 1); }));
-    ASSERT_EQ(window->Text1->toPlainText(), QStringLiteral("Take a break"));
+    ASSERT_EQ(messageBox()->toPlainText(), QStringLiteral("Take a break"));
     showWindow();
-    window->Text1->setFocus();
-    QTest::keyClick(window->Text1, Qt::Key_End, Qt::ControlModifier);
-    QTest::keyClicks(window->Text1, QStringLiteral(" at the desk"));
-    QTest::keyClick(window->Text1, Qt::Key_Return);
-    QTest::keyClicks(window->Text1, QString(2100, QLatin1Char('x')));
-    const QString text = window->Text1->toPlainText();
+    LimitedTextEdit *message = messageBox();
+    message->setFocus();
+    QTest::keyClick(message, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(message, QStringLiteral(" at the desk"));
+    QTest::keyClick(message, Qt::Key_Return);
+    QTest::keyClicks(message, QString(2100, QLatin1Char('x')));
+    const QString text = message->toPlainText();
     EXPECT_TRUE(text.startsWith(QStringLiteral("Take a break at the desk\n"))) << qPrintable(text.left(40));
-    EXPECT_EQ(window->Text1->storedLength(), 2000); // the line break counts as CR LF
+    EXPECT_EQ(message->storedLength(), 2000); // the line break counts as CR LF
     EXPECT_EQ(text.size(), 1999);
 }
 
@@ -369,30 +346,31 @@ TEST_F(StandardMessagesTest, EditorHasItsCaptionPlaceAndControls)
     EXPECT_TRUE(editor.font().bold());
     EXPECT_EQ(pixelOfWindow(&editor, {2, 2}), kGrey);
 
-    const QList<QLabel *> labels = {editor.Label1, editor.Label2, editor.Label3, editor.Label4, editor.Label5};
-    const QList<QLineEdit *> boxes = {editor.Text1, editor.Text2, editor.Text3, editor.Text4, editor.Text5};
     const int tops[] = {120, 480, 840, 1200, 1560};
     for (int i = 0; i < 5; ++i) {
-        EXPECT_EQ(labels[i]->text(), QString::number(i + 1));
-        EXPECT_EQ(labels[i]->geometry(), Twips::rect(120, tops[i], 255, 255)) << i;
-        EXPECT_EQ(labels[i]->palette().color(QPalette::WindowText), kBlue);
-        EXPECT_FALSE(labels[i]->autoFillBackground()) << "transparent";
-        EXPECT_FALSE(labels[i]->font().bold());
-        EXPECT_EQ(boxes[i]->geometry(), Twips::rect(360, tops[i], 3375, 285)) << i;
-        EXPECT_EQ(boxes[i]->font().pointSizeF(), 8.25);
-        EXPECT_FALSE(boxes[i]->font().bold());
-        EXPECT_GE(boxes[i]->height(), boxes[i]->fontMetrics().height()) << "the text is not cut off";
+        const QLabel *label = child<QLabel>(&editor, QStringLiteral("Label%1").arg(i + 1));
+        const QLineEdit *box = editorBox(&editor, i + 1);
+        EXPECT_EQ(label->text(), QString::number(i + 1));
+        EXPECT_EQ(label->geometry(), Twips::rect(120, tops[i], 255, 255)) << i;
+        EXPECT_EQ(label->palette().color(QPalette::WindowText), kBlue);
+        EXPECT_FALSE(label->autoFillBackground()) << "transparent";
+        EXPECT_FALSE(label->font().bold());
+        EXPECT_EQ(box->geometry(), Twips::rect(360, tops[i], 3375, 285)) << i;
+        EXPECT_EQ(box->font().pointSizeF(), 8.25);
+        EXPECT_FALSE(box->font().bold());
+        EXPECT_GE(box->height(), box->fontMetrics().height()) << "the text is not cut off";
     }
-    EXPECT_EQ(editor.Command1->text(), QStringLiteral("&Ok"));
-    EXPECT_EQ(editor.Command1->geometry(), Twips::rect(2760, 1920, 975, 375));
-    EXPECT_FALSE(editor.Command1->font().bold());
-    EXPECT_LE(editor.Command1->fontMetrics().horizontalAdvance(QStringLiteral("Ok")), editor.Command1->width());
+    const QPushButton *ok = okButton(&editor);
+    EXPECT_EQ(ok->text(), QStringLiteral("&Ok"));
+    EXPECT_EQ(ok->geometry(), Twips::rect(2760, 1920, 975, 375));
+    EXPECT_FALSE(ok->font().bold());
+    EXPECT_LE(ok->fontMetrics().horizontalAdvance(QStringLiteral("Ok")), ok->width());
     editor.close();
 }
 
 TEST_F(StandardMessagesTest, EditorShowsTheFiveTextsAndDecodesAWindows1252File)
 {
-    writeFile(messagesPath(), "\"Caf\xe9\"\r\n\"Take a break\"\r\n\"\"\r\n\"Call back\"\r\n\"Time to go home\"\r\n");
+    dir.write("message.dat", "\"Caf\xe9\"\r\n\"Take a break\"\r\n\"\"\r\n\"Call back\"\r\n\"Time to go home\"\r\n");
     EditMessage editor(messages(), window.get());
     EXPECT_EQ(editor.texts(), QStringList({QStringLiteral("Café"), "Take a break", "", "Call back", "Time to go home"}));
 }
@@ -402,7 +380,7 @@ TEST_F(StandardMessagesTest, OpeningTheEditorClearsTopmostFirst)
     fakes.order.setTopmost(window->nativeWindow());
     fakes.order.calls.clear();
     QStringList callsWhenOpen;
-    const bool ran = withModal<EditMessage>([&] { window->Mnueditmess->trigger(); }, [&](EditMessage *editor) {
+    const bool ran = withModal<EditMessage>([&] { choose("Mnueditmess"); }, [&](EditMessage *editor) {
         callsWhenOpen = fakes.order.calls;
         EXPECT_TRUE(editor->isModal());
         EXPECT_EQ(editor->parentWidget(), window.get());
@@ -416,64 +394,64 @@ TEST_F(StandardMessagesTest, OpeningTheEditorClearsTopmostFirst)
 
 TEST_F(StandardMessagesTest, EditorOkWritesTheFiveTextsByteForByteAndCloses)
 {
-    writeFile(messagesPath(), "\"Caf\xe9\"\r\n\"Take a break\"\r\n\"\"\r\n\"Call back\"\r\n\"Time to go home\"\r\n");
+    dir.write("message.dat", "\"Caf\xe9\"\r\n\"Take a break\"\r\n\"\"\r\n\"Call back\"\r\n\"Time to go home\"\r\n");
     QPointer<EditMessage> opened;
-    const bool ran = withModal<EditMessage>([&] { window->Mnueditmess->trigger(); }, [&](EditMessage *editor) {
+    const bool ran = withModal<EditMessage>([&] { choose("Mnueditmess"); }, [&](EditMessage *editor) {
         opened = editor;
-        editor->Text2->selectAll();
-        typeText(editor->Text2, QStringLiteral("Thé ☕ à 10"));
-        QTest::keyClicks(editor->Text3, QStringLiteral("Lunch"));
-        editor->Text5->clear();
-        QTest::mouseClick(editor->Command1, Qt::LeftButton);
+        editorBox(editor, 2)->selectAll();
+        typeText(editorBox(editor, 2), QStringLiteral("Thé ☕ à 10"));
+        QTest::keyClicks(editorBox(editor, 3), QStringLiteral("Lunch"));
+        editorBox(editor, 5)->clear();
+        QTest::mouseClick(okButton(editor), Qt::LeftButton);
     });
     ASSERT_TRUE(ran);
     EXPECT_TRUE(opened.isNull()) << "OK closes the editor";
     // The untouched Windows-1252 text is written back as UTF-8.
-    EXPECT_EQ(readFile(messagesPath()), QByteArray("\"Caf\xc3\xa9\"\r\n\"Th\xc3\xa9 \xe2\x98\x95 \xc3\xa0 10\"\r\n"
+    EXPECT_EQ(dir.read("message.dat"), QByteArray("\"Caf\xc3\xa9\"\r\n\"Th\xc3\xa9 \xe2\x98\x95 \xc3\xa0 10\"\r\n"
                                                    "\"Lunch\"\r\n\"Call back\"\r\n\"\"\r\n"));
-    EXPECT_EQ(window->Text1->toPlainText(), QStringLiteral("Old message\nsecond line")) << "the message stays";
+    EXPECT_EQ(messageBox()->toPlainText(), QStringLiteral("Old message\nsecond line")) << "the message stays";
 }
 
 TEST_F(StandardMessagesTest, OkWritesTheFileTwiceTheCloseBoxOnceAndThePickerNever)
 {
     const QByteArray expected = "\"First\"\r\n\"Take a break\"\r\n\"\"\r\n\"Call back\"\r\n\"Time to go home\"\r\n";
     WriteCounter writes(dir.path(), "message.dat");
-    ASSERT_TRUE(withModal<EditMessage>([&] { window->Mnueditmess->trigger(); }, [&](EditMessage *editor) {
-        editor->Text1->setText(QStringLiteral("First"));
-        QTest::mouseClick(editor->Command1, Qt::LeftButton);
+    ASSERT_TRUE(withModal<EditMessage>([&] { choose("Mnueditmess"); }, [&](EditMessage *editor) {
+        editorBox(editor, 1)->setText(QStringLiteral("First"));
+        QTest::mouseClick(okButton(editor), Qt::LeftButton);
     }));
     EXPECT_EQ(writes.count(), 2) << "OK writes, and closing writes again";
-    EXPECT_EQ(readFile(messagesPath()), expected);
+    EXPECT_EQ(dir.read("message.dat"), expected);
 
-    ASSERT_TRUE(withModal<EditMessage>([&] { window->Mnueditmess->trigger(); },
+    ASSERT_TRUE(withModal<EditMessage>([&] { choose("Mnueditmess"); },
                                        [&](EditMessage *editor) { editor->close(); }));
     EXPECT_EQ(writes.count(), 1) << "the close box writes once, even with nothing typed";
-    EXPECT_EQ(readFile(messagesPath()), expected);
+    EXPECT_EQ(dir.read("message.dat"), expected);
 
-    ASSERT_TRUE(withModal<Messages>([&] { window->mnudisplay->trigger(); },
+    ASSERT_TRUE(withModal<Messages>([&] { choose("mnudisplay"); },
                                     [&](Messages *picker) { clickItem(picker, 0); }));
     EXPECT_EQ(writes.count(), 0) << "the picker only reads";
 }
 
 TEST_F(StandardMessagesTest, ClosingTheEditorByItsCloseBoxSavesWhatWasTyped)
 {
-    const bool ran = withModal<EditMessage>([&] { window->Mnueditmess->trigger(); }, [&](EditMessage *editor) {
-        editor->Text4->setFocus();
-        editor->Text4->end(false);
-        QTest::keyClicks(editor->Text4, QStringLiteral(" Ann"));
+    const bool ran = withModal<EditMessage>([&] { choose("Mnueditmess"); }, [&](EditMessage *editor) {
+        editorBox(editor, 4)->setFocus();
+        editorBox(editor, 4)->end(false);
+        QTest::keyClicks(editorBox(editor, 4), QStringLiteral(" Ann"));
         editor->close(); // the close box
     });
     ASSERT_TRUE(ran);
-    EXPECT_EQ(readFile(messagesPath()), QByteArray("\"Time for the meeting\"\r\n\"Take a break\"\r\n\"\"\r\n"
+    EXPECT_EQ(dir.read("message.dat"), QByteArray("\"Time for the meeting\"\r\n\"Take a break\"\r\n\"\"\r\n"
                                                    "\"Call back Ann\"\r\n\"Time to go home\"\r\n"));
 }
 
 TEST_F(StandardMessagesTest, EscapeClosesTheEditorAndSavesToo)
 {
-    const bool ran = withModal<EditMessage>([&] { window->Mnueditmess->trigger(); }, [&](EditMessage *editor) {
-        editor->Text1->selectAll();
-        QTest::keyClicks(editor->Text1, QStringLiteral("Meeting"));
-        QTest::keyClick(editor->Text1, Qt::Key_Escape);
+    const bool ran = withModal<EditMessage>([&] { choose("Mnueditmess"); }, [&](EditMessage *editor) {
+        editorBox(editor, 1)->selectAll();
+        QTest::keyClicks(editorBox(editor, 1), QStringLiteral("Meeting"));
+        QTest::keyClick(editorBox(editor, 1), Qt::Key_Escape);
     });
     ASSERT_TRUE(ran);
     EXPECT_EQ(messages().load()->at(0), QStringLiteral("Meeting"));
@@ -483,7 +461,7 @@ TEST_F(StandardMessagesTest, EnterInATextBoxDoesNotCloseTheEditor)
 {
     EditMessage editor(messages(), window.get());
     editor.show();
-    QTest::keyClick(editor.Text1, Qt::Key_Return);
+    QTest::keyClick(editorBox(&editor, 1), Qt::Key_Return);
     EXPECT_TRUE(editor.isVisible());
     editor.close();
 }
@@ -492,15 +470,15 @@ TEST_F(StandardMessagesTest, EachBoxTakesAtMost40TypedCharacters)
 {
     EditMessage editor(messages(), window.get());
     editor.show();
-    editor.Text3->setFocus();
-    QTest::keyClicks(editor.Text3, QString(45, QLatin1Char('a')));
-    EXPECT_EQ(editor.Text3->text(), QString(40, QLatin1Char('a')));
+    editorBox(&editor, 3)->setFocus();
+    QTest::keyClicks(editorBox(&editor, 3), QString(45, QLatin1Char('a')));
+    EXPECT_EQ(editorBox(&editor, 3)->text(), QString(40, QLatin1Char('a')));
 
     QApplication::clipboard()->setText(QString(50, QLatin1Char('p')));
-    editor.Text1->setFocus();
-    editor.Text1->end(false); // "Time for the meeting", 20 characters
-    QTest::keyClick(editor.Text1, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(editor.Text1->text(), QStringLiteral("Time for the meeting") + QString(20, QLatin1Char('p')));
+    editorBox(&editor, 1)->setFocus();
+    editorBox(&editor, 1)->end(false); // "Time for the meeting", 20 characters
+    QTest::keyClick(editorBox(&editor, 1), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(editorBox(&editor, 1)->text(), QStringLiteral("Time for the meeting") + QString(20, QLatin1Char('p')));
     editor.close();
     EXPECT_EQ(messages().load()->at(2), QString(40, QLatin1Char('a')));
 }
@@ -508,36 +486,36 @@ TEST_F(StandardMessagesTest, EachBoxTakesAtMost40TypedCharacters)
 TEST_F(StandardMessagesTest, ALongerTextFromAHandEditedFileIsKeptWholeButTakesNoMoreTyping)
 {
     const QByteArray longText(50, 'L');
-    writeFile(messagesPath(), "\"" + longText + "\"\r\n\"b\"\r\n\"c\"\r\n\"d\"\r\n\"e\"\r\n");
+    dir.write("message.dat", "\"" + longText + "\"\r\n\"b\"\r\n\"c\"\r\n\"d\"\r\n\"e\"\r\n");
     EditMessage editor(messages(), window.get());
     editor.show();
-    EXPECT_EQ(editor.Text1->text(), QString::fromLatin1(longText));
-    editor.Text1->setFocus();
-    editor.Text1->end(false);
-    QTest::keyClicks(editor.Text1, QStringLiteral("xyz"));
-    EXPECT_EQ(editor.Text1->text(), QString::fromLatin1(longText)) << "no room to type";
+    EXPECT_EQ(editorBox(&editor, 1)->text(), QString::fromLatin1(longText));
+    editorBox(&editor, 1)->setFocus();
+    editorBox(&editor, 1)->end(false);
+    QTest::keyClicks(editorBox(&editor, 1), QStringLiteral("xyz"));
+    EXPECT_EQ(editorBox(&editor, 1)->text(), QString::fromLatin1(longText)) << "no room to type";
     for (int i = 0; i < 15; ++i)
-        QTest::keyClick(editor.Text1, Qt::Key_Backspace);
-    QTest::keyClicks(editor.Text1, QStringLiteral("xyz12345678"));
-    EXPECT_EQ(editor.Text1->text(), QString(35, QLatin1Char('L')) + QStringLiteral("xyz12"));
+        QTest::keyClick(editorBox(&editor, 1), Qt::Key_Backspace);
+    QTest::keyClicks(editorBox(&editor, 1), QStringLiteral("xyz12345678"));
+    EXPECT_EQ(editorBox(&editor, 1)->text(), QString(35, QLatin1Char('L')) + QStringLiteral("xyz12"));
     editor.close();
 
-    writeFile(messagesPath(), "\"" + longText + "\"\r\n\"b\"\r\n\"c\"\r\n\"d\"\r\n\"e\"\r\n");
+    dir.write("message.dat", "\"" + longText + "\"\r\n\"b\"\r\n\"c\"\r\n\"d\"\r\n\"e\"\r\n");
     EditMessage untouched(messages(), window.get());
     untouched.show();
     untouched.close();
-    EXPECT_EQ(readFile(messagesPath()), "\"" + longText + "\"\r\n\"b\"\r\n\"c\"\r\n\"d\"\r\n\"e\"\r\n");
+    EXPECT_EQ(dir.read("message.dat"), "\"" + longText + "\"\r\n\"b\"\r\n\"c\"\r\n\"d\"\r\n\"e\"\r\n");
 }
 
 TEST_F(StandardMessagesTest, TheEditorsTextsShowInThePickerNextTime)
 {
-    ASSERT_TRUE(withModal<EditMessage>([&] { window->Mnueditmess->trigger(); }, [&](EditMessage *editor) {
-        editor->Text3->setText(QStringLiteral("Stand up"));
-        editor->Command1_Click();
+    ASSERT_TRUE(withModal<EditMessage>([&] { choose("Mnueditmess"); }, [&](EditMessage *editor) {
+        editorBox(editor, 3)->setText(QStringLiteral("Stand up"));
+        okButton(editor)->click();
     }));
-    ASSERT_TRUE(withModal<Messages>([&] { window->mnudisplay->trigger(); },
+    ASSERT_TRUE(withModal<Messages>([&] { choose("mnudisplay"); },
                                     [&](Messages *picker) { clickItem(picker, 2); }));
-    EXPECT_EQ(window->Text1->toPlainText(), QStringLiteral("Stand up"));
+    EXPECT_EQ(messageBox()->toPlainText(), QStringLiteral("Stand up"));
 }
 
 // --- file errors ------------------------------------------------------------------------------------------
@@ -550,16 +528,16 @@ TEST_F(StandardMessagesTest, AMissingOrShortFileIsReportedAndOpensNeitherWindow)
                                         {"\"one\"\r\n\"two\"\r\n\"three\"\r\n\"four\"\r\n", short4}}) {
         QFile::remove(messagesPath());
         if (!bytes.isEmpty())
-            writeFile(messagesPath(), bytes);
+            dir.write("message.dat", bytes);
         fakes.errors.reported.clear();
-        const bool pickerOpened = withModal<Messages>([&] { window->mnudisplay->trigger(); },
+        const bool pickerOpened = withModal<Messages>([&] { choose("mnudisplay"); },
                                                       [](Messages *picker) { picker->close(); });
-        const bool editorOpened = withModal<EditMessage>([&] { window->Mnueditmess->trigger(); },
+        const bool editorOpened = withModal<EditMessage>([&] { choose("Mnueditmess"); },
                                                          [](EditMessage *editor) { editor->close(); });
         EXPECT_FALSE(pickerOpened);
         EXPECT_FALSE(editorOpened);
         EXPECT_EQ(fakes.errors.reported, QStringList({report, report}));
-        EXPECT_EQ(window->Text1->toPlainText(), QStringLiteral("Old message\nsecond line"));
+        EXPECT_EQ(messageBox()->toPlainText(), QStringLiteral("Old message\nsecond line"));
     }
 }
 
@@ -568,7 +546,7 @@ TEST_F(StandardMessagesTest, AFailedWriteIsReported)
     EditMessage editor(messages(), window.get());
     editor.show();
     QDir(dir.path()).removeRecursively(); // the folder is gone: message.dat cannot be written
-    editor.Command1_Click();
+    okButton(&editor)->click();
     ASSERT_EQ(fakes.errors.reported.size(), 2) << "OK writes, and closing writes again";
     EXPECT_TRUE(fakes.errors.reported[0].startsWith("Cannot write " + messagesPath() + ": "))
         << fakes.errors.reported[0].toStdString();

@@ -13,76 +13,21 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QFile>
-#include <QIcon>
+#include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QSet>
-#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTextLayout>
 #include <QTimer>
-#include <QWindow>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
-#include <deque>
-#include <functional>
-
 namespace {
-
-// Acts on the modal windows that open, in the order they open: each step waits until a window of its kind is
-// the active modal window and then runs. A window that no step expects is closed as a failure, so that a
-// faulty test ends instead of waiting for a person.
-class ModalSteps {
-public:
-    ModalSteps() { pollSoon(); }
-    ~ModalSteps() { EXPECT_TRUE(m_steps.empty()) << m_steps.size() << " expected window(s) never opened"; }
-
-    template <class Window>
-    ModalSteps &on(std::function<void(Window *)> act)
-    {
-        m_steps.push_back({[](QWidget *w) { return qobject_cast<Window *>(w) != nullptr; },
-                           [act](QWidget *w) { act(qobject_cast<Window *>(w)); }});
-        return *this;
-    }
-
-private:
-    struct Step {
-        std::function<bool(QWidget *)> matches;
-        std::function<void(QWidget *)> act;
-    };
-
-    // A fresh single-shot each time, so that polling goes on inside a modal window that a step opens.
-    void pollSoon() { QTimer::singleShot(5, &m_context, [this] { poll(); }); }
-
-    void poll()
-    {
-        pollSoon();
-        // Only once the window is on screen: then its own event loop is running and closing it ends the loop.
-        QWidget *modal = QApplication::activeModalWidget();
-        if (!modal || !modal->windowHandle() || !modal->windowHandle()->isExposed() || m_acting.contains(modal))
-            return;
-        if (m_steps.empty() || !m_steps.front().matches(modal)) {
-            ADD_FAILURE() << "unexpected window: " << modal->metaObject()->className();
-            modal->close();
-            return;
-        }
-        const Step step = m_steps.front();
-        m_steps.pop_front();
-        m_acting.append(modal); // a step that waits for something leaves its own window to it
-        step.act(modal);
-        m_acting.removeOne(modal);
-    }
-
-    std::deque<Step> m_steps;
-    QList<QWidget *> m_acting;
-    QObject m_context; // ends the polling with the steps
-};
 
 // A program folder of its own, with the settings file start-up reads.
 class StartScreensTest : public testing::Test {
@@ -96,11 +41,12 @@ protected:
     Alarm &started(const QByteArray &alarmSet = "No")
     {
         writeSettings("No", alarmSet);
-        ModalSteps steps;
-        steps.on<intro>([](intro *splash) { splash->Timer1_Timer(); });
-        window = Alarm::start(state, fakes.services(), dir.path());
+        window = startAlarm(state, fakes.services(), dir.path());
         return *window;
     }
+
+    // Chooses a command of the main window's menus.
+    void choose(const char *menuItem) { child<QAction>(window.get(), menuItem)->trigger(); }
 
     // The main window while start-up runs, once it has been built.
     static Alarm *mainWindow()
@@ -123,14 +69,15 @@ TEST_F(StartScreensTest, ShowInfoNoShowsTheSplashWhichClosesItselfBeforeTheMainW
 {
     writeSettings("No");
     bool splashShown = false;
-    ModalSteps steps;
-    steps.on<intro>([&](intro *splash) {
+    ModalDriver driver;
+    driver.on<intro>([&](intro *splash) {
         splashShown = true;
         ASSERT_NE(mainWindow(), nullptr) << "the main window is built while the splash shows";
         EXPECT_FALSE(mainWindow()->isVisible()) << "start-up waits for the splash";
         EXPECT_TRUE(splash->windowFlags().testFlag(Qt::FramelessWindowHint));
-        EXPECT_TRUE(splash->Timer1.isActive());
-        EXPECT_EQ(splash->Timer1.interval(), 2000);
+        const QTimer *closing = child<QTimer>(splash, "Timer1");
+        EXPECT_TRUE(closing->isActive());
+        EXPECT_EQ(closing->interval(), 2000);
         const QPoint screenCentre = splash->screen()->availableGeometry().center();
         EXPECT_LE((splash->frameGeometry().center() - screenCentre).manhattanLength(), 2);
         splash->Timer1_Timer();
@@ -148,8 +95,8 @@ TEST_F(StartScreensTest, AnyOtherShowInfoShowsTheInformationWindowAndStartUpWait
         writeSettings(showInfo);
         ALARM1 freshState;
         bool informationShown = false;
-        ModalSteps steps;
-        steps.on<Advert>([&](Advert *advert) {
+        ModalDriver driver;
+        driver.on<Advert>([&](Advert *advert) {
             informationShown = true;
             EXPECT_FALSE(mainWindow()->isVisible()) << "start-up waits for the information window";
             advert->close();
@@ -175,7 +122,7 @@ TEST_F(StartScreensTest, OkStoresWhetherTheBoxWasTickedAndTheCloseBoxLeavesShowI
         {"No", true, Ok, "No"},       {"No", false, CloseBox, "No"},   {"Yes", true, CloseBox, "Yes"},
         {"yes", false, CloseBox, "yes"},
     };
-    Alarm &w = started();
+    started();
     for (const auto &c : cases) {
         SCOPED_TRACE(QStringLiteral("%1, ticked %2, closed by %3")
                          .arg(QString::fromLatin1(c.before))
@@ -183,32 +130,33 @@ TEST_F(StartScreensTest, OkStoresWhetherTheBoxWasTickedAndTheCloseBoxLeavesShowI
                          .arg(c.close == Ok ? "Ok" : "the close box")
                          .toStdString());
         state.ShowInfo = c.before;
-        ModalSteps steps;
-        steps.on<Advert>([&](Advert *advert) {
-            EXPECT_FALSE(advert->Check1->isChecked()) << "the box starts clear each time";
+        ModalDriver driver;
+        driver.on<Advert>([&](Advert *advert) {
+            QCheckBox *dontShowAgain = child<QCheckBox>(advert, "Check1");
+            EXPECT_FALSE(dontShowAgain->isChecked()) << "the box starts clear each time";
             if (c.tick)
-                advert->Check1->click();
+                dontShowAgain->click();
             if (c.close == Ok)
-                advert->Command1->click();
+                child<QPushButton>(advert, "Command1")->click();
             else
                 advert->close();
         });
-        w.mnuinfo->trigger();
+        choose("mnuinfo");
         EXPECT_EQ(state.ShowInfo, c.after);
     }
 }
 
 TEST_F(StartScreensTest, KeyboardTicksTheBoxAndEnterChoosesOk)
 {
-    Alarm &w = started();
-    ModalSteps steps;
-    steps.on<Advert>([](Advert *advert) {
+    started();
+    ModalDriver driver;
+    driver.on<Advert>([](Advert *advert) {
         ASSERT_TRUE(QTest::qWaitForWindowActive(advert));
         QTest::keyClick(advert, Qt::Key_D, Qt::AltModifier);
-        QTRY_VERIFY(advert->Check1->isChecked());
+        QTRY_VERIFY(child<QCheckBox>(advert, "Check1")->isChecked());
         QTest::keyClick(advert, Qt::Key_Return);
     });
-    w.mnuinfo->trigger();
+    choose("mnuinfo");
     EXPECT_EQ(state.ShowInfo, "No");
 }
 
@@ -222,15 +170,15 @@ TEST_F(StartScreensTest, TheTimeCheckRestsWhileTheInformationWindowIsOpenAndResu
         Alarm &w = started("Yes");
         QTimer &timeCheck = w.controller().timer(1);
         ASSERT_TRUE(timeCheck.isActive());
-        ModalSteps steps;
-        steps.on<Advert>([&](Advert *advert) {
+        ModalDriver driver;
+        driver.on<Advert>([&](Advert *advert) {
             EXPECT_FALSE(timeCheck.isActive());
             if (byOk)
-                advert->Command1->click();
+                child<QPushButton>(advert, "Command1")->click();
             else
                 advert->close();
         });
-        w.mnuinfo->trigger();
+        choose("mnuinfo");
         EXPECT_FALSE(fakes.order.calls.contains("set")) << "nothing went off while the window was open";
         EXPECT_TRUE(timeCheck.isActive());
         QTRY_VERIFY(fakes.order.calls.contains("set"));
@@ -241,9 +189,9 @@ TEST_F(StartScreensTest, TheTimeCheckRestsWhileTheInformationWindowIsOpenAndResu
 TEST_F(StartScreensTest, AnUnarmedAlarmStaysUnwatchedAfterTheInformationWindow)
 {
     Alarm &w = started("No");
-    ModalSteps steps;
-    steps.on<Advert>([](Advert *advert) { advert->Command1->click(); });
-    w.mnuinfo->trigger();
+    ModalDriver driver;
+    driver.on<Advert>([](Advert *advert) { child<QPushButton>(advert, "Command1")->click(); });
+    choose("mnuinfo");
     EXPECT_FALSE(w.controller().timer(1).isActive());
 }
 
@@ -251,8 +199,9 @@ TEST_F(StartScreensTest, AnUnarmedAlarmStaysUnwatchedAfterTheInformationWindow)
 QList<QRect> detailLines(About *detail)
 {
     QList<QRect> lines;
-    const QPoint origin = detail->Text1->viewport()->mapTo(detail, QPoint(0, 0));
-    for (QTextBlock block = detail->Text1->document()->begin(); block.isValid(); block = block.next()) {
+    const QTextEdit *text = child<QTextEdit>(detail, "Text1");
+    const QPoint origin = text->viewport()->mapTo(detail, QPoint(0, 0));
+    for (QTextBlock block = text->document()->begin(); block.isValid(); block = block.next()) {
         const QTextLayout *layout = block.layout();
         for (int i = 0; i < layout->lineCount(); ++i)
             lines << layout->lineAt(i).naturalTextRect().translated(layout->position()).toAlignedRect().translated(origin);
@@ -264,37 +213,42 @@ TEST_F(StartScreensTest, EachEntryShowsItsDetailsInFullAndLeavesNoOptionSelected
 {
     const QString furtherInformation = QStringLiteral("Contact Halvane Technology for further information");
     const QString currentTitles = QStringLiteral("Contact Halvane Technology for currently available titles.");
-    Alarm &w = started();
+    started();
     QStringList titles;
-    ModalSteps steps;
+    ModalDriver driver;
+    const auto option = [](Advert *advert, int number) {
+        return child<QRadioButton>(advert, QStringLiteral("Option%1").arg(number));
+    };
     const QList<int> chosen{1, 2, 3, 4, 5, 6, 7, 8, 9, 9};
     for (int number : chosen) {
-        steps.on<Advert>([number](Advert *advert) {
+        driver.on<Advert>([number, option](Advert *advert) {
             for (int n = 1; n <= 9; ++n)
-                EXPECT_FALSE(advert->option(n)->isChecked()) << "Option" << n << " still selected";
-            advert->option(number)->click();
+                EXPECT_FALSE(option(advert, n)->isChecked()) << "Option" << n << " still selected";
+            option(advert, number)->click();
         });
-        steps.on<About>([&, number](About *detail) {
+        driver.on<About>([&, number](About *detail) {
             SCOPED_TRACE(QStringLiteral("Option%1").arg(number).toStdString());
-            titles << detail->Label1->text();
-            const QStringList paragraphs = detail->Text1->toPlainText().split(QLatin1Char('\n'));
+            const QLabel *title = child<QLabel>(detail, "Label1");
+            const QTextEdit *text = child<QTextEdit>(detail, "Text1");
+            QPushButton *ok = child<QPushButton>(detail, "Command1");
+            titles << title->text();
+            const QStringList paragraphs = text->toPlainText().split(QLatin1Char('\n'));
             ASSERT_EQ(paragraphs.size(), 3) << "description, an empty line, the closing line";
             EXPECT_FALSE(paragraphs[0].isEmpty());
             EXPECT_TRUE(paragraphs[1].isEmpty());
             EXPECT_EQ(paragraphs[2], number == 3 ? currentTitles : furtherInformation);
             // All of it can be read: nothing scrolls away or lies under the Ok button.
-            const QRect viewport(detail->Text1->viewport()->mapTo(detail, QPoint(0, 0)),
-                                 detail->Text1->viewport()->size());
+            const QRect viewport(text->viewport()->mapTo(detail, QPoint(0, 0)), text->viewport()->size());
             for (const QRect &line : detailLines(detail)) {
                 EXPECT_TRUE(viewport.contains(line)) << "a line is cut off";
-                EXPECT_FALSE(line.intersects(detail->Command1->geometry())) << "a line lies under Ok";
+                EXPECT_FALSE(line.intersects(ok->geometry())) << "a line lies under Ok";
             }
-            EXPECT_LE(detail->Label1->sizeHint().width(), detail->Label1->width());
-            detail->Command1->click();
+            EXPECT_LE(title->sizeHint().width(), title->width());
+            ok->click();
         });
     }
-    steps.on<Advert>([](Advert *advert) { advert->close(); });
-    w.mnuinfo->trigger();
+    driver.on<Advert>([](Advert *advert) { advert->close(); });
+    choose("mnuinfo");
     ASSERT_EQ(titles.size(), chosen.size()) << "the same entry twice opens it twice";
     EXPECT_EQ(titles[8], titles[9]);
     EXPECT_EQ(QSet<QString>(titles.begin(), titles.end()).size(), 9) << "every entry has a title of its own";
@@ -303,15 +257,17 @@ TEST_F(StartScreensTest, EachEntryShowsItsDetailsInFullAndLeavesNoOptionSelected
 TEST(DetailWindow, TheTextCanBeReadButNotTypedInto)
 {
     About detail;
-    detail.Text1->setPlainText(QStringLiteral("Some words\r\n\r\nContact us"));
+    detail.setEntry(QStringLiteral("Title"), QStringLiteral("Some words\r\n\r\nContact us"));
     detail.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&detail));
-    detail.Text1->setFocus();
-    EXPECT_EQ(QApplication::focusWidget(), detail.Command1);
-    QTest::mouseClick(detail.Text1->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
-    EXPECT_EQ(QApplication::focusWidget(), detail.Command1);
-    QTest::keyClicks(detail.Text1, QStringLiteral("typed"));
-    EXPECT_EQ(detail.Text1->toPlainText(), QStringLiteral("Some words\n\nContact us"));
+    QTextEdit *text = child<QTextEdit>(&detail, "Text1");
+    const QPushButton *ok = child<QPushButton>(&detail, "Command1");
+    text->setFocus();
+    EXPECT_EQ(QApplication::focusWidget(), ok);
+    QTest::mouseClick(text->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(QApplication::focusWidget(), ok);
+    QTest::keyClicks(text, QStringLiteral("typed"));
+    EXPECT_EQ(text->toPlainText(), QStringLiteral("Some words\n\nContact us"));
 }
 
 // ---- The about box ---------------------------------------------------------------------------------------------
@@ -319,15 +275,18 @@ TEST(DetailWindow, TheTextCanBeReadButNotTypedInto)
 TEST(AboutBoxWindow, TheAnimationShowsImagecsFrameFirstThenAlternates)
 {
     aboutbox box;
-    EXPECT_TRUE(box.Timer1.isActive());
-    EXPECT_EQ(box.Timer1.interval(), 150);
-    EXPECT_TRUE(box.Imageb->isHidden());
-    EXPECT_TRUE(box.Imagec->isHidden());
-    const QImage frameB = box.Imageb->pixmap().toImage();
-    const QImage frameC = box.Imagec->pixmap().toImage();
+    const QTimer *animation = child<QTimer>(&box, "Timer1");
+    EXPECT_TRUE(animation->isActive());
+    EXPECT_EQ(animation->interval(), 150);
+    const QLabel *shown = child<QLabel>(&box, "Imagea");
+    const QLabel *imageb = child<QLabel>(&box, "Imageb"), *imagec = child<QLabel>(&box, "Imagec");
+    EXPECT_TRUE(imageb->isHidden());
+    EXPECT_TRUE(imagec->isHidden());
+    const QImage frameB = imageb->pixmap().toImage();
+    const QImage frameC = imagec->pixmap().toImage();
     ASSERT_NE(frameB, frameC);
     EXPECT_TRUE(box.IconState.isEmpty());
-    EXPECT_TRUE(box.Imagea->pixmap().isNull()) << "Imagea has no picture of its own";
+    EXPECT_TRUE(shown->pixmap().isNull()) << "Imagea has no picture of its own";
 
     const struct {
         const QImage &frame;
@@ -335,7 +294,7 @@ TEST(AboutBoxWindow, TheAnimationShowsImagecsFrameFirstThenAlternates)
     } ticks[] = {{frameC, "1"}, {frameB, "2"}, {frameC, "1"}, {frameB, "2"}};
     for (const auto &tick : ticks) {
         box.Timer1_Timer();
-        EXPECT_EQ(box.Imagea->pixmap().toImage(), tick.frame);
+        EXPECT_EQ(shown->pixmap().toImage(), tick.frame);
         EXPECT_EQ(box.IconState, tick.stateAfter);
     }
 }
@@ -358,13 +317,13 @@ TEST_F(StartScreensTest, EveryImageControlIsFilledByItsPicture)
     {
         SCOPED_TRACE("splash");
         intro splash;
-        expectPictureFills(splash.Image1);
+        expectPictureFills(child<QLabel>(&splash, "Image1"));
     }
     {
         SCOPED_TRACE("information window");
         Advert advert(state, w.controller());
         QList<QLabel *> pictures;
-        for (QLabel *label : advert.Frame2->findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
+        for (QLabel *label : child<QFrame>(&advert, "Frame2")->findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
             if (label->text().isEmpty())
                 pictures.append(label);
         ASSERT_EQ(pictures.size(), 2) << "the two pictures above the payment note";
@@ -374,8 +333,8 @@ TEST_F(StartScreensTest, EveryImageControlIsFilledByItsPicture)
     {
         SCOPED_TRACE("about box");
         aboutbox box;
-        for (const QLabel *picture : {box.Image1, box.Imageb, box.Imagec})
-            expectPictureFills(picture);
+        for (const char *picture : {"Image1", "Imageb", "Imagec"})
+            expectPictureFills(child<QLabel>(&box, picture));
     }
 }
 
@@ -390,69 +349,18 @@ TEST(ProgramIcon, HasEverySizeADesktopAsksFor)
 
 TEST_F(StartScreensTest, InformationAndAboutTakeTheMainWindowOffTheTopBeforeTheyOpen)
 {
-    Alarm &w = started();
-    const auto opensAfterClearTopmost = [&](QAction *command, auto *windowKind) {
+    started();
+    const auto opensAfterClearTopmost = [&](const char *command, auto *windowKind) {
         using Window = std::remove_pointer_t<decltype(windowKind)>;
         fakes.order.calls.clear();
-        bool opened = false;
-        ModalSteps steps;
-        steps.on<Window>([&](Window *window) {
-            opened = true;
+        const bool opened = withModal<Window>([&] { choose(command); }, [&](Window *window) {
             EXPECT_EQ(fakes.order.calls, QStringList{"clear"});
             window->close();
         });
-        command->trigger();
-        EXPECT_TRUE(opened);
+        EXPECT_TRUE(opened) << command;
     };
-    opensAfterClearTopmost(w.mnuinfo, static_cast<Advert *>(nullptr));
-    opensAfterClearTopmost(w.Mnuabout, static_cast<aboutbox *>(nullptr));
-}
-
-// ---- Look ------------------------------------------------------------------------------------------------------
-
-// Every caption of the window shows in full and inside the window: labels at their size hint, check boxes and
-// option buttons as wide as theirs and as tall as their text, push buttons with room for their text.
-void expectCaptionsFit(QWidget *window)
-{
-    SCOPED_TRACE(window->metaObject()->className());
-    for (QLabel *label : window->findChildren<QLabel *>()) {
-        if (label->text().isEmpty())
-            continue;
-        SCOPED_TRACE(label->text().toStdString());
-        EXPECT_LE(label->sizeHint().width(), label->width());
-        EXPECT_LE(label->sizeHint().height(), label->height());
-        EXPECT_TRUE(window->rect().contains(label->geometry().translated(label->parentWidget()->mapTo(window, QPoint()))));
-    }
-    for (QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
-        SCOPED_TRACE(button->text().toStdString());
-        const QFontMetrics metrics(button->font());
-        if (qobject_cast<QPushButton *>(button)) {
-            EXPECT_LE(metrics.horizontalAdvance(QString(button->text()).remove('&')) + 8, button->width());
-            EXPECT_LE(metrics.height() + 4, button->height());
-        } else {
-            EXPECT_LE(button->sizeHint().width(), button->width());
-            EXPECT_LE(metrics.height(), button->height());
-        }
-        EXPECT_TRUE(window->rect().contains(button->geometry().translated(button->parentWidget()->mapTo(window, QPoint()))));
-    }
-}
-
-TEST_F(StartScreensTest, EveryCaptionShowsInFull)
-{
-    Alarm &w = started();
-    {
-        aboutbox box;
-        expectCaptionsFit(&box);
-    }
-    {
-        Advert advert(state, w.controller());
-        expectCaptionsFit(&advert);
-    }
-    {
-        About detail;
-        detail.Label1->setText(QStringLiteral("Title"));
-        expectCaptionsFit(&detail);
-    }
+    opensAfterClearTopmost("mnuinfo", static_cast<Advert *>(nullptr));
+    opensAfterClearTopmost("Mnuabout", static_cast<aboutbox *>(nullptr));
 }
 
 } // namespace

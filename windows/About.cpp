@@ -17,9 +17,9 @@ About::About(QWidget *parent)
 
 void About::createControls()
 {
-    Label1 = Look::makeLabel(this, QString(), Colours::darkRed, 120, 120, 5535, 255);
+    Label1 = Look::named("Label1", Look::makeLabel(this, QString(), Colours::darkRed, 120, 120, 5535, 255));
 
-    Text1 = new QTextEdit(this);
+    Text1 = Look::named("Text1", new QTextEdit(this));
     Text1->setFrameShape(QFrame::NoFrame);
     Text1->setFont(Fonts::sansSerif(8.25));
     // Read-only as well, so that neither a drop nor a middle-click paste changes the text.
@@ -33,11 +33,17 @@ void About::createControls()
     Twips::place(Text1, 240, 480, 5415, 1215);
     Text1->installEventFilter(this);
 
-    Command1 = new QPushButton(QStringLiteral("&Ok"), this);
+    Command1 = Look::named("Command1", new QPushButton(QStringLiteral("&Ok"), this));
     Command1->setDefault(true);
     Twips::place(Command1, 4560, 1440, 1095, 375);
     connect(Command1, &QPushButton::clicked, this, &About::Command1_Click);
     Command1->setFocus();
+}
+
+void About::setEntry(const QString &title, const QString &description)
+{
+    Label1->setText(title);
+    Text1->setPlainText(description);
 }
 
 bool About::eventFilter(QObject *watched, QEvent *event)

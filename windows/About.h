@@ -13,16 +13,19 @@ class About : public QDialog {
 public:
     explicit About(QWidget *parent = nullptr);
 
-    void Text1_GotFocus();
-    void Command1_Click();
-
-    QLabel *Label1 = nullptr;
-    QTextEdit *Text1 = nullptr;
-    QPushButton *Command1 = nullptr;
+    // The entry shown: its title above its description.
+    void setEntry(const QString &title, const QString &description);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void createControls();
+    void Text1_GotFocus();
+    void Command1_Click();
+
+    // The controls under their design names, which are also their object names.
+    QLabel *Label1 = nullptr;
+    QTextEdit *Text1 = nullptr;
+    QPushButton *Command1 = nullptr;
 };

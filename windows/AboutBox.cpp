@@ -7,15 +7,17 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 
 aboutbox::aboutbox(QWidget *parent)
     : QDialog(parent)
 {
     Look::makeFixedWindow(this, QStringLiteral("About"), 1935, 2205, 5880, 3120, Fonts::system());
     createControls();
-    Timer1.setInterval(150);
-    connect(&Timer1, &QTimer::timeout, this, &aboutbox::Timer1_Timer);
-    Timer1.start();
+    Timer1 = Look::named("Timer1", new QTimer(this));
+    Timer1->setInterval(150);
+    connect(Timer1, &QTimer::timeout, this, &aboutbox::Timer1_Timer);
+    Timer1->start();
 }
 
 void aboutbox::createControls()
@@ -23,7 +25,7 @@ void aboutbox::createControls()
     QLabel *name = Look::makeLabel(this, Maker::name, Colours::blue, 120, 120, 5640, 495);
     name->setFont(Fonts::sansSerif(18, true));
 
-    Image1 = Pictures::makeImage(this, QStringLiteral("about"), 120, 720, 1275, 1575);
+    Image1 = Look::named("Image1", Pictures::makeImage(this, QStringLiteral("about"), 120, 720, 1275, 1575));
 
     QLabel *address = Look::makeLabel(this, Maker::contactDetails(), Colours::blue, 1560, 720, 3600, 1575);
     address->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -33,18 +35,18 @@ void aboutbox::createControls()
     rights->setFont(Fonts::sansSerif(8.25));
     rights->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
 
-    Command1 = new QPushButton(QStringLiteral("&Close"), this);
+    Command1 = Look::named("Command1", new QPushButton(QStringLiteral("&Close"), this));
     Command1->setDefault(true);
     Twips::place(Command1, 4680, 2640, 1095, 375);
     connect(Command1, &QPushButton::clicked, this, &aboutbox::Command1_Click);
     Command1->setFocus();
 
-    Imagea = new QLabel(this);
+    Imagea = Look::named("Imagea", new QLabel(this));
     Imagea->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Twips::place(Imagea, 5280, 1800, 495, 495);
-    Imageb = Pictures::makeImage(this, QStringLiteral("frame1"), 2760, 2520, 480, 480);
+    Imageb = Look::named("Imageb", Pictures::makeImage(this, QStringLiteral("frame1"), 2760, 2520, 480, 480));
     Imageb->hide();
-    Imagec = Pictures::makeImage(this, QStringLiteral("frame2"), 3360, 2520, 480, 480);
+    Imagec = Look::named("Imagec", Pictures::makeImage(this, QStringLiteral("frame2"), 3360, 2520, 480, 480));
     Imagec->hide();
 }
 

@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTextEdit>
 
 namespace {
 
@@ -94,7 +93,7 @@ void makeRule(QWidget *parent, int top)
 QFrame *makeFrame(QWidget *parent, int left, int top, int width, int height)
 {
     auto *frame = new QFrame(parent);
-    frame->setFrameStyle(QFrame::Box | QFrame::Sunken); // the etched line of a classic frame
+    frame->setFrameStyle(QFrame::Box | QFrame::Sunken); // an etched line around the group
     Twips::place(frame, left, top, width, height);
     return frame;
 }
@@ -127,7 +126,7 @@ void Advert::createHeading()
 
 void Advert::createProducts()
 {
-    Frame1 = makeFrame(this, 120, 1200, 5415, 4215);
+    Frame1 = Look::named("Frame1", makeFrame(this, 120, 1200, 5415, 4215));
     constexpr int lineStep = 270, groupGap = 45;
     int top = 120;
     for (const Group &group : groups) {
@@ -150,7 +149,7 @@ void Advert::createProducts()
 
 void Advert::createContacts()
 {
-    Frame2 = makeFrame(this, 5640, 1200, 2655, 4215);
+    Frame2 = Look::named("Frame2", makeFrame(this, 5640, 1200, 2655, 4215));
     Look::makeLabel(Frame2, Maker::name, Colours::blue, 120, 120, 2415, 255);
     QLabel *address = Look::makeLabel(Frame2, Maker::contactDetails(), Colours::blue, 120, 480, 2415, 1560);
     address->setFont(Fonts::sansSerif(8.25));
@@ -166,12 +165,12 @@ void Advert::createContacts()
 
 void Advert::createButtons()
 {
-    Check1 = new QCheckBox(QStringLiteral("&Don't display this screen again"), this);
+    Check1 = Look::named("Check1", new QCheckBox(QStringLiteral("&Don't display this screen again"), this));
     Look::setTextColour(Check1, Colours::green);
     Twips::place(Check1, 120, 5640, 3015, 255);
     Look::widenToCaption(Check1);
 
-    Command1 = new QPushButton(QStringLiteral("&Ok"), this);
+    Command1 = Look::named("Command1", new QPushButton(QStringLiteral("&Ok"), this));
     Command1->setDefault(true);
     Twips::place(Command1, 7200, 5520, 1095, 375);
     connect(Command1, &QPushButton::clicked, this, &Advert::Command1_Click);
@@ -205,8 +204,7 @@ void Advert::Option_Click(int number)
 {
     const Entry &entry = entries.at(number - 1);
     About detail(this);
-    detail.Label1->setText(entry.title);
-    detail.Text1->setPlainText(entry.description + QStringLiteral("\r\n\r\n") + entry.closingLine);
+    detail.setEntry(entry.title, entry.description + QStringLiteral("\r\n\r\n") + entry.closingLine);
     detail.exec();
     ClearOptions();
 }

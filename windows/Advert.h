@@ -20,20 +20,6 @@ class Advert : public QDialog {
 public:
     Advert(ALARM1 &state, AlarmController &controller, QWidget *parent = nullptr);
 
-    void Form_Load();
-    void Form_Unload();
-    void Command1_Click();
-    void Option_Click(int number); // Option1_Click to Option9_Click
-    void ClearOptions();
-
-    // Option1 to Option9.
-    QRadioButton *option(int number) const { return m_options.at(number - 1); }
-
-    QFrame *Frame1 = nullptr;
-    QFrame *Frame2 = nullptr;
-    QCheckBox *Check1 = nullptr;
-    QPushButton *Command1 = nullptr;
-
 public slots:
     void done(int result) override;
 
@@ -42,6 +28,18 @@ private:
     void createProducts();
     void createContacts();
     void createButtons();
+    void Form_Load();
+    void Form_Unload();
+    void Command1_Click();
+    void Option_Click(int number); // Option1_Click to Option9_Click
+    void ClearOptions();
+
+    // The controls under their design names, which are also their object names; m_options holds Option1 to
+    // Option9.
+    QFrame *Frame1 = nullptr;
+    QFrame *Frame2 = nullptr;
+    QCheckBox *Check1 = nullptr;
+    QPushButton *Command1 = nullptr;
 
     ALARM1 &m_state;
     AlarmController &m_controller;

@@ -126,22 +126,26 @@ void Alarm::createControls()
     m_client->setPalette(greyForm);
     setCentralWidget(m_client);
 
-    Label3 = Look::makeLabel(m_client, QStringLiteral("Alarm Time"), Colours::blue, 120, 120, 1095, 255);
+    Label3 = Look::named("Label3",
+                         Look::makeLabel(m_client, QStringLiteral("Alarm Time"), Colours::blue, 120, 120, 1095, 255));
     Label3->setFont(Fonts::sansSerif(9.75));
-    Label1 = Look::makeLabel(m_client, QStringLiteral("Hour"), Colours::blue, 1440, 120, 615, 255);
-    Combo1 = makeTimeBox(m_client);
+    Label1 = Look::named("Label1",
+                         Look::makeLabel(m_client, QStringLiteral("Hour"), Colours::blue, 1440, 120, 615, 255));
+    Combo1 = Look::named("Combo1", makeTimeBox(m_client));
     Twips::place(Combo1, 2040, 120, 855, 315);
-    Label2 = Look::makeLabel(m_client, QStringLiteral("Mins"), Colours::blue, 3120, 120, 450, 255);
-    Combo2 = makeTimeBox(m_client);
+    Label2 = Look::named("Label2",
+                         Look::makeLabel(m_client, QStringLiteral("Mins"), Colours::blue, 3120, 120, 450, 255));
+    Combo2 = Look::named("Combo2", makeTimeBox(m_client));
     Twips::place(Combo2, 3600, 120, 855, 315);
     Label1->setBuddy(Combo1);
     Label2->setBuddy(Combo2);
 
-    Label4 = Look::makeLabel(m_client, QStringLiteral("Message ?"), Colours::blue, 120, 600, 1095, 255);
+    Label4 = Look::named("Label4",
+                         Look::makeLabel(m_client, QStringLiteral("Message ?"), Colours::blue, 120, 600, 1095, 255));
     Label4->setFont(Fonts::sansSerif(9.75));
     Label4->setCursor(Qt::WhatsThisCursor);
     Label4->installEventFilter(this); // a click opens the standard messages
-    Text1 = new LimitedTextEdit(kMessageLimit, m_client);
+    Text1 = Look::named("Text1", new LimitedTextEdit(kMessageLimit, m_client));
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text1->setTabChangesFocus(true);
     Look::setTextColour(Text1, Colours::blue);
@@ -149,14 +153,15 @@ void Alarm::createControls()
     Label4->setBuddy(Text1);
     Text1->setAccessibleName(QStringLiteral("Message"));
 
-    Command1 = new QPushButton(QStringLiteral("&Set Alarm"), m_client);
+    Command1 = Look::named("Command1", new QPushButton(QStringLiteral("&Set Alarm"), m_client));
     Command1->setShortcut(QKeySequence()); // Alt+S belongs to the Sounds menu
     Twips::place(Command1, 4680, 600, 1095, 375);
-    Command2 = new QPushButton(QStringLiteral("&Cancel Alarm"), m_client);
+    Command2 = Look::named("Command2", new QPushButton(QStringLiteral("&Cancel Alarm"), m_client));
     Twips::place(Command2, 4680, 1080, 1095, 375);
     Command2->hide();
 
-    labeltime = Look::makeLabel(m_client, QString(), Colours::darkRed, 120, 1200, 1215, 255);
+    labeltime = Look::named("labeltime",
+                            Look::makeLabel(m_client, QString(), Colours::darkRed, 120, 1200, 1215, 255));
 
     // A combo box hands the keys to its line edit itself, so both are watched.
     for (QWidget *textBox : QWidgetList{Combo1, Combo1->lineEdit(), Combo2, Combo2->lineEdit(), Text1})
@@ -172,52 +177,53 @@ void Alarm::createControls()
 
 void Alarm::createActions()
 {
-    auto action = [this](const QString &caption, const QKeySequence &keys = {}) {
-        auto *a = new QAction(caption, this);
+    auto action = [this](const char *name, const QString &caption, const QKeySequence &keys = {}) {
+        auto *a = Look::named(name, new QAction(caption, this));
         a->setShortcut(keys);
         a->setShortcutContext(Qt::WindowShortcut);
         return a;
     };
-    auto checkable = [&](const QString &caption) {
-        QAction *a = action(caption);
+    auto checkable = [&](const char *name, const QString &caption) {
+        QAction *a = action(name, caption);
         a->setCheckable(true);
         return a;
     };
 
-    mnuset = action(QStringLiteral("&Set Alarm"), QKeySequence(Qt::CTRL | Qt::Key_S));
-    mnucancel = action(QStringLiteral("&Cancel Alarm"), QKeySequence(Qt::CTRL | Qt::Key_C));
+    mnuset = action("mnuset", QStringLiteral("&Set Alarm"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    mnucancel = action("mnucancel", QStringLiteral("&Cancel Alarm"), QKeySequence(Qt::CTRL | Qt::Key_C));
     mnucancel->setEnabled(false);
-    mnuinfo = action(QStringLiteral("&Information"), QKeySequence(Qt::CTRL | Qt::Key_I));
-    Mnuclose = action(QStringLiteral("&Exit"), QKeySequence(Qt::CTRL | Qt::Key_E));
+    mnuinfo = action("mnuinfo", QStringLiteral("&Information"), QKeySequence(Qt::CTRL | Qt::Key_I));
+    Mnuclose = action("Mnuclose", QStringLiteral("&Exit"), QKeySequence(Qt::CTRL | Qt::Key_E));
     connect(mnuset, &QAction::triggered, &m_controller, &AlarmController::mnuset_Click);
     connect(mnucancel, &QAction::triggered, &m_controller, &AlarmController::cancelAlarm);
     connect(mnuinfo, &QAction::triggered, this, &Alarm::mnuinfo_Click);
     connect(Mnuclose, &QAction::triggered, this, &Alarm::Mnuclose_Click);
 
     SoundChoice &sounds = m_controller.sounds();
-    MnuS1 = checkable(QStringLiteral("&No Sound"));
-    MnuS2 = checkable(QStringLiteral("&Alarm Call"));
-    MnuS5 = checkable(QStringLiteral("&User Wave File"));
-    Mnuplaysound = action(QStringLiteral("&Play Sound"));
+    MnuS1 = checkable("MnuS1", QStringLiteral("&No Sound"));
+    MnuS2 = checkable("MnuS2", QStringLiteral("&Alarm Call"));
+    MnuS5 = checkable("MnuS5", QStringLiteral("&User Wave File"));
+    Mnuplaysound = action("Mnuplaysound", QStringLiteral("&Play Sound"));
     connect(MnuS1, &QAction::triggered, this, [&sounds] { sounds.MnuS1_Click(); });
     connect(MnuS2, &QAction::triggered, this, [&sounds] { sounds.MnuS2_Click(); });
     connect(MnuS5, &QAction::triggered, this, &Alarm::MnuS5_Click);
     connect(Mnuplaysound, &QAction::triggered, this, [&sounds] { sounds.Mnuplaysound_Click(); });
 
-    mnup1 = checkable(QStringLiteral("&Play Message Once"));
-    mnup2 = checkable(QStringLiteral("Repeat Message Every &Five Seconds"));
-    mnup3 = checkable(QStringLiteral("Repeat Message Every &Ten Seconds"));
-    mnudisplay = action(QStringLiteral("&Display Standard Messages"), QKeySequence(Qt::CTRL | Qt::Key_D));
-    Mnueditmess = action(QStringLiteral("&Edit Standard Messages"));
+    mnup1 = checkable("mnup1", QStringLiteral("&Play Message Once"));
+    mnup2 = checkable("mnup2", QStringLiteral("Repeat Message Every &Five Seconds"));
+    mnup3 = checkable("mnup3", QStringLiteral("Repeat Message Every &Ten Seconds"));
+    mnudisplay =
+        action("mnudisplay", QStringLiteral("&Display Standard Messages"), QKeySequence(Qt::CTRL | Qt::Key_D));
+    Mnueditmess = action("Mnueditmess", QStringLiteral("&Edit Standard Messages"));
     connect(mnup1, &QAction::triggered, &m_controller, &AlarmController::mnup1_Click);
     connect(mnup2, &QAction::triggered, &m_controller, &AlarmController::mnup2_Click);
     connect(mnup3, &QAction::triggered, &m_controller, &AlarmController::mnup3_Click);
     connect(mnudisplay, &QAction::triggered, this, &Alarm::mnudisplay_Click);
     connect(Mnueditmess, &QAction::triggered, this, &Alarm::Mnueditmess_Click);
 
-    mnucontents = action(QStringLiteral("&Contents ..."), QKeySequence(Qt::Key_F1));
-    mnuhow = action(QStringLiteral("&How to Use Help"));
-    Mnuabout = action(QStringLiteral("&About"));
+    mnucontents = action("mnucontents", QStringLiteral("&Contents ..."), QKeySequence(Qt::Key_F1));
+    mnuhow = action("mnuhow", QStringLiteral("&How to Use Help"));
+    Mnuabout = action("Mnuabout", QStringLiteral("&About"));
     connect(mnucontents, &QAction::triggered, this, [this] { openHelp(HELP_CONTENTS); });
     connect(mnuhow, &QAction::triggered, this, [this] { openHelp(HELP_HELPONHELP); });
     connect(Mnuabout, &QAction::triggered, this, &Alarm::Mnuabout_Click);
@@ -225,7 +231,7 @@ void Alarm::createActions()
 
 void Alarm::createMenus()
 {
-    Mnufile = menuBar()->addMenu(QStringLiteral("&File"));
+    Mnufile = Look::named("Mnufile", menuBar()->addMenu(QStringLiteral("&File")));
     Mnufile->addAction(mnuset);
     Mnufile->addAction(mnucancel);
     Mnufile->addSeparator();
@@ -233,17 +239,17 @@ void Alarm::createMenus()
     Mnufile->addSeparator();
     Mnufile->addAction(Mnuclose);
 
-    MnuSound = menuBar()->addMenu(QStringLiteral("&Sounds"));
+    MnuSound = Look::named("MnuSound", menuBar()->addMenu(QStringLiteral("&Sounds")));
     MnuSound->addActions({MnuS1, MnuS2, MnuS5});
     MnuSound->addSeparator();
     MnuSound->addAction(Mnuplaysound);
 
-    mnutools = menuBar()->addMenu(QStringLiteral("&Tools"));
+    mnutools = Look::named("mnutools", menuBar()->addMenu(QStringLiteral("&Tools")));
     mnutools->addActions({mnup1, mnup2, mnup3});
     mnutools->addSeparator();
     mnutools->addActions({mnudisplay, Mnueditmess});
 
-    Mnuhelp = menuBar()->addMenu(QStringLiteral("&Help"));
+    Mnuhelp = Look::named("Mnuhelp", menuBar()->addMenu(QStringLiteral("&Help")));
     Mnuhelp->addActions({mnucontents, mnuhow});
     Mnuhelp->addSeparator();
     Mnuhelp->addAction(Mnuabout);
@@ -289,9 +295,9 @@ bool Alarm::isEnabledMenuShortcut(const QKeySequence &keys) const
     });
 }
 
-// Menu shortcuts win over the text boxes, as menu accelerators do on the desktops this program was first made
-// for: the message box would otherwise keep Ctrl+C, Ctrl+E, Ctrl+D and others for itself. Ctrl+C copies while
-// Cancel is disabled.
+// Menu shortcuts win over the text boxes: the message box would otherwise keep Ctrl+C, Ctrl+E, Ctrl+D and others
+// for itself, and the menu commands would not answer their keys while a text box has the focus. Ctrl+C copies
+// while Cancel is disabled.
 void Alarm::letMenuShortcutsWin(QWidget *textBox)
 {
     textBox->installEventFilter(this);

@@ -30,8 +30,6 @@ public:
     // settings cannot be read (the error has been reported).
     static std::unique_ptr<Alarm> start(ALARM1 &state, const Services &services, const QString &programFolder);
 
-    // The start-up sequence, from the settings read; a splash already on screen is the one it waits for.
-    void Form_Load(const AlarmSettings &loaded, std::unique_ptr<intro> shownSplash = nullptr);
     AlarmController &controller() { return m_controller; }
     QColor background() const;
 
@@ -59,22 +57,13 @@ public:
     void setRingingDescription(const QString &description) override;
     void showStartScreen(bool information) override;
 
-    // The window's controls and menu items under their design names; tests use them as a user would.
-    QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr, *labeltime = nullptr;
-    QComboBox *Combo1 = nullptr, *Combo2 = nullptr;
-    LimitedTextEdit *Text1 = nullptr;
-    QPushButton *Command1 = nullptr, *Command2 = nullptr;
-    QMenu *Mnufile = nullptr, *MnuSound = nullptr, *mnutools = nullptr, *Mnuhelp = nullptr;
-    QAction *mnuset = nullptr, *mnucancel = nullptr, *mnuinfo = nullptr, *Mnuclose = nullptr;
-    QAction *MnuS1 = nullptr, *MnuS2 = nullptr, *MnuS5 = nullptr, *Mnuplaysound = nullptr;
-    QAction *mnup1 = nullptr, *mnup2 = nullptr, *mnup3 = nullptr, *mnudisplay = nullptr, *Mnueditmess = nullptr;
-    QAction *mnucontents = nullptr, *mnuhow = nullptr, *Mnuabout = nullptr;
-
 protected:
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The start-up sequence, from the settings read; a splash already on screen is the one it waits for.
+    void Form_Load(const AlarmSettings &loaded, std::unique_ptr<intro> shownSplash = nullptr);
     void createActions();
     void createMenus();
     void createControls();
@@ -88,6 +77,17 @@ private:
     void openHelp(HelpCommand command);
     bool isEnabledMenuShortcut(const QKeySequence &keys) const;
     void letMenuShortcutsWin(QWidget *textBox);
+
+    // The controls and menu items under their design names, which are also their object names.
+    QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr, *labeltime = nullptr;
+    QComboBox *Combo1 = nullptr, *Combo2 = nullptr;
+    LimitedTextEdit *Text1 = nullptr;
+    QPushButton *Command1 = nullptr, *Command2 = nullptr;
+    QMenu *Mnufile = nullptr, *MnuSound = nullptr, *mnutools = nullptr, *Mnuhelp = nullptr;
+    QAction *mnuset = nullptr, *mnucancel = nullptr, *mnuinfo = nullptr, *Mnuclose = nullptr;
+    QAction *MnuS1 = nullptr, *MnuS2 = nullptr, *MnuS5 = nullptr, *Mnuplaysound = nullptr;
+    QAction *mnup1 = nullptr, *mnup2 = nullptr, *mnup3 = nullptr, *mnudisplay = nullptr, *Mnueditmess = nullptr;
+    QAction *mnucontents = nullptr, *mnuhow = nullptr, *Mnuabout = nullptr;
 
     ALARM1 &m_state;
     Services m_services;

@@ -11,10 +11,10 @@
 #include <algorithm>
 
 namespace {
-// A text box takes at most kStandardMessageLength typed or pasted characters. As in the classic text box,
-// whose limit held back only what the user typed, a longer text put in by the program (from a hand-edited
-// file) is shown and kept whole: the box's limit is raised to that text's length and follows it down as the
-// user shortens it, never below the standard limit.
+// A text box takes at most kStandardMessageLength typed or pasted characters. The limit holds back only what the
+// user types: a longer text put in by the program (from a hand-edited file) is shown and kept whole, so that
+// opening and closing the editor never cuts a message short. The box's limit is raised to that text's length
+// and follows it down as the user shortens it, never below the standard limit.
 void holdToLimit(QLineEdit *box)
 {
     box->setMaxLength(std::max<qsizetype>(kStandardMessageLength, box->text().size()));
@@ -40,9 +40,11 @@ EditMessage::EditMessage(const StandardMessagesFile &file, QWidget *parent)
     for (int i = 0; i < kStandardMessageCount; ++i) {
         QLabel *label = Look::makeLabel(this, QString::number(i + 1), Colours::blue, 120, tops[i], 255, 255);
         label->setFont(Fonts::sansSerif(8.25));
+        label->setObjectName(QStringLiteral("Label%1").arg(i + 1));
         *labels[i] = label;
 
         auto *box = new QLineEdit(this);
+        box->setObjectName(QStringLiteral("Text%1").arg(i + 1));
         box->setFont(Fonts::sansSerif(8.25));
         box->setMaxLength(kStandardMessageLength);
         box->setAccessibleName(QStringLiteral("Message %1").arg(i + 1));
@@ -51,9 +53,9 @@ EditMessage::EditMessage(const StandardMessagesFile &file, QWidget *parent)
         *texts[i] = box;
     }
 
-    Command1 = new QPushButton(QStringLiteral("&Ok"), this);
+    Command1 = Look::named("Command1", new QPushButton(QStringLiteral("&Ok"), this));
     Command1->setFont(Fonts::sansSerif(8.25));
-    Command1->setAutoDefault(false); // as the original: Enter in a text box does not press OK
+    Command1->setAutoDefault(false); // Enter in a text box does not press OK: finishing a line does not close
     Twips::place(Command1, 2760, 1920, 975, 375);
     connect(Command1, &QPushButton::clicked, this, &EditMessage::Command1_Click);
 

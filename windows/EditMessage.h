@@ -19,12 +19,8 @@ public:
 
     bool loaded() const { return m_loaded; }
 
-    void Command1_Click(); // "&Ok"
+    // The five texts as the boxes hold them now.
     QStringList texts() const;
-
-    QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr, *Label5 = nullptr;
-    QLineEdit *Text1 = nullptr, *Text2 = nullptr, *Text3 = nullptr, *Text4 = nullptr, *Text5 = nullptr;
-    QPushButton *Command1 = nullptr;
 
 protected:
     // Every way of closing a dialog ends here: OK (accept), the close box (closeEvent, then reject) and Escape.
@@ -33,7 +29,13 @@ protected:
 private:
     void Form_Load();
     void Form_Unload();
+    void Command1_Click(); // "&Ok"
     QList<QLineEdit *> boxes() const { return {Text1, Text2, Text3, Text4, Text5}; }
+
+    // The controls under their design names, which are also their object names.
+    QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr, *Label5 = nullptr;
+    QLineEdit *Text1 = nullptr, *Text2 = nullptr, *Text3 = nullptr, *Text4 = nullptr, *Text5 = nullptr;
+    QPushButton *Command1 = nullptr;
 
     const StandardMessagesFile &m_file;
     bool m_loaded = false; // between Form_Load and Form_Unload

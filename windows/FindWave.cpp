@@ -121,23 +121,23 @@ void FindWave::createControls(const QList<WaveFolders::Drive> &drives)
 
 void FindWave::createLabels()
 {
-    Label1 = makeLabel(this, QStringLiteral("Files  [ *.wav ]"), 120, 120, 1815, 255);
-    Label2 = makeLabel(this, QStringLiteral("Directories"), 2520, 120, 1575, 255);
-    Label3 = makeLabel(this, QStringLiteral("Drives"), 2520, 1995, 1095, 255);
+    Label1 = Look::named("Label1", makeLabel(this, QStringLiteral("Files  [ *.wav ]"), 120, 120, 1815, 255));
+    Label2 = Look::named("Label2", makeLabel(this, QStringLiteral("Directories"), 2520, 120, 1575, 255));
+    Label3 = Look::named("Label3", makeLabel(this, QStringLiteral("Drives"), 2520, 1995, 1095, 255));
 }
 
 void FindWave::createLists(const QList<WaveFolders::Drive> &drives)
 {
-    File1 = new QListWidget(this);
+    File1 = Look::named("File1", new QListWidget(this));
     File1->setFont(Fonts::sansSerif(8.25));
     Twips::place(File1, 120, 360, 2175, 2040);
 
-    Dir1 = new QListWidget(this);
+    Dir1 = Look::named("Dir1", new QListWidget(this));
     Dir1->setItemDelegate(new FolderIndent(Dir1));
     Dir1->installEventFilter(this);
     Twips::place(Dir1, 2520, 360, 2295, 1440);
 
-    Drive1 = new DriveList(this);
+    Drive1 = Look::named("Drive1", new DriveList(this));
     for (const WaveFolders::Drive &drive : drives) {
         Drive1->addItem(drive.label, drive.root);
         Drive1->setItemData(Drive1->count() - 1, drive.label, Qt::ToolTipRole);
@@ -154,11 +154,11 @@ void FindWave::createLists(const QList<WaveFolders::Drive> &drives)
 
 void FindWave::createButtons()
 {
-    Command1 = new QPushButton(QStringLiteral("&Ok"), this);
+    Command1 = Look::named("Command1", new QPushButton(QStringLiteral("&Ok"), this));
     Command1->setFont(Fonts::sansSerif(8.25));
     Command1->setDefault(true);
     Twips::place(Command1, 5040, 360, 1215, 375);
-    Command2 = new QPushButton(QStringLiteral("&Cancel"), this);
+    Command2 = Look::named("Command2", new QPushButton(QStringLiteral("&Cancel"), this));
     Command2->setFont(Fonts::sansSerif(8.25));
     Twips::place(Command2, 5040, 840, 1215, 375);
 }

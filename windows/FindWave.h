@@ -24,12 +24,6 @@ public:
     QString dir1Path() const { return m_dirPath; }   // the folder chosen in the folder list
     QString file1Path() const { return m_filePath; } // the folder the file list shows
 
-    // The window's controls under their design names; tests use them as a user would.
-    QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr;
-    QListWidget *File1 = nullptr, *Dir1 = nullptr;
-    QComboBox *Drive1 = nullptr;
-    QPushButton *Command1 = nullptr, *Command2 = nullptr;
-
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -51,6 +45,12 @@ private:
     void showFiles(const QString &folder);
     void showDrive(const QString &drive);
     void chooseSelectedFile();
+
+    // The controls under their design names, which are also their object names.
+    QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr;
+    QListWidget *File1 = nullptr, *Dir1 = nullptr;
+    QComboBox *Drive1 = nullptr;
+    QPushButton *Command1 = nullptr, *Command2 = nullptr;
 
     ALARM1 &m_state;
     DriveFolders m_driveFolders;

@@ -7,26 +7,28 @@
 
 #include <QLabel>
 #include <QScreen>
+#include <QTimer>
 
 intro::intro(QWidget *parent)
     : QDialog(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
 {
-    Look::setClassicBackground(this);
+    Look::setGreyBackground(this);
     setFixedSize(Twips::size(8160, 5535));
     createControls();
     centreOnScreen();
 
-    Timer1.setInterval(2000);
-    connect(&Timer1, &QTimer::timeout, this, &intro::Timer1_Timer);
-    Timer1.start();
+    Timer1 = Look::named("Timer1", new QTimer(this));
+    Timer1->setInterval(2000);
+    connect(Timer1, &QTimer::timeout, this, &intro::Timer1_Timer);
+    Timer1->start();
 }
 
 void intro::createControls()
 {
     // The panel fills the window, so that its bevel shows on all four sides.
-    Panel3D1 = new Panel3D(this);
+    Panel3D1 = Look::named("Panel3D1", new Panel3D(this));
     Panel3D1->setGeometry(rect());
-    Image1 = Pictures::makeImage(Panel3D1, QStringLiteral("title"), 135, 135, 7875, 5235);
+    Image1 = Look::named("Image1", Pictures::makeImage(Panel3D1, QStringLiteral("title"), 135, 135, 7875, 5235));
 }
 
 void intro::centreOnScreen()
@@ -53,6 +55,6 @@ void intro::Form_Activate()
 
 void intro::Timer1_Timer()
 {
-    Timer1.stop();
+    Timer1->stop();
     accept();
 }

@@ -3,22 +3,18 @@
 // It closes itself two seconds after it was loaded.
 
 #include <QDialog>
-#include <QTimer>
 
 class Panel3D;
 class QLabel;
+class QTimer;
 
 class intro : public QDialog {
     Q_OBJECT
 public:
     explicit intro(QWidget *parent = nullptr);
 
-    void Form_Activate();
+    // Timer1's tick: the two seconds are over.
     void Timer1_Timer();
-
-    Panel3D *Panel3D1 = nullptr;
-    QLabel *Image1 = nullptr;
-    QTimer Timer1;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -26,4 +22,10 @@ protected:
 private:
     void createControls();
     void centreOnScreen();
+    void Form_Activate();
+
+    // The controls and the timer under their design names, which are also their object names.
+    Panel3D *Panel3D1 = nullptr;
+    QLabel *Image1 = nullptr;
+    QTimer *Timer1 = nullptr;
 };

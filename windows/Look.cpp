@@ -35,7 +35,7 @@ void deepenToCaption(QWidget *control)
     control->resize(control->width(), qMax(control->height(), control->sizeHint().height()));
 }
 
-void setClassicBackground(QWidget *window)
+void setGreyBackground(QWidget *window)
 {
     QPalette palette = window->palette();
     palette.setColor(QPalette::Window, Colours::lightGrey);
@@ -52,7 +52,7 @@ void makeFixedWindow(QDialog *window, const QString &caption, int left, int top,
                            Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     window->setWindowTitle(caption);
     window->setFont(font);
-    setClassicBackground(window);
+    setGreyBackground(window);
     window->setFixedSize(Twips::size(width, height));
     window->move(Twips::px(left), Twips::px(top)); // a window placed by the program is not centred on its owner
 }

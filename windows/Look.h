@@ -5,6 +5,7 @@
 #include "core/Colours.h"
 
 #include <QFont>
+#include <QObject>
 
 class QDialog;
 class QLabel;
@@ -31,23 +32,31 @@ inline QFont system(qreal points = 9.75)
 
 namespace Look {
 
+// Gives a control, menu, menu item or timer its name in the window's design, the name the tests find it by.
+template <class Object>
+Object *named(const char *name, Object *object)
+{
+    object->setObjectName(QLatin1String(name));
+    return object;
+}
+
 void setTextColour(QWidget *widget, const QColor &colour);
 
 // A transparent label in the given text colour at its place in twips.
 QLabel *makeLabel(QWidget *parent, const QString &text, const QColor &colour, int left, int top, int width,
                   int height);
 
-// The stand-in fonts run wider than the classic ones: a control whose caption would be cut off at its given
-// width grows to the right until the caption fits.
+// The places in twips leave room for captions in MS Sans Serif, which Liberation Sans runs wider than: a control
+// whose caption would be cut off at its given width grows to the right until the caption fits.
 void widenToCaption(QWidget *control);
 // Likewise a caption of several lines, whose font runs taller at some sizes, grows its control downwards.
 void deepenToCaption(QWidget *control);
 
-// Light grey background with the classic 3D edge colours: white where light falls, grey in the shade.
-void setClassicBackground(QWidget *window);
+// Light grey background with the 3D edge colours every window shares: white where light falls, grey in the shade.
+void setGreyBackground(QWidget *window);
 
 // A window with a caption and a close box but no minimise or maximise button, which cannot be resized. It is
-// placed at left,top of the screen and its client area is width by height, all in twips; it has the classic
+// placed at left,top of the screen and its client area is width by height, all in twips; it has the grey
 // background, and font is the font its controls take unless they set their own.
 void makeFixedWindow(QDialog *window, const QString &caption, int left, int top, int width, int height,
                      const QFont &font);

@@ -12,7 +12,7 @@
 #include <QStyledItemDelegate>
 
 namespace {
-// The classic list box shows its five items in 1035 twips; rows as tall as the font fit them in here too.
+// Rows as tall as the font: the five items then fit in the list's 1035 twips, all on view without a scroll bar.
 class FontHighRows : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -31,7 +31,7 @@ Messages::Messages(const StandardMessagesFile &file, AlarmView &mainWindow, QWid
     Look::makeFixedWindow(this, QStringLiteral("Standard Messages"), 2310, 3915, 4080, 1230,
                           Fonts::sansSerif(8.25, true));
 
-    List1 = new QListWidget(this);
+    List1 = Look::named("List1", new QListWidget(this));
     List1->setFont(Fonts::sansSerif(8.25));
     QPalette listPalette = List1->palette();
     listPalette.setColor(QPalette::Base, Qt::white);
@@ -43,9 +43,10 @@ Messages::Messages(const StandardMessagesFile &file, AlarmView &mainWindow, QWid
     List1->setAccessibleName(windowTitle());
     Twips::place(List1, 120, 120, 3855, 1035);
 
-    // List1_Click comes, as the classic list box's Click did, from a mouse click on an item or from choosing
-    // an item with the keyboard (arrow keys, Home, End, Page Up/Down, Space, or typing its first letters).
-    // A mouse press also selects, but the pick waits for the release, so that the release stays in the picker.
+    // List1_Click comes from a mouse click on an item or from choosing an item with the keyboard (arrow keys,
+    // Home, End, Page Up/Down, Space, or typing its first letters), so that a message can be picked without a
+    // mouse. A mouse press also selects, but the pick waits for the release, so that the release stays in the
+    // picker.
     List1->installEventFilter(this);
     connect(List1, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { List1_Click(List1->row(item)); });
     connect(List1->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
@@ -58,7 +59,7 @@ Messages::Messages(const StandardMessagesFile &file, AlarmView &mainWindow, QWid
 }
 
 // When the list takes the focus, Qt marks its first item as current without selecting it, so Home, Up or
-// Page Up would not move and choose nothing; the classic list box chose that first item.
+// Page Up would not move and would choose nothing: they choose that first item, the one they lead to.
 bool Messages::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == List1 && event->type() == QEvent::KeyPress && List1->selectedItems().isEmpty() &&

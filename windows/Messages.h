@@ -18,16 +18,15 @@ public:
 
     bool loaded() const { return m_loaded; }
 
-    // The item of the given row was chosen, by a mouse click or by the keyboard.
-    void List1_Click(int row);
-
-    QListWidget *List1 = nullptr;
-
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void Form_Load();
+    // The item of the given row was chosen, by a mouse click or by the keyboard.
+    void List1_Click(int row);
+
+    QListWidget *List1 = nullptr;
 
     const StandardMessagesFile &m_file;
     AlarmView &m_mainWindow;

@@ -1,6 +1,6 @@
 #pragma once
-// A raised 3D panel in the classic style: a bevel lit from the top left, light along the top and left edges and
-// dark along the bottom and right, around a flat face in the window colour. It holds other controls.
+// A raised 3D panel: a bevel lit from the top left, light along the top and left edges and dark along the bottom
+// and right, around a flat face in the window colour. It holds other controls.
 
 #include <QWidget>
 
