@@ -8,7 +8,6 @@
 #include "platform/WavePlayer.h"
 #include "windows/Alarm.h"
 #include "windows/ErrorReport.h"
-#include "windows/Pictures.h"
 
 #include <QApplication>
 
@@ -31,7 +30,6 @@ int main(int argc, char *argv[])
     // A desktop finds the program's entry and icon by this name (on Wayland it is the window's app id).
     QApplication::setDesktopFileName(QStringLiteral("net.halvane.Alarm"));
     QApplication::setStyle(QStringLiteral("Fusion"));
-    QApplication::setWindowIcon(Pictures::programIcon());
 
     SystemClock clock;
     PulseOutput output;

@@ -33,6 +33,10 @@ AlarmController::AlarmController(ALARM1 &state, AlarmView &view, const Services 
     connect(&Timer3, &QTimer::timeout, this, &AlarmController::Timer3_Timer);
     connect(&Timer4, &QTimer::timeout, this, &AlarmController::Timer4_Timer);
     Timer3.start();
+    if (AlarmNotifier *notifier = m_services.notifier) {
+        notifier->onCancel = [this] { cancelAlarm(); };
+        notifier->onActivate = [this] { m_view.bringToFront(); };
+    }
 }
 
 QTimer &AlarmController::timer(int number)
@@ -95,6 +99,8 @@ void AlarmController::ResetAlarm()
     m_view.setBackground(Colours::lightGrey);
     m_view.setRingingDescription(QString());
     m_services.order->clearTopmost(m_view.nativeWindow());
+    if (m_services.notifier)
+        m_services.notifier->withdraw();
 }
 
 void AlarmController::ArmAlarm()
@@ -204,6 +210,8 @@ void AlarmController::goOff()
     m_view.setRingingDescription(QStringLiteral("Alarm ringing for %1: %2").arg(alarmTime(), m_view.messageText()));
     m_view.showNormalState();
     Timer3_Timer(); // the clock label shows the alarm minute before the sound holds the program
+    if (m_services.notifier)
+        m_services.notifier->showRinging(alarmTime(), m_view.messageText().section(QLatin1Char('\n'), 0, 0), {});
     m_view.repaintNow();
     m_sounds.PlayAlarmSound();
 }

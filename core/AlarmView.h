@@ -27,6 +27,9 @@ public:
     virtual void setBackground(const QColor &colour) = 0;
     virtual void showMinimised() = 0;
     virtual void showNormalState() = 0;
+    // Restores the window if it is minimised and brings it in front of the other windows, asking the desktop to
+    // give it the focus; its state (armed, ringing) is not changed.
+    virtual void bringToFront() = 0;
     // Paints the window now and returns once it is on screen (bounded wait), so that it shows before a
     // blocking sound starts.
     virtual void repaintNow() = 0;

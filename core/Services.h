@@ -7,6 +7,8 @@
 #include <QString>
 #include <QTime>
 
+#include <functional>
+
 class QWindow;
 
 // The local clock that the alarm compares with.
@@ -49,11 +51,28 @@ public:
     virtual void report(const QString &message) = 0;
 };
 
-// The services a run of the program uses; tests build one from recorders.
+// A desktop notification beside the ringing window, for when a window that puts itself on top is not seen (a
+// Wayland desktop, a full-screen window, "do not disturb"). Showing it never waits for the desktop.
+class AlarmNotifier {
+public:
+    virtual ~AlarmNotifier() = default;
+    // Shows the notification of the ringing alarm, in place of one shown before. lateNote is empty for an alarm
+    // on time, else says when it was due.
+    virtual void showRinging(const QString &alarmTime, const QString &message, const QString &lateNote) = 0;
+    // Takes the notification away.
+    virtual void withdraw() = 0;
+
+    // What the notification's "Cancel Alarm" action and a click on the notification itself do.
+    std::function<void()> onCancel;
+    std::function<void()> onActivate;
+};
+
+// The services a run of the program uses; tests build one from recorders. A run without a notifier shows none.
 struct Services {
     Clock *clock = nullptr;
     SoundPlayer *sound = nullptr;
     WindowOrder *order = nullptr;
     HelpOpener *help = nullptr;
     FileErrors *errors = nullptr;
+    AlarmNotifier *notifier = nullptr;
 };

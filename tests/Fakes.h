@@ -1,6 +1,7 @@
 #pragma once
 // Recorders that stand in for the desktop's services in tests.
 
+#include "core/AlarmView.h"
 #include "core/Services.h"
 #include "platform/SoundOutput.h"
 
@@ -70,4 +71,50 @@ struct FakeServices {
     RecordingHelp help;
     RecordingErrors errors;
     Services services() { return {&clock, &sound, &order, &help, &errors}; }
+};
+
+// The main window as the controller sees it: its state, and every call written down in one log with the
+// services' calls.
+class LoggingView : public AlarmView {
+public:
+    explicit LoggingView(QStringList &log) : m_log(log) {}
+
+    QWindow *nativeWindow() override { return nullptr; }
+    void fillTimeLists(const QStringList &, const QStringList &) override {}
+    QString hourText() const override { return hour; }
+    QString minuteText() const override { return minute; }
+    QString messageText() const override { return message; }
+    void setHourText(const QString &text) override { hour = text; }
+    void setMinuteText(const QString &text) override { minute = text; }
+    void setMessageText(const QString &text) override { message = text; }
+    void setCaption(const QString &caption) override { m_log << "caption " + caption; }
+    void setBackground(const QColor &colour) override { m_log << "background " + colour.name(); }
+    void showMinimised() override { m_log << "minimised"; }
+    void showNormalState() override { m_log << "normal"; }
+    void bringToFront() override { m_log << "in front"; }
+    void repaintNow() override { m_log << "painted"; }
+    void setSetButtonVisible(bool visible) override { m_log << QStringLiteral("set button %1").arg(visible); }
+    void setCancelButtonVisible(bool visible) override { m_log << QStringLiteral("cancel button %1").arg(visible); }
+    void setCancelMenuEnabled(bool enabled) override { m_log << QStringLiteral("cancel menu %1").arg(enabled); }
+    void setRepeatMarks(bool, bool, bool) override {}
+    void setSoundMarks(bool, bool, bool) override {}
+    void setPlaySoundEnabled(bool) override {}
+    void setClockLabel(const QString &text) override { m_log << "label " + text; }
+    void setRingingDescription(const QString &) override {}
+    void showStartScreen(bool) override {}
+
+    QString hour = "07", minute = "30", message = "Wake up";
+
+private:
+    QStringList &m_log;
+};
+
+class LoggingOrder : public WindowOrder {
+public:
+    explicit LoggingOrder(QStringList &log) : m_log(log) {}
+    void setTopmost(QWindow *) override { m_log << "on top"; }
+    void clearTopmost(QWindow *) override { m_log << "off top"; }
+
+private:
+    QStringList &m_log;
 };

@@ -9,6 +9,7 @@
 #include "windows/LimitedTextEdit.h"
 #include "windows/Look.h"
 #include "windows/Messages.h"
+#include "windows/Pictures.h"
 #include "windows/Twips.h"
 
 #include <QAccessible>
@@ -105,6 +106,8 @@ std::unique_ptr<Alarm> Alarm::start(ALARM1 &state, const Services &services, con
         splash->show();
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); // mapped and painted
     }
+    // The splash has no frame to show an icon in; every other window takes this one.
+    QApplication::setWindowIcon(Pictures::programIcon());
     auto window = std::make_unique<Alarm>(state, services, programFolder);
     window->Form_Load(*loaded, std::move(splash));
     return window;
@@ -350,6 +353,14 @@ void Alarm::showNormalState()
 {
     m_awaitingExpose = isMinimized() || !isVisible();
     showNormal();
+    raise();
+    activateWindow();
+}
+
+void Alarm::bringToFront()
+{
+    if (isMinimized() || !isVisible())
+        showNormal();
     raise();
     activateWindow();
 }

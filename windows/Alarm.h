@@ -46,6 +46,7 @@ public:
     void setBackground(const QColor &colour) override;
     void showMinimised() override;
     void showNormalState() override;
+    void bringToFront() override;
     void repaintNow() override;
     void setSetButtonVisible(bool visible) override;
     void setCancelButtonVisible(bool visible) override;
