@@ -3,6 +3,7 @@
 #include "core/Alarm1.h"
 #include "core/Paths.h"
 #include "platform/Desktop.h"
+#include "platform/DesktopNotifier.h"
 #include "platform/HelpViewer.h"
 #include "platform/PulseOutput.h"
 #include "platform/WavePlayer.h"
@@ -37,7 +38,9 @@ int main(int argc, char *argv[])
     DesktopWindowOrder order;
     HelpViewerOpener help;
     MessageBoxErrors errors;
+    DesktopNotifier notifier;
     ALARM1 state;
-    const std::unique_ptr<Alarm> window = Alarm::start(state, {&clock, &sound, &order, &help, &errors}, ProgramFolder());
+    const std::unique_ptr<Alarm> window =
+        Alarm::start(state, {&clock, &sound, &order, &help, &errors, &notifier}, ProgramFolder());
     return window ? app.exec() : 1;
 }
