@@ -4,6 +4,9 @@
 #include "core/Paths.h"
 #include "core/TextCodec.h"
 
+#include <QLocale>
+#include <QRegularExpression>
+
 namespace {
 // Turning on a timer that is already on leaves its countdown alone.
 void turnOn(QTimer &timer)
@@ -15,7 +18,7 @@ void turnOn(QTimer &timer)
 
 QString ClockText(const Clock &clock)
 {
-    return clock.now().toString(QStringLiteral("HH:mm"));
+    return clock.now().time().toString(QStringLiteral("HH:mm"));
 }
 
 AlarmController::AlarmController(ALARM1 &state, AlarmView &view, const Services &services,
@@ -71,7 +74,7 @@ void AlarmController::StartUp(const AlarmSettings &loaded)
     m_view.showStartScreen(m_state.ShowInfo != "No");
 
     if (m_state.AlarmSet == "Yes") {
-        turnOn(Timer1);
+        watchTheTime();
         m_view.setCaption(alarmTime());
         m_view.showMinimised();
     } else {
@@ -97,6 +100,7 @@ void AlarmController::ResetAlarm()
     Timer2.stop();
     Timer4.stop();
     m_view.setBackground(Colours::lightGrey);
+    m_sounds.silence();
     m_view.setRingingDescription(QString());
     m_services.order->clearTopmost(m_view.nativeWindow());
     if (m_services.notifier)
@@ -108,11 +112,11 @@ void AlarmController::ArmAlarm()
     m_view.setCaption(alarmTime());
     m_state.AlarmSet = "Yes";
     SaveSettings();
-    turnOn(Timer1);
+    watchTheTime();
     m_view.showMinimised();
 }
 
-bool AlarmController::SaveSettings()
+bool AlarmController::SaveSettings(Then then)
 {
     const AlarmSettings settings{m_state.HeadField,
                                  encodeText(m_view.hourText()),
@@ -123,11 +127,13 @@ bool AlarmController::SaveSettings()
                                  m_state.RepeatMode,
                                  m_state.ShowInfo};
     QString error;
-    if (!SettingsFile::write(settingsPath(m_programFolder), settings, &error)) {
-        m_services.errors->report(error);
-        return false;
-    }
-    return true;
+    if (SettingsFile::write(settingsPath(m_programFolder), settings, &error))
+        return true;
+    if (then == Then::GoOn && m_state.AlarmSet == "Yes")
+        error += QStringLiteral("\n\nThe alarm is still set for %1, but it is not saved: Alarm saves it again at the "
+                                "next save.").arg(alarmTime());
+    m_services.errors->report(error);
+    return false;
 }
 
 void AlarmController::ApplyRepeatMode()
@@ -187,16 +193,43 @@ void AlarmController::PauseTimeCheck()
 void AlarmController::ResumeTimeCheck()
 {
     if (m_state.AlarmSet == "Yes")
-        turnOn(Timer1);
+        watchTheTime();
+}
+
+// The time check starts looking from now: a time already past waits for tomorrow.
+void AlarmController::watchTheTime()
+{
+    m_lastLook = m_services.clock->now();
+    turnOn(Timer1);
 }
 
 void AlarmController::Timer1_Timer()
 {
-    if (alarmTime() == ClockText(*m_services.clock))
-        goOff();
+    const QDateTime now = m_services.clock->now();
+    if (alarmTime() == now.time().toString(QStringLiteral("HH:mm"))) {
+        goOff({});
+    } else if (const std::optional<QDateTime> due = missedSinceLastLook(now)) {
+        goOff(*due);
+    }
+    m_lastLook = now;
 }
 
-void AlarmController::goOff()
+std::optional<QDateTime> AlarmController::missedSinceLastLook(const QDateTime &now) const
+{
+    // Only a time the clock can show: "7" in the hour box never matches, late or not.
+    static const QRegularExpression clockFace(QStringLiteral("^([01][0-9]|2[0-3]):[0-5][0-9]$"));
+    const QString time = alarmTime();
+    if (!m_lastLook.isValid() || !clockFace.match(time).hasMatch())
+        return std::nullopt;
+    QDateTime due(now.date(), QTime::fromString(time, QStringLiteral("HH:mm")));
+    if (due > now)
+        due = due.addDays(-1);
+    if (m_lastLook < due && due <= now)
+        return due;
+    return std::nullopt;
+}
+
+void AlarmController::goOff(const QDateTime &due)
 {
     m_services.order->setTopmost(m_view.nativeWindow());
     m_view.setCancelButtonVisible(true);
@@ -207,13 +240,28 @@ void AlarmController::goOff()
         Timer4.stop();
     turnOn(Timer2);
     Timer1.stop();
-    m_view.setRingingDescription(QStringLiteral("Alarm ringing for %1: %2").arg(alarmTime(), m_view.messageText()));
+    const QString lateNote = due.isValid() ? this->lateNote(due) : QString();
+    QString description = QStringLiteral("Alarm ringing for %1: %2").arg(alarmTime(), m_view.messageText());
+    if (!lateNote.isEmpty())
+        description += QStringLiteral(" (%1)").arg(lateNote);
+    m_view.setRingingDescription(description);
     m_view.showNormalState();
-    Timer3_Timer(); // the clock label shows the alarm minute before the sound holds the program
+    Timer3_Timer(); // the clock label shows the time the alarm went off, not the minute before
     if (m_services.notifier)
-        m_services.notifier->showRinging(alarmTime(), m_view.messageText().section(QLatin1Char('\n'), 0, 0), {});
+        m_services.notifier->showRinging(alarmTime(), m_view.messageText().section(QLatin1Char('\n'), 0, 0),
+                                         lateNote);
     m_view.repaintNow();
+    // The ringing window is on screen before its sound starts; a sound that was playing gives way to it.
+    m_sounds.silence();
     m_sounds.PlayAlarmSound();
+}
+
+QString AlarmController::lateNote(const QDateTime &due) const
+{
+    const QString time = due.toString(QStringLiteral("HH:mm"));
+    if (due.date() == m_services.clock->now().date())
+        return QStringLiteral("Late: it was due at %1.").arg(time);
+    return QStringLiteral("Late: it was due at %1 on %2.").arg(time, QLocale().toString(due.date(), QStringLiteral("dddd d MMMM")));
 }
 
 void AlarmController::Timer2_Timer()

@@ -13,6 +13,8 @@
 #include <QTimer>
 
 #include <functional>
+#include <optional>
+#include <optional>
 
 QString ClockText(const Clock &clock);
 
@@ -30,8 +32,10 @@ public:
     void ApplyRepeatMode();
     void PauseTimeCheck();
     void ResumeTimeCheck();
-    // Writes all nine settings; a failure is reported. Returns whether they were written.
-    bool SaveSettings();
+    // Writes all nine settings; a failure is reported, saying, while the program goes on, that a set alarm is
+    // still set. Returns whether they were written.
+    enum class Then { GoOn, Leave };
+    bool SaveSettings(Then then = Then::GoOn);
     QString alarmTime() const;
 
     // Commands of the main window.
@@ -56,7 +60,14 @@ public:
     QTimer &timer(int number);
 
 private:
-    void goOff();
+    // due: when an alarm that goes off late was due; invalid for one on time.
+    void goOff(const QDateTime &due);
+    // The last time the alarm minute began before now, if that lies after the time check's last look: the
+    // minute passed while no look fell in it (the machine slept, the clock was set forward, the program was busy).
+    std::optional<QDateTime> missedSinceLastLook(const QDateTime &now) const;
+    // What the ringing window and the notification say of an alarm that goes off late.
+    QString lateNote(const QDateTime &due) const;
+    void watchTheTime();
     void setRepeatMode(const char *mode);
 
     ALARM1 &m_state;
@@ -69,4 +80,5 @@ private:
     QTimer Timer2;
     QTimer Timer3;
     QTimer Timer4;
+    QDateTime m_lastLook; // when the time check last looked at the clock
 };

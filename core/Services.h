@@ -4,8 +4,8 @@
 // windows/); tests put recorders in their place.
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
-#include <QTime>
 
 #include <functional>
 
@@ -15,15 +15,18 @@ class QWindow;
 class Clock {
 public:
     virtual ~Clock() = default;
-    virtual QTime now() const = 0;
+    virtual QDateTime now() const = 0;
 };
 
-// Plays a sound file, or the desktop's default sound where the file cannot be played; returns when the sound
-// has finished, or at the latest a short grace period after its length if the sound server stops answering.
+// Plays a sound file, or the desktop's default sound where the file cannot be played, while the program goes on.
 class SoundPlayer {
 public:
     virtual ~SoundPlayer() = default;
-    virtual void play(const QByteArray &path) = 0;
+    // Starts the sound and returns at once. finished runs on the program's thread when the sound has ended, or
+    // at the latest a short grace period after its length if the sound server stops answering; not after stop().
+    virtual void play(const QByteArray &path, std::function<void()> finished) = 0;
+    // Silences the sound that plays, at once; nothing more is heard of it.
+    virtual void stop() = 0;
 };
 
 // Keeping a top-level window above all others.

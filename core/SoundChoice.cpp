@@ -4,6 +4,8 @@
 
 #include <QFile>
 
+#include <utility>
+
 namespace {
 QByteArray builtIn(const QString &programFolder, const QByteArray &name)
 {
@@ -86,6 +88,29 @@ void SoundChoice::PlayAlarmSound()
 
 void SoundChoice::play(const std::optional<QByteArray> &path)
 {
-    if (path)
-        m_sound.play(*path);
+    if (!path)
+        return;
+    if (m_playing)
+        m_waiting = *path;
+    else
+        start(*path);
+}
+
+void SoundChoice::start(const QByteArray &path)
+{
+    m_playing = true;
+    m_sound.play(path, [this] {
+        m_playing = false;
+        if (std::optional<QByteArray> next = std::exchange(m_waiting, std::nullopt))
+            start(*next);
+    });
+}
+
+void SoundChoice::silence()
+{
+    m_waiting.reset();
+    if (m_playing) {
+        m_playing = false;
+        m_sound.stop();
+    }
 }

@@ -19,6 +19,12 @@ public:
     void Mnuplaysound_Click(); // Play Sound
     void PlayAlarmSound();     // what the alarm plays when it goes off and on each repeat
 
+    // One sound at a time, while the program goes on: a sound asked for while another plays waits for it to end
+    // (the last one asked for; as a repeat tick waited for a sound that held the program), and silence() stops the
+    // sound that plays and forgets the one waiting.
+    void silence();
+    bool playing() const { return m_playing; }
+
     // The file each command plays for a SoundFile, or nothing for "None". Play Sound finds the three
     // built-in sounds in the program folder; the alarm looks only for the alarm call there and passes other
     // names on as they are.
@@ -27,9 +33,12 @@ public:
 
 private:
     void play(const std::optional<QByteArray> &path);
+    void start(const QByteArray &path);
 
     ALARM1 &m_state;
     AlarmView &m_view;
     SoundPlayer &m_sound;
     QString m_programFolder;
+    bool m_playing = false;
+    std::optional<QByteArray> m_waiting;
 };

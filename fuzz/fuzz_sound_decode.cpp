@@ -13,7 +13,7 @@ namespace {
 // The sound output seam, checking what it is handed instead of playing it.
 class CheckingOutput : public SoundOutput {
 public:
-    void play(const Sound &sound) override
+    void play(const Sound &sound, const std::atomic<bool> &) override
     {
         if (sound.channels < 1 || sound.channels > 32 || sound.sampleRate < 1000 || sound.sampleRate > 384000
             || sound.samples.isEmpty() || sound.samples.size() % sound.channels != 0)
@@ -41,6 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         || fromMemory->samples != fromFile->samples)
         std::abort();
     CheckingOutput out;
-    out.play(*fromMemory);
+    const std::atomic<bool> playOn{false};
+    out.play(*fromMemory, playOn);
     return 0;
 }

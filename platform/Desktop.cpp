@@ -5,9 +5,9 @@
 
 #include <xcb/xcb.h>
 
-QTime SystemClock::now() const
+QDateTime SystemClock::now() const
 {
-    return QTime::currentTime();
+    return QDateTime::currentDateTime();
 }
 
 void DesktopWindowOrder::setTopmost(QWindow *window)

@@ -5,7 +5,7 @@
 
 class SystemClock : public Clock {
 public:
-    QTime now() const override;
+    QDateTime now() const override;
 };
 
 // Keeps a window above all others through its QWindow, so that the native window stays the same: the window

@@ -20,8 +20,11 @@ namespace {
 constexpr auto kGrace = std::chrono::seconds(2);
 // With the server's default buffer (about 2 s) a short sound starts late and play() returns late.
 constexpr pa_usec_t kBufferUsec = 50'000;
-// Samples go out in pieces this long, so that an abandoned playback stops soon after the server wakes.
+// Samples go out in pieces this long, so that a playback that is stopped, or abandoned while the server does
+// not answer, ends soon after.
 constexpr pa_usec_t kPieceUsec = 100'000;
+// How often the waiting caller looks whether it was told to stop.
+constexpr auto kStopLook = std::chrono::milliseconds(20);
 // Playbacks stuck in a server that does not answer each hold a thread and a connection; past this many,
 // sounds are skipped until the server answers again.
 constexpr int kMaxUnfinished = 4;
@@ -76,7 +79,11 @@ std::string playOut(const Playback &playback)
         if (pulse->simple_write(stream.get(), bytes + offset, std::min(piece, total - offset), &error) < 0)
             return std::string("the sound server failed: ") + pulse->strerror(error);
     }
-    if (!playback.abandoned && pulse->simple_drain(stream.get(), &error) < 0)
+    if (playback.abandoned) {
+        pulse->simple_flush(stream.get(), &error); // what the server still holds is not heard
+        return {};
+    }
+    if (pulse->simple_drain(stream.get(), &error) < 0)
         return std::string("the sound server failed: ") + pulse->strerror(error);
     return {};
 }
@@ -100,7 +107,7 @@ void warn(const std::string &reason)
 
 } // namespace
 
-void PulseOutput::play(const Sound &sound)
+void PulseOutput::play(const Sound &sound, const std::atomic<bool> &stop)
 {
     if (sound.frames() == 0)
         return;
@@ -119,14 +126,21 @@ void PulseOutput::play(const Sound &sound)
         return;
     }
 
-    const auto bound = std::chrono::milliseconds(sound.durationMs()) + kGrace;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(sound.durationMs()) + kGrace;
     std::unique_lock lock(playback->mutex);
-    if (!playback->finishedChanged.wait_for(lock, bound, [&] { return playback->finished; })) {
-        // The worker may stay stuck for good; it owns all it uses, so it is left to itself.
-        playback->abandoned = true;
-        lock.unlock();
-        warn("the sound server did not answer in time");
-        return;
+    while (!playback->finished) {
+        if (stop) {
+            playback->abandoned = true; // the worker silences the stream and ends
+            return;
+        }
+        if (std::chrono::steady_clock::now() >= deadline) {
+            // The worker may stay stuck for good; it owns all it uses, so it is left to itself.
+            playback->abandoned = true;
+            lock.unlock();
+            warn("the sound server did not answer in time");
+            return;
+        }
+        playback->finishedChanged.wait_for(lock, kStopLook);
     }
     if (!playback->failure.empty())
         warn(playback->failure);

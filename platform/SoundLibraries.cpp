@@ -75,6 +75,7 @@ const PulseLibrary *pulseLibrary(std::string *failure)
         opening.resolve(library.simple_new, "pa_simple_new");
         opening.resolve(library.simple_write, "pa_simple_write");
         opening.resolve(library.simple_drain, "pa_simple_drain");
+        opening.resolve(library.simple_flush, "pa_simple_flush");
         opening.resolve(library.simple_free, "pa_simple_free");
         opening.resolve(library.strerror, "pa_strerror");
         opening.resolve(library.sample_spec_valid, "pa_sample_spec_valid");

@@ -20,6 +20,7 @@ struct PulseLibrary {
     decltype(&pa_simple_new) simple_new = nullptr;
     decltype(&pa_simple_write) simple_write = nullptr;
     decltype(&pa_simple_drain) simple_drain = nullptr;
+    decltype(&pa_simple_flush) simple_flush = nullptr;
     decltype(&pa_simple_free) simple_free = nullptr;
     decltype(&pa_strerror) strerror = nullptr;
     decltype(&pa_sample_spec_valid) sample_spec_valid = nullptr;

@@ -4,6 +4,8 @@
 #include <QByteArray>
 #include <QVector>
 
+#include <atomic>
+
 // Decoded audio, interleaved float samples in [-1, 1].
 struct Sound {
     QByteArray source;      // the file it was decoded from, or "bell" / "tone" for the default sound
@@ -14,10 +16,11 @@ struct Sound {
     qint64 durationMs() const { return sampleRate > 0 ? frames() * 1000 / sampleRate : 0; }
 };
 
-// Where a decoded sound is played. play() returns when the sound has finished, or at the latest the sound's
-// length plus a short grace period later if the sound server stops answering.
+// Where a decoded sound is played, on a thread of the sound player's. play() returns when the sound has finished,
+// soon after stop becomes true (the sound silenced at once), or at the latest the sound's length plus a short
+// grace period later if the sound server stops answering.
 class SoundOutput {
 public:
     virtual ~SoundOutput() = default;
-    virtual void play(const Sound &sound) = 0;
+    virtual void play(const Sound &sound, const std::atomic<bool> &stop) = 0;
 };

@@ -2,15 +2,22 @@
 
 #include "platform/SoundLibraries.h"
 
+#include <QCoreApplication>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <numbers>
+#include <thread>
+#include <utility>
 
 namespace {
 
@@ -161,12 +168,79 @@ Sound defaultSound(const QByteArray &themeBell)
     return tone();
 }
 
-WavePlayer::WavePlayer(SoundOutput &out, QByteArray themeBell) : m_out(out), m_themeBell(std::move(themeBell))
+// What one sound's thread shares with the player: the request to stop.
+struct WavePlayer::Playback {
+    std::atomic<bool> stop{false};
+};
+
+// How the threads reach the player: through the program's event loop, and only while the player lives.
+struct WavePlayer::Link {
+    std::mutex mutex;
+    std::condition_variable threadEnded;
+    WavePlayer *player = nullptr; // null once the player is gone
+    int threads = 0;
+};
+
+WavePlayer::WavePlayer(SoundOutput &out, QByteArray themeBell)
+    : m_out(out), m_themeBell(std::move(themeBell)), m_link(std::make_shared<Link>())
 {
+    m_link->player = this;
 }
 
-void WavePlayer::play(const QByteArray &path)
+WavePlayer::~WavePlayer()
 {
-    const std::optional<Sound> sound = decodeSoundFile(path);
-    m_out.play(sound ? *sound : defaultSound(m_themeBell));
+    stop();
+    std::unique_lock lock(m_link->mutex);
+    m_link->player = nullptr;
+    // A thread that is still decoding a long file is left to finish on its own; it touches nothing of ours.
+    m_link->threadEnded.wait_for(lock, std::chrono::milliseconds(500), [this] { return m_link->threads == 0; });
+}
+
+void WavePlayer::play(const QByteArray &path, std::function<void()> finished)
+{
+    stop();
+    auto playback = std::make_shared<Playback>();
+    m_current = playback;
+    m_finished = std::move(finished);
+    {
+        const std::lock_guard lock(m_link->mutex);
+        ++m_link->threads;
+    }
+    std::thread([out = &m_out, themeBell = m_themeBell, path, playback, link = m_link] {
+        if (!playback->stop) {
+            const std::optional<Sound> sound = decodeSoundFile(path);
+            if (!playback->stop)
+                out->play(sound ? *sound : defaultSound(themeBell), playback->stop);
+        }
+        const std::lock_guard lock(link->mutex);
+        --link->threads;
+        link->threadEnded.notify_all();
+        if (link->player) {
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [link, playback] {
+                    if (link->player)
+                        link->player->ended(playback);
+                },
+                Qt::QueuedConnection);
+        }
+    }).detach();
+}
+
+void WavePlayer::stop()
+{
+    if (m_current) {
+        m_current->stop = true;
+        m_current.reset();
+        m_finished = nullptr;
+    }
+}
+
+void WavePlayer::ended(const std::shared_ptr<Playback> &playback)
+{
+    if (playback != m_current)
+        return; // stopped, or followed by another
+    m_current.reset();
+    if (const std::function<void()> finished = std::exchange(m_finished, nullptr))
+        finished();
 }

@@ -6,6 +6,9 @@
 #include "platform/SoundOutput.h"
 
 #include <QByteArray>
+
+#include <functional>
+#include <memory>
 #include <optional>
 
 // The freedesktop sound theme's bell, the desktop's default sound where the theme is installed.
@@ -23,14 +26,26 @@ std::optional<Sound> decodeSoundBytes(const QByteArray &data);
 // unreadable a short tone made here (source "tone").
 Sound defaultSound(const QByteArray &themeBell = kThemeBell);
 
-// The alarm's sound player: decodes the file and plays it through the output, or the default sound where the
-// file cannot be decoded; returns when the output has finished playing it.
+// The alarm's sound player: on a thread of its own, decodes the file and plays it through the output, or the
+// default sound where the file cannot be decoded, so that the program answers while a sound of minutes plays.
+// One sound at a time: play() and stop() silence the sound that plays, at once.
 class WavePlayer : public SoundPlayer {
 public:
     explicit WavePlayer(SoundOutput &out, QByteArray themeBell = kThemeBell);
-    void play(const QByteArray &path) override;
+    // Silences the sound, and waits a moment for its thread to let go of the output.
+    ~WavePlayer() override;
+
+    void play(const QByteArray &path, std::function<void()> finished) override;
+    void stop() override;
 
 private:
+    struct Playback;
+    struct Link;
+    void ended(const std::shared_ptr<Playback> &playback);
+
     SoundOutput &m_out;
     QByteArray m_themeBell;
+    std::shared_ptr<Link> m_link; // shared with the threads, which report back through it
+    std::shared_ptr<Playback> m_current;
+    std::function<void()> m_finished;
 };

@@ -10,24 +10,46 @@
 #include <QStringList>
 
 #include <functional>
+#include <utility>
 
 class FakeClock : public Clock {
 public:
+    QDate date{2026, 12, 13};
     QTime time{7, 29, 0};
-    QTime now() const override { return time; }
+    QDateTime now() const override { return QDateTime(date, time); }
 };
 
-// The files the alarm asked to hear, in order.
+// The files the alarm asked to hear, in order. A sound plays until the test ends it (finish) or the program
+// stops it.
 class RecordingPlayer : public SoundPlayer {
 public:
     QList<QByteArray> played;
-    std::function<void()> onPlay; // what the program shows while the sound plays
-    void play(const QByteArray &path) override
+    int stops = 0;                // stop() calls that silenced a playing sound
+    std::function<void()> onPlay; // what the program shows as the sound starts
+
+    void play(const QByteArray &path, std::function<void()> finished) override
     {
         played << path;
+        m_finished = std::move(finished);
         if (onPlay)
             onPlay();
     }
+    void stop() override
+    {
+        if (m_finished)
+            ++stops;
+        m_finished = nullptr;
+    }
+    bool playing() const { return bool(m_finished); }
+    // The sound that plays comes to its end.
+    void finish()
+    {
+        if (const std::function<void()> finished = std::exchange(m_finished, nullptr))
+            finished();
+    }
+
+private:
+    std::function<void()> m_finished;
 };
 
 // The decoded sounds that reached the sound server, in order.
@@ -41,7 +63,7 @@ public:
             list << s.source;
         return list;
     }
-    void play(const Sound &sound) override { played << sound; }
+    void play(const Sound &sound, const std::atomic<bool> &) override { played << sound; }
 };
 
 class RecordingOrder : public WindowOrder {
@@ -100,10 +122,11 @@ public:
     void setSoundMarks(bool, bool, bool) override {}
     void setPlaySoundEnabled(bool) override {}
     void setClockLabel(const QString &text) override { m_log << "label " + text; }
-    void setRingingDescription(const QString &) override {}
+    void setRingingDescription(const QString &text) override { description = text; }
     void showStartScreen(bool) override {}
 
     QString hour = "07", minute = "30", message = "Wake up";
+    QString description; // why the window rings, as assistive technology and the window's help text say it
 
 private:
     QStringList &m_log;

@@ -244,6 +244,7 @@ TEST_P(RepeatModeTest, MarksAndRepeatTimerFollowTheMode)
     ringAt(QTime(7, 30));
     EXPECT_EQ(timer(4).isActive(), c.repeats);
     EXPECT_EQ(timer(4).interval(), c.interval);
+    fakes.sound.finish(); // the first sound ends before the repeat
     window->controller().Timer4_Timer();
     EXPECT_EQ(fakes.sound.played.size(), 2);
 }

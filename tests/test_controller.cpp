@@ -63,13 +63,161 @@ TEST_F(ControllerTest, SetResetsThenArmsSavesAndMinimises)
     EXPECT_EQ(dir.fields("alarm.dat").mid(1, 4), (QList<QByteArray>{"08", "05", "Wake up", "Yes"}));
 }
 
-TEST_F(ControllerTest, AFailedSaveIsReported)
+// ---- A minute that no look of the time check fell in ---------------------------------------------------------
+
+struct MissedMinute {
+    const char *name;
+    QDateTime armedAt;
+    QList<QDateTime> looks; // each look of the time check, in order
+    int ringsAtLook;        // the look at which it goes off, -1 for none
+    const char *lateNote;   // what the ringing window says, "" for an alarm on time
+};
+
+void PrintTo(const MissedMinute &c, std::ostream *os)
 {
-    QDir(dir.path()).removeRecursively();
-    EXPECT_FALSE(controller->SaveSettings());
+    *os << c.name;
+}
+
+QDateTime at(int day, int hour, int minute, int second = 0)
+{
+    return QDateTime(QDate(2026, 12, day), QTime(hour, minute, second));
+}
+
+const MissedMinute kMissedMinutes[] = {
+    {"onTime", at(13, 7, 0), {at(13, 7, 29, 59), at(13, 7, 30, 0)}, 1, ""},
+    // The machine slept from 07:29:50 until 08:15; a clock set forward over the minute looks the same.
+    {"sleptThroughTheMinute", at(13, 7, 0), {at(13, 7, 29, 50), at(13, 8, 15)}, 1, "Late: it was due at 07:30."},
+    {"sleptForDays", at(11, 7, 40), {at(11, 7, 41), at(14, 9, 0)}, 1, "Late: it was due at 07:30."},
+    {"sleptOverMidnight", at(12, 23, 0), {at(12, 23, 1), at(13, 9, 0)}, 1, "Late: it was due at 07:30."},
+    {"wokeOnTheDayAfter", at(12, 7, 40), {at(12, 7, 41), at(13, 7, 10), at(13, 7, 31)}, 2,
+     "Late: it was due at 07:30."},
+    // Armed for a time already past: tomorrow, as before.
+    {"armedAfterTheTime", at(13, 7, 31), {at(13, 7, 31, 10), at(13, 23, 59), at(14, 7, 29, 59), at(14, 7, 30)}, 3,
+     ""},
+    // A clock set back never rings twice, nor rings for a minute it jumped back over.
+    {"clockSetBack", at(13, 7, 0), {at(13, 7, 20), at(13, 6, 0), at(13, 7, 29)}, -1, ""},
+};
+
+class MissedMinuteTest : public ControllerTest, public testing::WithParamInterface<MissedMinute> {};
+
+TEST_P(MissedMinuteTest, GoesOffLateOnceWhenItsMinutePassedUnseen)
+{
+    const MissedMinute c = GetParam();
+    fakes.clock.date = c.armedAt.date();
+    fakes.clock.time = c.armedAt.time();
+    controller->mnuset_Click();
+    for (int look = 0; look < c.looks.size(); ++look) {
+        SCOPED_TRACE(look);
+        fakes.clock.date = c.looks[look].date();
+        tickAt(c.looks[look].time());
+        EXPECT_EQ(fakes.sound.played.size(), look >= c.ringsAtLook && c.ringsAtLook >= 0 ? 1 : 0);
+    }
+    if (c.ringsAtLook < 0)
+        return;
+    EXPECT_EQ(view.description.endsWith(QStringLiteral(" (%1)").arg(c.lateNote)), *c.lateNote != 0)
+        << view.description.toStdString();
+    EXPECT_TRUE(log.contains("caption 07:30")) << "the caption stays the alarm time";
+}
+
+INSTANTIATE_TEST_SUITE_P(Controller, MissedMinuteTest, testing::ValuesIn(kMissedMinutes),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(ControllerTest, AnAlarmDueOnAnEarlierDaySaysWhichDay)
+{
+    fakes.clock.date = QDate(2026, 12, 12);
+    fakes.clock.time = QTime(23, 0);
+    controller->mnuset_Click();
+    view.hour = "23";
+    view.minute = "30";
+    fakes.clock.date = QDate(2026, 12, 13);
+    tickAt(QTime(6, 0));
+    EXPECT_TRUE(view.description.contains("Late: it was due at 23:30 on " +
+                                          QLocale().toString(QDate(2026, 12, 12), "dddd d MMMM")))
+        << view.description.toStdString();
+}
+
+TEST_F(ControllerTest, AMinuteMissedWhileTheInformationWindowWasOpenIsNotRungLate)
+{
+    tickAt(QTime(7, 29));
+    controller->PauseTimeCheck();
+    fakes.clock.time = QTime(7, 31);
+    controller->ResumeTimeCheck();
+    tickAt(QTime(7, 31, 1));
+    EXPECT_TRUE(fakes.sound.played.isEmpty());
+}
+
+TEST_F(ControllerTest, AnHourThatIsNoClockTimeNeverRingsLateEither)
+{
+    view.hour = "7";
+    controller->mnuset_Click();
+    tickAt(QTime(7, 29, 50));
+    tickAt(QTime(8, 15));
+    EXPECT_TRUE(fakes.sound.played.isEmpty());
+}
+
+// ---- One sound at a time, never holding the program ------------------------------------------------------------
+
+TEST_F(ControllerTest, ARepeatWaitsForTheSoundThatPlaysAndCancelSilencesIt)
+{
+    state.RepeatMode = "Five";
+    controller->ApplyRepeatMode();
+    tickAt(QTime(7, 30));
+    ASSERT_EQ(fakes.sound.played.size(), 1);
+    controller->Timer4_Timer();
+    controller->Timer4_Timer(); // a long sound: two repeats come while it plays, one waits
+    EXPECT_EQ(fakes.sound.played.size(), 1);
+    fakes.sound.finish();
+    EXPECT_EQ(fakes.sound.played.size(), 2) << "the waiting repeat starts as the sound ends";
+    fakes.sound.finish();
+    EXPECT_EQ(fakes.sound.played.size(), 2);
+
+    controller->Timer4_Timer();
+    controller->Timer4_Timer();
+    controller->cancelAlarm();
+    EXPECT_EQ(fakes.sound.stops, 1);
+    EXPECT_FALSE(fakes.sound.playing());
+    EXPECT_EQ(fakes.sound.played.size(), 3) << "the repeat that waited is forgotten";
+}
+
+TEST_F(ControllerTest, TheAlarmSoundTakesOverFromPlaySound)
+{
+    controller->sounds().Mnuplaysound_Click();
+    ASSERT_TRUE(fakes.sound.playing());
+    tickAt(QTime(7, 30));
+    EXPECT_EQ(fakes.sound.stops, 1);
+    EXPECT_EQ(fakes.sound.played.size(), 2);
+    EXPECT_TRUE(fakes.sound.playing());
+}
+
+// ---- A file error never takes the alarm with it ------------------------------------------------------------------
+
+TEST_F(ControllerTest, AFailedSaveLeavesTheAlarmSetAndSaysSo)
+{
+    QFile::remove(dir.file("alarm.dat"));
+    ASSERT_TRUE(QDir().mkdir(dir.file("alarm.dat"))); // a folder where the file should be: no save can replace it
+    controller->Command1_Click();
     ASSERT_EQ(fakes.errors.reported.size(), 1);
-    EXPECT_TRUE(fakes.errors.reported[0].startsWith("Cannot write " + dir.file("alarm.dat") + ": "))
+    EXPECT_TRUE(fakes.errors.reported[0].startsWith("Cannot write " + dir.file("alarm.dat") + ": "));
+    EXPECT_TRUE(fakes.errors.reported[0].endsWith("The alarm is still set for 07:30, but it is not saved: Alarm "
+                                                  "saves it again at the next save."))
         << fakes.errors.reported[0].toStdString();
+    EXPECT_EQ(state.AlarmSet, "Yes");
+    EXPECT_TRUE(controller->timer(1).isActive());
+    tickAt(QTime(7, 30));
+    EXPECT_EQ(fakes.sound.played.size(), 1) << "it still rings";
+
+    ASSERT_TRUE(QDir().rmdir(dir.file("alarm.dat")));
+    EXPECT_TRUE(controller->SaveSettings()) << "the next save writes it";
+    EXPECT_EQ(dir.fields("alarm.dat").value(4), "Yes");
+}
+
+TEST_F(ControllerTest, AFailedSaveOnLeavingSaysNothingOfTheAlarmStayingSet)
+{
+    QFile::remove(dir.file("alarm.dat"));
+    ASSERT_TRUE(QDir().mkdir(dir.file("alarm.dat")));
+    EXPECT_FALSE(controller->SaveSettings(AlarmController::Then::Leave));
+    ASSERT_EQ(fakes.errors.reported.size(), 1);
+    EXPECT_FALSE(fakes.errors.reported[0].contains("still set"));
 }
 
 } // namespace

@@ -613,6 +613,7 @@ TEST_F(UserWaveFileTest, AChosenFileIsMarkedPlayedAndSavedByteForByte)
     EXPECT_TRUE(menuItem("Mnuplaysound")->isEnabled());
 
     menuItem("Mnuplaysound")->trigger();
+    fakes.sound.finish();
     window->controller().sounds().PlayAlarmSound();
     EXPECT_EQ(fakes.sound.played, QList<QByteArray>({path, path}));
 

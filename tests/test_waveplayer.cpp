@@ -14,6 +14,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 #include <sndfile.h>
@@ -23,6 +24,7 @@
 #include <cstring>
 #include <numbers>
 #include <random>
+#include <thread>
 #include <sys/stat.h>
 
 namespace {
@@ -30,6 +32,15 @@ namespace {
 QByteArray localPath(const QTemporaryDir &dir, const QByteArray &name)
 {
     return QFile::encodeName(dir.path()) + '/' + name;
+}
+
+// Plays the file with the program's sound player and waits, within a bound, until the player says it has ended.
+void playToTheEnd(SoundOutput &out, const QByteArray &path, const QByteArray &themeBell = kThemeBell)
+{
+    WavePlayer player(out, themeBell);
+    bool ended = false;
+    player.play(path, [&] { ended = true; });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ended; }, 5000)) << "the player never said the sound had ended";
 }
 
 // Channel 0 is a 440 Hz sine at half scale, every further channel the same inverted and at quarter scale,
@@ -161,7 +172,7 @@ TEST(WaveDecodeTest, PathWithSpacesQuotesAndNonAsciiBytesIsUsedAsItIs)
     EXPECT_EQ(sound->frames(), 800);
 
     RecordingOutput out;
-    WavePlayer(out).play(path);
+    playToTheEnd(out, path);
     EXPECT_EQ(out.sources(), QList<QByteArray>{path});
 }
 
@@ -229,7 +240,7 @@ TEST(WavePlayTest, FilesThatCannotBeDecodedPlayTheDefaultSound)
         }
 
         RecordingOutput out;
-        WavePlayer(out).play(file);
+        playToTheEnd(out, file);
         ASSERT_EQ(out.played.size(), 1);
         EXPECT_EQ(out.played[0].source, fallback.source);
         EXPECT_EQ(out.played[0].samples, fallback.samples);
@@ -259,7 +270,7 @@ TEST(WavePlayTest, DefaultSoundIsTheThemeBellOrElseAShortTone)
         EXPECT_LT(std::abs(sound.samples.last()), 0.01f);
 
         RecordingOutput out;
-        WavePlayer(out, noTheme).play(localPath(dir, "gone.wav"));
+        playToTheEnd(out, localPath(dir, "gone.wav"), noTheme);
         EXPECT_EQ(out.sources(), QList<QByteArray>{"tone"});
     }
 }
@@ -272,10 +283,62 @@ TEST(WavePlayTest, PlaysTheDecodedFile)
     ASSERT_TRUE(writeSound(path, SF_FORMAT_WAV | SF_FORMAT_FLOAT, 2, 22050, signal));
 
     RecordingOutput out;
-    WavePlayer(out).play(path);
+    playToTheEnd(out, path);
     ASSERT_EQ(out.played.size(), 1);
     EXPECT_EQ(out.played[0].source, path);
     EXPECT_EQ(out.played[0].samples, signal);
+}
+
+// An output that plays until it is told to stop (or 10 s have passed, so that a failing test ends).
+class OutputUntilStopped : public SoundOutput {
+public:
+    std::atomic<int> started{0};
+    std::atomic<int> stopped{0};
+    void play(const Sound &, const std::atomic<bool> &stop) override
+    {
+        ++started;
+        QElapsedTimer waited;
+        waited.start();
+        while (!stop && waited.elapsed() < 10000)
+            QThread::msleep(1);
+        if (stop)
+            ++stopped;
+    }
+};
+
+TEST(WavePlayTest, StopSilencesTheSoundAtOnceAndItNeverReportsAnEnd)
+{
+    QTemporaryDir dir;
+    const QByteArray path = localPath(dir, "long.wav");
+    ASSERT_TRUE(writeSound(path, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 1, 8000, testSignal(800, 1, 8000)));
+    OutputUntilStopped out;
+    WavePlayer player(out);
+    int ends = 0;
+
+    player.play(path, [&] { ++ends; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return out.started == 1; }, 5000));
+    player.play(path, [&] { ++ends; }); // a new sound silences the one that plays
+    ASSERT_TRUE(QTest::qWaitFor([&] { return out.started == 2 && out.stopped == 1; }, 5000));
+
+    QElapsedTimer stopping;
+    stopping.start();
+    player.stop();
+    EXPECT_LT(stopping.elapsed(), 50) << "stop() does not wait for the sound";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return out.stopped == 2; }, 300)) << "the output is told within 300 ms";
+    QTest::qWait(50);
+    EXPECT_EQ(ends, 0);
+}
+
+TEST(WavePlayTest, APlayerLeftWhileItPlaysSilencesItsSound)
+{
+    OutputUntilStopped out;
+    {
+        WavePlayer player(out);
+        player.play("/nowhere/gone.wav", [] { ADD_FAILURE() << "no end is reported after the player has gone"; });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return out.started == 1; }, 5000));
+    }
+    EXPECT_EQ(out.stopped, 1);
+    QTest::qWait(50);
 }
 
 TEST(WaveDataTest, ProgramSoundsDecodeAtTheirLengthAndLevel)
@@ -425,7 +488,8 @@ qint64 millisecondsToPlay(SoundOutput &out, const Sound &sound)
 {
     QElapsedTimer timer;
     timer.start();
-    out.play(sound);
+    const std::atomic<bool> playOn{false};
+    out.play(sound, playOn);
     return timer.elapsed();
 }
 
@@ -471,6 +535,29 @@ TEST_F(PulseOutputTest, ServerThatStopsAnsweringHoldsPlayOnlyForTheSoundAndAGrac
     const qint64 took = millisecondsToPlay(output, testTone(500));
     EXPECT_LT(took, 6000);
     EXPECT_GT(peak(server.stopRecording()), 0.2f);
+}
+
+TEST_F(PulseOutputTest, StopSilencesTheSoundWithinAFewTensOfMilliseconds)
+{
+    PulseServer server;
+    ASSERT_TRUE(server.answers());
+    server.keepSinkRunning();
+    std::atomic<bool> stop{false};
+    QElapsedTimer sinceStop;
+    qint64 returnedAfter = -1;
+    std::thread playing([&] {
+        output.play(testTone(5000), stop);
+        returnedAfter = sinceStop.elapsed();
+    });
+    QThread::msleep(600);
+    sinceStop.start();
+    stop = true;
+    playing.join();
+    EXPECT_LT(returnedAfter, 100) << "play() returns soon after stop";
+    // Heard well before the tone's end, once what the sink had already taken has played out: nothing more of it.
+    QThread::msleep(2000);
+    server.startRecording();
+    EXPECT_LT(peak(server.stopRecording()), 0.01f);
 }
 
 TEST_F(PulseOutputTest, NoServerReturnsAtOnce)

@@ -270,7 +270,7 @@ void Alarm::Form_Load(const AlarmSettings &loaded, std::unique_ptr<intro> shownS
 
 void Alarm::Form_Unload()
 {
-    m_controller.SaveSettings();
+    m_leftUnsaved = !m_controller.SaveSettings(AlarmController::Then::Leave);
 }
 
 void Alarm::closeEvent(QCloseEvent *event)
@@ -281,8 +281,8 @@ void Alarm::closeEvent(QCloseEvent *event)
 
 void Alarm::Mnuclose_Click()
 {
-    m_controller.SaveSettings();
-    QCoreApplication::exit(0); // at once: the window is not closed, so the settings are not saved again
+    m_leftUnsaved = !m_controller.SaveSettings(AlarmController::Then::Leave);
+    QCoreApplication::exit(m_leftUnsaved ? 1 : 0); // at once: the window is not closed, so no second save
 }
 
 void Alarm::openHelp(HelpCommand command)
@@ -401,6 +401,9 @@ void Alarm::setPlaySoundEnabled(bool enabled) { Mnuplaysound->setEnabled(enabled
 void Alarm::setClockLabel(const QString &text) { labeltime->setText(text); }
 void Alarm::setRingingDescription(const QString &description)
 {
+    // Also the window's help text, shown over the window: the caption stays the alarm time, and a late alarm
+    // says there when it was due.
+    m_client->setToolTip(description);
     setAccessibleDescription(description);
     // Qt keeps the new description without telling assistive technology that it changed.
     QAccessibleEvent changed(this, QAccessible::DescriptionChanged);

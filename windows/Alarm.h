@@ -35,6 +35,8 @@ public:
 
     // AlarmView
     QWindow *nativeWindow() override;
+    // Whether the settings could not be saved as the program was left (the failure was reported).
+    bool leftUnsaved() const { return m_leftUnsaved; }
     void fillTimeLists(const QStringList &hours, const QStringList &minutes) override;
     QString hourText() const override;
     QString minuteText() const override;
@@ -95,6 +97,7 @@ private:
     AlarmController m_controller;
     ClientArea *m_client = nullptr; // the area below the menu bar that holds the controls
     std::unique_ptr<intro> m_shownSplash; // shown before the window was built, waited for by start-up
+    bool m_leftUnsaved = false;
     bool m_awaitingExpose = false; // restored from the task bar, not yet on screen again
     QEventLoop *m_exposeWait = nullptr; // while repaintNow waits for the window manager
 };

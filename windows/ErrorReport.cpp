@@ -4,11 +4,9 @@
 #include <QMessageBox>
 
 #include <cstdio>
-#include <cstdlib>
 
 void MessageBoxErrors::report(const QString &message)
 {
     std::fprintf(stderr, "alarm: %s\n", qUtf8Printable(message));
     QMessageBox::critical(nullptr, QStringLiteral("Alarm"), message);
-    std::exit(1);
 }

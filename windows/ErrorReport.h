@@ -3,9 +3,9 @@
 
 #include "core/Services.h"
 
-// Shows the message (naming the file and the reason) in a message box and on standard error, then ends the
-// program with status 1.
+// Shows the message (naming the file and the reason) in a message box and on standard error. The program goes
+// on with the alarm as it was; only a start-up that cannot read its settings ends, with status 1.
 class MessageBoxErrors : public FileErrors {
 public:
-    [[noreturn]] void report(const QString &message) override;
+    void report(const QString &message) override;
 };
