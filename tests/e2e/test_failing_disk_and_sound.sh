@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
 # A save that cannot be written: the disk fills while alarm.dat is written (a file size limit the program runs
 # under), or the program folder and alarm.dat are read-only. Each time the old alarm.dat stays whole, no temporary
-# file is left behind, the error names the file and the program ends with a non-zero status. Then a sound server
-# that stops answering during Play Sound: the window answers again soon after the sound's length. A case whose
-# program does not start fails there, with the program's log, and runs none of its other checks.
+# file is left behind, the error names the file and says the alarm is still set, and the program goes on: the
+# alarm rings at its minute, and once the disk can be written again the next save writes it. A message.dat gone
+# when the standard messages are asked for is reported the same way and takes no alarm with it. Then a sound
+# server that stops answering during Play Sound: the window answers all the while. A case whose program does not
+# start fails there, with the program's log, and runs none of its other checks.
 . "$(dirname "$0")/lib/common.sh"
 e2e_begin
 
 # A message longer than the file size limit below, so the new alarm.dat cannot be written whole.
 long_message=$(printf 'Remember the long meeting. %.0s' $(seq 40))
-write_settings "Head" "07" "30" "$long_message" "No" "AlarmCal.wav" "No" "No" ""
+write_settings "Head" "07" "30" "$long_message" "No" "None" "No" "No" ""
 cp "$PROG/alarm.dat" "$E2E_DIR/before.dat"
 ls -A "$PROG" >"$E2E_DIR/files-before"
 
@@ -31,50 +33,88 @@ main_window_up() {
     return 1
 }
 
-# start_limited COMMAND...: starts the program in its folder under a wrapper command.
+# start_limited COMMAND...: starts the program in its folder under a wrapper command, its clock at 07:29:35.
 start_limited() {
     mark_case_log
-    (cd "$PROG" && exec "$@" "$PROG/alarm" >>"$E2E_DIR/alarm.log" 2>&1) &
+    (cd "$PROG" && exec env "LD_PRELOAD=$FAKETIME_LIB" 'FAKETIME=@2026-12-13 07:29:35' FAKETIME_DONT_FAKE_MONOTONIC=1 \
+        "$@" "$PROG/alarm" >>"$E2E_DIR/alarm.log" 2>&1) &
     ALARM_PID=$!
 }
 
-# save_fails WHAT: sets the alarm with Ctrl+S, closes the error report and checks what the failure left.
+# close_report WHAT: the error report's message box is on screen; closes it.
+close_report() {
+    local report
+    report=$(wait_window '^Alarm$' 10)
+    check "$1: the error is reported in a message box" test -n "$report"
+    [ -n "$report" ] && xdotool windowactivate --sync "$report" key Return
+    until_true 5 not window_shown '^Alarm$'
+}
+
+# save_fails WHAT UNBLOCK...: sets the alarm for 07:30 with Ctrl+S, closes the error report and checks what the
+# failure left and that the alarm still rings; then runs UNBLOCK, which lets the disk be written again, and checks
+# that the next save (closing the window) writes the settings.
 save_fails() {
-    local what=$1 report
+    local what=$1
+    shift
     main_window_up "$what" || return
     xdotool windowactivate --sync "$WID" key ctrl+s
-    report=$(wait_window '^Alarm$' 10)
-    check "$what: the error is reported in a message box" test -n "$report"
-    [ -n "$report" ] && xdotool windowactivate --sync "$report" key Return
-    wait_alarm_exit 10
-    check "$what: the program ends with status 1 (was $ALARM_STATUS)" test "$ALARM_STATUS" = 1
+    close_report "$what"
     check "$what: the report names the file" grep -q "alarm: Cannot write $PROG/alarm.dat: ." <(case_log)
+    check "$what: and says the alarm is still set" grep -q "The alarm is still set for 07:30, but it is not saved" \
+        <(case_log)
     check "$what: the old alarm.dat is whole" cmp "$E2E_DIR/before.dat" "$PROG/alarm.dat"
     check "$what: no temporary file is left" cmp "$E2E_DIR/files-before" <(ls -A "$PROG")
+    check "$what: the program goes on, armed" bash -c "kill -0 $ALARM_PID && [ \"\$(. '$E2E_LIB/common.sh'; window_title $WID)\" = 07:30 ]"
+    check "$what: the alarm rings at its minute" until_true 30 is_on_top "$WID"
+    xdotool windowactivate --sync "$WID" key ctrl+c
+    menu_item alt+s a # the alarm call: a setting the next save must write
+    "$@"
+    wmctrl -i -c "$WID"
+    wait_alarm_exit 10
+    check "$what: with the disk writable again, closing saves and ends with status 0 (was $ALARM_STATUS)" \
+        test "$ALARM_STATUS" = 0
+    check "$what: the settings are written" test "$(field 6 "$PROG/alarm.dat")" = AlarmCal.wav
+    cp "$E2E_DIR/before.dat" "$PROG/alarm.dat"
     stop_alarm
 }
 
 # Writes beyond 1000 bytes fail with "File too large"; the signal that would kill the program is ignored, as
 # a full disk sends none.
-start_limited bash -c 'trap "" XFSZ; exec prlimit --fsize=1000 -- "$@"' limited
-save_fails "disk full"
+# The hard limit stays open, so that the disk can be "freed" again by raising the program's own limit.
+start_limited bash -c 'trap "" XFSZ; exec prlimit --fsize=1000:unlimited -- "$@"' limited
+save_fails "disk full" prlimit --pid "$ALARM_PID" --fsize=unlimited:unlimited
 
 if [ "$(id -u)" -eq 0 ]; then
     # Root writes through permissions: the folder is made read-only by a bind mount that only the program sees.
     start_limited unshare -m bash -c 'mount --bind "$1" "$1" && mount -o remount,bind,ro "$1" && exec "$2"' \
         readonly "$PROG"
+    save_fails "read-only folder" nsenter -t "$ALARM_PID" -m mount -o remount,bind,rw "$PROG"
 else
     # Neither the folder nor alarm.dat may be written (a writable alarm.dat in a read-only folder is saved in
     # place). The program has read both by the time its window is up.
     start_limited
     wait_window '^Not Set$' 10 >/dev/null
     chmod a-w "$PROG" "$PROG/alarm.dat"
+    save_fails "read-only folder" chmod u+w "$PROG" "$PROG/alarm.dat"
 fi
-save_fails "read-only folder"
 chmod u+w "$PROG" "$PROG/alarm.dat"
 
-# AlarmCal.wav lasts 3 s: with the server stopped, the window must answer again within 3 + 2 s (and up to a
-# second more for the keys and the polling here).
+# message.dat gone while the alarm is armed: Ctrl+D reports it, and the alarm still rings.
+mv "$PROG/message.dat" "$E2E_DIR/message.dat"
+write_settings "Head" "07" "30" "Messages gone" "Yes" "None" "No" "No" ""
+start_limited
+WID=$(wait_window '^07:30$' 10)
+if check "messages gone: the armed window is up" test -n "$WID"; then
+    xdotool windowactivate --sync "$WID" key ctrl+d
+    close_report "messages gone"
+    check "messages gone: the report names message.dat" grep -q "alarm: Cannot open $PROG/message.dat: " <(case_log)
+    check "messages gone: the alarm still rings at its minute" until_true 30 is_on_top "$WID"
+fi
+stop_alarm
+mv "$E2E_DIR/message.dat" "$PROG/message.dat"
+
+# AlarmCal.wav lasts 3 s: with the server stopped, the window answers all the while (within a second, for the
+# keys and the polling here; the sound held it for up to 3 + 2 s before it played beside the program).
 stuck_server_answers() {
     local pa_pid started picker waited
     write_settings "Head" "07" "30" "Stuck server" "No" "AlarmCal.wav" "No" "No" ""
@@ -86,15 +126,13 @@ stuck_server_answers() {
     kill -STOP "$pa_pid"
     menu_item alt+s p
     started=$(date +%s%N)
-    # Once the menu has closed, Play Sound holds the window and Ctrl+D waits for it (while the menu is open, the
-    # menu would take the key).
+    # Once the menu has closed (while it is open, the menu would take the key), Ctrl+D opens the standard messages.
     until_true 5 not popup_open
-    # Ctrl+D opens the standard messages: it can only once Play Sound has given up on the stuck server.
     xdotool key ctrl+d
     picker=$(wait_window '^Standard Messages$' 8)
     waited=$((($(date +%s%N) - started) / 1000000))
     check "with the sound server stopped, the window answers again (after $waited ms)" \
-        test -n "$picker" -a "$waited" -lt 6000
+        test -n "$picker" -a "$waited" -lt 1500
     kill -CONT "$pa_pid"
     [ -n "$picker" ] && xdotool windowactivate --sync "$picker" key Escape
     until_true 5 not window_shown '^Standard Messages$'

@@ -44,11 +44,31 @@ write_settings() {
 }
 
 # start_alarm [FAKETIME start such as '@2026-12-13 07:29:55']: starts the program in its folder.
+# The program's timers and its bounded waits keep the real monotonic clock: libfaketime does not wrap every
+# timed wait, and one on a faked monotonic clock never ends.
 start_alarm() {
     local fake=()
-    [ -n "${1:-}" ] && fake=(env "LD_PRELOAD=$FAKETIME_LIB" "FAKETIME=$1")
+    [ -n "${1:-}" ] && fake=(env "LD_PRELOAD=$FAKETIME_LIB" "FAKETIME=$1" FAKETIME_DONT_FAKE_MONOTONIC=1)
     (cd "${ALARM_CWD:-$PROG}" && exec "${fake[@]}" "$PROG/alarm" >>"$E2E_DIR/alarm.log" 2>&1) &
     ALARM_PID=$!
+}
+
+# start_alarm_on_clock 'YYYY-MM-DD HH:MM:SS': starts the program with its clock at that time, a clock that
+# set_clock can set anew while the program runs (as a clock set by hand or by NTP, or a machine waking up).
+start_alarm_on_clock() {
+    set_clock "$1"
+    (cd "${ALARM_CWD:-$PROG}" && exec env "LD_PRELOAD=$FAKETIME_LIB" "FAKETIME_TIMESTAMP_FILE=$E2E_DIR/faketime" \
+        FAKETIME_NO_CACHE=1 FAKETIME_DONT_FAKE_MONOTONIC=1 "$PROG/alarm" >>"$E2E_DIR/alarm.log" 2>&1) &
+    ALARM_PID=$!
+}
+
+# set_clock 'YYYY-MM-DD HH:MM:SS': the time the program's clock shows from now on.
+set_clock() {
+    local target now
+    target=$(date -d "$1" +%s.%N)
+    now=$(date +%s.%N)
+    awk -v t="$target" -v n="$now" 'BEGIN { printf "%+.3f\n", t - n }' >"$E2E_DIR/faketime.new"
+    mv "$E2E_DIR/faketime.new" "$E2E_DIR/faketime"
 }
 
 stop_alarm() {
@@ -211,6 +231,7 @@ alarm_stream_playing() { pactl list sink-inputs 2>/dev/null | grep -q 'applicati
 # field N FILE: the Nth quoted field of a record file, raw bytes.
 field() { awk -v n="$1" 'BEGIN{RS="\r\n"} NR==n' "$2" | sed 's/^"\(.*\)"$/\1/'; }
 
+# check WHAT command...: counts and prints the result of the command; returns it too.
 check() {
     local what=$1
     shift
@@ -218,6 +239,7 @@ check() {
         E2E_PASSED=$((E2E_PASSED + 1)); echo "ok: $what"
     else
         E2E_FAILED=$((E2E_FAILED + 1)); echo "FAILED: $what"
+        return 1
     fi
 }
 
