@@ -2,15 +2,19 @@
 
 #include "core/Alarm1.h"
 #include "core/Paths.h"
+#include "platform/CommandLine.h"
 #include "platform/Desktop.h"
 #include "platform/DesktopNotifier.h"
 #include "platform/HelpViewer.h"
 #include "platform/PulseOutput.h"
+#include "platform/SingleInstance.h"
 #include "platform/WavePlayer.h"
 #include "windows/Alarm.h"
 #include "windows/ErrorReport.h"
 
 #include <QApplication>
+
+#include <cstdio>
 
 namespace {
 // Wayland lets no client put itself above other windows, so on a Wayland session with X11 at hand the
@@ -25,12 +29,26 @@ void preferX11ForOnTop()
 
 int main(int argc, char *argv[])
 {
+    const QString folder = ProgramFolder();
+    // Read before any connection to the desktop, so that --help and --version work without one.
+    const CommandLineAnswer answer = readCommandLine(commandLineArguments(argc, argv), ALARM_VERSION, folder);
+    if (!answer.startAlarm)
+        return printAnswer(answer);
+
     preferX11ForOnTop();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Alarm"));
     // A desktop finds the program's entry and icon by this name (on Wayland it is the window's app id).
     QApplication::setDesktopFileName(QStringLiteral("net.halvane.Alarm"));
     QApplication::setStyle(QStringLiteral("Fusion"));
+
+    // One alarm for each folder's alarm.dat: a second start brings the running alarm to the front and ends.
+    SingleInstance instance(folder);
+    const SingleInstance::Outcome claim = instance.claim();
+    if (!instance.problem().isEmpty())
+        std::fprintf(stderr, "alarm: %s\n", qPrintable(instance.problem()));
+    if (claim != SingleInstance::Outcome::Run)
+        return 0;
 
     SystemClock clock;
     PulseOutput output;
@@ -41,6 +59,10 @@ int main(int argc, char *argv[])
     DesktopNotifier notifier;
     ALARM1 state;
     const std::unique_ptr<Alarm> window =
-        Alarm::start(state, {&clock, &sound, &order, &help, &errors, &notifier}, ProgramFolder());
-    return window ? app.exec() : 1;
+        Alarm::start(state, {&clock, &sound, &order, &help, &errors, &notifier}, folder);
+    if (!window)
+        return 1;
+    instance.setFrontHandler([&window] { window->bringToFront(); });
+    const int status = app.exec();
+    return window->leftUnsaved() ? 1 : status; // the settings could not be saved on the way out
 }

@@ -247,13 +247,14 @@ void AlarmController::goOff(const QDateTime &due)
     m_view.setRingingDescription(description);
     m_view.showNormalState();
     Timer3_Timer(); // the clock label shows the time the alarm went off, not the minute before
-    if (m_services.notifier)
-        m_services.notifier->showRinging(alarmTime(), m_view.messageText().section(QLatin1Char('\n'), 0, 0),
-                                         lateNote);
     m_view.repaintNow();
     // The ringing window is on screen before its sound starts; a sound that was playing gives way to it.
     m_sounds.silence();
     m_sounds.PlayAlarmSound();
+    // Last, so that a desktop slow to take the notification holds up neither the window nor the sound.
+    if (m_services.notifier)
+        m_services.notifier->showRinging(alarmTime(), m_view.messageText().section(QLatin1Char('\n'), 0, 0),
+                                         lateNote);
 }
 
 QString AlarmController::lateNote(const QDateTime &due) const

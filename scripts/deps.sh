@@ -9,7 +9,7 @@ build_pkgs=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libqt6svg6
 # suppressions in scripts/lsan.supp); clang only recommends it, and recommends are not installed here.
 test_pkgs=(googletest libgtest-dev xvfb xauth openbox xdotool wmctrl x11-utils x11-apps x11-xserver-utils faketime
            pulseaudio pulseaudio-utils imagemagick libsox-fmt-all clang libfuzzer-14-dev libclang-rt-14-dev llvm-14
-           desktop-file-utils appstream procps weston ccache)
+           desktop-file-utils appstream procps weston ccache dbus-daemon dbus-bin dunst)
 
 want=("${build_pkgs[@]}")
 [ "${1:-}" = test ] && want+=("${test_pkgs[@]}")

@@ -458,6 +458,29 @@ TEST_F(AlarmTest, ExitAndCloseSaveEveryFieldAsHeld)
     EXPECT_EQ(dir.fields("alarm.dat").value(2), "15");
 }
 
+// Leaving without the settings saved is reported, and the program's status says it failed.
+TEST_F(AlarmTest, LeavingWhenTheSettingsCannotBeSavedEndsAsAFailure)
+{
+    dir.writeSettings("Yes");
+    for (const bool byExit : {true, false}) {
+        SCOPED_TRACE(byExit ? "Exit" : "close");
+        fakes.errors.reported.clear();
+        Alarm &w = start();
+        ASSERT_FALSE(w.leftUnsaved());
+        QFile::remove(dir.file("alarm.dat"));
+        ASSERT_TRUE(QDir().mkdir(dir.file("alarm.dat"))); // no save can replace a folder
+        if (byExit)
+            menuItem("Mnuclose")->trigger();
+        else
+            w.close();
+        EXPECT_TRUE(w.leftUnsaved());
+        ASSERT_EQ(fakes.errors.reported.size(), 1);
+        EXPECT_FALSE(fakes.errors.reported[0].contains("still set")) << "the program is ending";
+        ASSERT_TRUE(QDir().rmdir(dir.file("alarm.dat")));
+        dir.writeSettings("Yes");
+    }
+}
+
 TEST_F(AlarmTest, MissingOrShortSettingsStopStartUpWithTheReason)
 {
     EXPECT_EQ(startAlarm(state, fakes.services(), dir.path()), nullptr);

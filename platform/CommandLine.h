@@ -1,0 +1,25 @@
+#pragma once
+// The command line. Alarm takes no arguments; its only options print its usage or its version, read before any
+// connection to the desktop is made, so that they work without one.
+
+#include <QString>
+#include <QStringList>
+
+// What a command line asks for: to start the alarm, or to print a text and end with a status.
+struct CommandLineAnswer {
+    bool startAlarm = true;
+    QString output; // for standard output
+    QString error;  // for standard error
+    int status = 0;
+};
+
+// argv as text, the program's name first.
+QStringList commandLineArguments(int argc, char **argv);
+
+// The answer to the arguments (the program's name first). The usage names programFolder as the place of the
+// program's files.
+CommandLineAnswer readCommandLine(const QStringList &arguments, const QString &version,
+                                  const QString &programFolder);
+
+// Prints the answer's texts and gives its status.
+int printAnswer(const CommandLineAnswer &answer);
