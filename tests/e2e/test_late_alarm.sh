@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # An alarm minute that no look of the time check fell in still rings: the clock set forward over it (as after a
-# suspend, or a correction by NTP) rings at once, late; the clock set back over it then does not ring again. And a sound of 70 s
-# played with Play Sound half a minute before the alarm no longer holds the program through the minute: the
-# alarm rings on time, and its sound takes over.
+# suspend, or a correction by NTP) rings at once, late; the clock set back over it then does not ring again. And
+# a sound of 70 s played with Play Sound a few seconds before the alarm no longer holds the program through the
+# minute: the alarm rings on time, and its sound takes over.
 . "$(dirname "$0")/lib/common.sh"
 e2e_begin
 
-# The clock set forward from 07:29:50 to 07:45: the alarm rings at once.
+# The clock set forward from before 07:30 to 07:45: the alarm rings at once.
 write_settings "Late" "07" "30" "Wake up" "Yes" "AlarmCal.wav" "No" "No" ""
 start_alarm_on_clock '2026-12-13 07:29:40'
 wid=$(wait_window '^07:30$' 10) || { check "the armed window is up" false; e2e_end; }
@@ -28,7 +28,7 @@ stop_alarm
 # A sound of 70 s played half a minute before the alarm.
 sox -q -n -r 22050 -c 1 "$PROG/long.wav" synth 70 sine 440 vol 0.5
 write_settings "Late" "07" "30" "Wake up" "Yes" "$PROG/long.wav" "No" "No" ""
-start_alarm '@2026-12-13 07:29:27'
+start_alarm '@2026-12-13 07:29:45'
 wid=$(wait_window '^07:30$' 10) || { check "the armed window is up" false; e2e_end; }
 until_true 5 is_iconic "$wid"
 xdotool windowactivate --sync "$wid" # restored from the task bar to reach its menu
