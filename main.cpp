@@ -29,11 +29,12 @@ void preferX11ForOnTop()
 
 int main(int argc, char *argv[])
 {
-    const QString folder = ProgramFolder();
     // Read before any connection to the desktop, so that --help and --version work without one.
-    const CommandLineAnswer answer = readCommandLine(commandLineArguments(argc, argv), ALARM_VERSION, folder);
+    const CommandLineAnswer answer =
+        readCommandLine(commandLineArguments(argc, argv), ALARM_VERSION, programFolderLocation());
     if (!answer.startAlarm)
         return printAnswer(answer);
+    const QString folder = ProgramFolder();
 
     preferX11ForOnTop();
     QApplication app(argc, argv);

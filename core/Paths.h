@@ -1,15 +1,31 @@
 #pragma once
-// Where the program's files are: the program folder, and the files in it by name.
+// Where the program's files are: the program folder, which holds the settings and the standard messages, and the
+// files in it by name.
 
 #include <QString>
 
-// The folder of the running executable, symbolic links resolved; the data files live beside it.
+// The folder of the running executable, symbolic links resolved.
+QString executableFolder();
+
+// The program folder: the executable's own folder where it may be written and lies outside /usr (a build, a
+// per-user install), else the user's own folder for Alarm in the user's data folder (an install for every user),
+// made on first use with copies of the executable folder's alarm.dat and message.dat.
 QString ProgramFolder();
+// Which folder that is, without making it.
+QString programFolderLocation();
+
+// The same for a given executable folder and user data folder ($XDG_DATA_HOME, ~/.local/share).
+QString chooseProgramFolder(const QString &executableFolder, const QString &userDataFolder);
+QString makeProgramFolder(const QString &executableFolder, const QString &userDataFolder);
 
 // A file in a folder, joined with exactly one separator.
 QString inFolder(const QString &folder, const QString &name);
 
-// The settings, the standard messages and the help file of a program folder.
+// The settings and the standard messages of a program folder.
 QString settingsPath(const QString &programFolder);
 QString messagesPath(const QString &programFolder);
+
+// A file that comes with the program (a built-in sound, the help): the program folder's own where it has one,
+// else the executable folder's.
+QString programFile(const QString &programFolder, const QString &name);
 QString helpPath(const QString &programFolder);

@@ -9,7 +9,7 @@
 namespace {
 QByteArray builtIn(const QString &programFolder, const QByteArray &name)
 {
-    return QFile::encodeName(inFolder(programFolder, QString::fromLatin1(name)));
+    return QFile::encodeName(programFile(programFolder, QString::fromLatin1(name)));
 }
 } // namespace
 

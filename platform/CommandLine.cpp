@@ -18,9 +18,9 @@ QString usage(const QString &programFolder)
                "  -v, --version  show the version and end\n"
                "\n"
                "Without an option Alarm opens its window. It keeps its settings in alarm.dat\n"
-               "and its standard messages in message.dat, beside the program in its folder:\n"
+               "and its standard messages in message.dat, in this folder:\n"
                "  %1\n"
-               "Starting it again from the same folder brings the running alarm to the front.\n")
+               "Starting it again while it runs brings the running alarm to the front.\n")
         .arg(programFolder);
 }
 

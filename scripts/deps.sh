@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the program needs to build (and, with "test", to run its tests).
+# Installs the Debian packages the program needs to build (with "package", to build its Debian package too; with
+# "test", to run its tests, which build the package as well).
 # Only what is missing is installed; uses sudo when not run as root.
 set -euo pipefail
 
@@ -11,8 +12,13 @@ test_pkgs=(googletest libgtest-dev xvfb xauth openbox xdotool wmctrl x11-utils x
            pulseaudio pulseaudio-utils imagemagick libsox-fmt-all clang libfuzzer-14-dev libclang-rt-14-dev llvm-14
            desktop-file-utils appstream procps weston ccache dbus-daemon dbus-bin dunst)
 
+package_pkgs=(debhelper dpkg-dev lintian git)
+
 want=("${build_pkgs[@]}")
-[ "${1:-}" = test ] && want+=("${test_pkgs[@]}")
+case "${1:-}" in
+    package) want+=("${package_pkgs[@]}") ;;
+    test) want+=("${test_pkgs[@]}" "${package_pkgs[@]}") ;;
+esac
 
 missing=()
 for p in "${want[@]}"; do

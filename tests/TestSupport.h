@@ -16,6 +16,9 @@
 #include <QThread>
 #include <QWindow>
 
+#include <grp.h>
+#include <unistd.h>
+
 #include <deque>
 #include <functional>
 #include <memory>
@@ -95,9 +98,10 @@ public:
         for (const char *name : {"AlarmCal.wav", "Beeps.wav", "OHO.wav"})
             QFile::copy(QDir(qEnvironmentVariable("ALARM_DATA")).filePath(name), file(name));
     }
-    QByteArray read(const QString &name) const
+    QByteArray read(const QString &name) const { return readFile(file(name)); }
+    static QByteArray readFile(const QString &path)
     {
-        QFile f(file(name));
+        QFile f(path);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
     QList<QByteArray> fields(const QString &name) const { return RecordFile::parse(read(name)); }
@@ -211,6 +215,18 @@ Control *child(const QObject *window, const QString &name)
     auto *control = window->findChild<Control *>(name);
     EXPECT_NE(control, nullptr) << "no " << qPrintable(name);
     return control;
+}
+
+// In a child process (a death test's): root writes through permissions, so as root, become nobody, for whom a
+// folder or file of root's that is not writable by all is not writable. Other users are refused by their own
+// read-only folders already.
+inline void beUserWhomPermissionsStop()
+{
+    if (::geteuid() != 0)
+        return;
+    constexpr uid_t nobody = 65534;
+    if (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0)
+        std::_Exit(99);
 }
 
 // Starts the program on a program folder as main() does; its start screen is closed at once. Gives nothing when

@@ -93,17 +93,6 @@ void fillDiskAfter1000Bytes()
     ::setrlimit(RLIMIT_FSIZE, &limit);
 }
 
-// Root writes through permissions: as root, become nobody, for whom a folder or file of root's that is not
-// writable by all is not writable. Other users are refused by their own read-only folders already.
-void beUserWhomPermissionsStop()
-{
-    if (::geteuid() != 0)
-        return;
-    constexpr uid_t nobody = 65534;
-    if (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0)
-        std::_Exit(99);
-}
-
 void setMode(const QString &path, mode_t mode)
 {
     ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0) << qPrintable(path);

@@ -1,0 +1,114 @@
+#!/usr/bin/env bash
+# The Debian package, built from this tree by scripts/package.sh (which stops where lintian finds an error): the
+# program folder in /usr/lib/alarm, the launcher, desktop entry, AppStream data, icons, manual page and copyright;
+# dependencies found from the binary, with libsndfile and libpulse beside them; the version the program reports.
+# Unpacked into a root of its own and run from there read-only, for users with fresh homes: the first start makes
+# the user's own folder with copies of the defaults, Set Alarm saves there and the alarm rings with the program's
+# sound, and a second user beside the first has an alarm of their own. The program folder is never written.
+. "$(dirname "$0")/lib/common.sh"
+e2e_begin
+
+OUT=$E2E_DIR/package
+ROOT=$E2E_DIR/root
+FOLDER=$ROOT/usr/lib/alarm
+SECOND_PID=
+cleanup() {
+    [ -n "$SECOND_PID" ] && kill "$SECOND_PID" 2>/dev/null
+    [ -d "$FOLDER" ] && chmod -R u+w "$ROOT"
+    e2e_cleanup
+}
+trap cleanup EXIT
+
+version=$(sed -n 's/^project(alarm VERSION \([0-9.]*\).*/\1/p' "$E2E_ROOT/CMakeLists.txt")
+arch=$(dpkg --print-architecture)
+deb=$OUT/alarm_${version}_$arch.deb
+if ! check "scripts/package.sh builds alarm_${version}_$arch.deb and lintian finds no error" \
+    bash -c '"$1/scripts/package.sh" "$2" >"$3" 2>&1 && test -f "$4"' package "$E2E_ROOT" "$OUT" \
+    "$E2E_DIR/package.log" "$deb"; then
+    tail -n 30 "$E2E_DIR/package.log"
+    e2e_end
+fi
+
+dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./|/|' >"$E2E_DIR/contents"
+for path in /usr/lib/alarm/alarm /usr/lib/alarm/alarm.dat /usr/lib/alarm/message.dat /usr/lib/alarm/alarm.hlp \
+    /usr/lib/alarm/AlarmCal.wav /usr/lib/alarm/Beeps.wav /usr/lib/alarm/OHO.wav /usr/bin/alarm \
+    /usr/share/applications/net.halvane.Alarm.desktop /usr/share/metainfo/net.halvane.Alarm.metainfo.xml \
+    /usr/share/icons/hicolor/scalable/apps/net.halvane.Alarm.svg \
+    /usr/share/icons/hicolor/48x48/apps/net.halvane.Alarm.png /usr/share/man/man1/alarm.1.gz \
+    /usr/share/doc/alarm/copyright; do
+    check "the package holds $path" grep -qxF "$path" "$E2E_DIR/contents"
+done
+check "nothing outside /usr" test -z "$(grep -v '^/$' "$E2E_DIR/contents" | grep -v '^/usr')"
+depends=$(dpkg-deb -f "$deb" Depends)
+for library in libqt6widgets6 libqt6gui6 libqt6core6 libc6 libsndfile1 libpulse0; do
+    check "it depends on $library" grep -qE "(^|, )$library( |,|$)" <<<"$depends"
+done
+check "its version is $version" test "$(dpkg-deb -f "$deb" Version)" = "$version"
+
+dpkg-deb -x "$deb" "$ROOT"
+check "the program says the same version" test "$("$ROOT/usr/bin/alarm" --version)" = "alarm $version"
+check "the desktop entry is valid" desktop-file-validate "$ROOT/usr/share/applications/net.halvane.Alarm.desktop"
+check "and starts /usr/bin/alarm" grep -qx 'Exec="/usr/bin/alarm"' \
+    "$ROOT/usr/share/applications/net.halvane.Alarm.desktop"
+check "the AppStream data is valid" appstreamcli validate --no-net \
+    "$ROOT/usr/share/metainfo/net.halvane.Alarm.metainfo.xml"
+check "the manual page tells the files kept" bash -c 'zcat "$1" | grep -q "^\.SH FILES"' man \
+    "$ROOT/usr/share/man/man1/alarm.1.gz"
+
+# The unpacked program folder may not be written, as /usr/lib/alarm may not by a user: root, whom permissions do
+# not stop, runs the program where its folder is mounted read-only.
+find "$FOLDER" -type f -exec sha256sum {} + | sort >"$E2E_DIR/folder.before"
+chmod -R a-w "$FOLDER"
+read_only=()
+[ "$(id -u)" -eq 0 ] &&
+    read_only=(unshare -m bash -c 'mount --bind "$1" "$1" && mount -o remount,bind,ro "$1" && shift && exec "$@"'
+        read-only "$FOLDER")
+# start_as HOME: the packaged program for a user whose home that is, with the clock at 07:29:40; sets STARTED.
+start_as() {
+    mkdir -p "$1"
+    (cd "$1" && exec env -u XDG_DATA_HOME "HOME=$1" "LD_PRELOAD=$FAKETIME_LIB" 'FAKETIME=@2026-12-13 07:29:40' \
+        FAKETIME_DONT_FAKE_MONOTONIC=1 "${read_only[@]}" "$ROOT/usr/bin/alarm" >>"$E2E_DIR/alarm.log" 2>&1) &
+    STARTED=$!
+}
+# past_information: the defaults show the Information window first; Ok leads to the main window.
+past_information() {
+    local info
+    info=$(wait_window '^Information$' 15) || return 1
+    xdotool windowactivate --sync "$info" key alt+o
+}
+
+FIRST=$E2E_DIR/first
+OWN=$FIRST/.local/share/alarm
+start_as "$FIRST"
+ALARM_PID=$STARTED
+check "the first user's first start shows the Information window" past_information
+wid=$(wait_window '^Not Set$' 10)
+check "then the main window" test -n "$wid"
+check "the first start made ~/.local/share/alarm" test -d "$OWN"
+check "with a copy of the default alarm.dat" cmp "$ALARM_DATA/alarm.dat" "$OWN/alarm.dat"
+check "and of the default message.dat" cmp "$ALARM_DATA/message.dat" "$OWN/message.dat"
+check "and nothing else" test "$(ls -A "$OWN" | tr '\n' ' ')" = "alarm.dat message.dat "
+
+xdotool windowactivate --sync "$wid" key ctrl+s
+check "Set Alarm arms the alarm for 07:30" until_true 5 bash -c "[ \"\$(. '$E2E_LIB/common.sh'; window_title $wid)\" = 07:30 ]"
+check "and saves it in the user's folder" test "$(field 5 "$OWN/alarm.dat")" = Yes
+
+SECOND=$E2E_DIR/second
+start_as "$SECOND"
+SECOND_PID=$STARTED
+check "a second user starts beside the first" past_information
+check "with a main window of their own" test -n "$(wait_window '^Not Set$' 10)"
+check "and a folder of their own" cmp "$ALARM_DATA/alarm.dat" "$SECOND/.local/share/alarm/alarm.dat"
+
+check "the first user's alarm rings at its minute" until_true 30 is_on_top "$wid"
+check "with the alarm call from the program folder" until_true 3 alarm_stream_playing
+xdotool key --window "$wid" ctrl+c
+wmctrl -i -c "$wid"
+wait_alarm_exit 10
+check "closing ends the program normally (status $ALARM_STATUS)" test "$ALARM_STATUS" = 0
+check "the first user's settings are saved in their folder" test "$(field 5 "$OWN/alarm.dat")" = No
+check "the second user's are untouched" cmp "$ALARM_DATA/alarm.dat" "$SECOND/.local/share/alarm/alarm.dat"
+find "$FOLDER" -type f -exec sha256sum {} + | sort >"$E2E_DIR/folder.after"
+check "the program folder is as the package made it, no file added" \
+    cmp "$E2E_DIR/folder.before" "$E2E_DIR/folder.after"
+e2e_end
