@@ -86,8 +86,10 @@ save_fails "disk full" prlimit --pid "$ALARM_PID" --fsize=unlimited:unlimited
 
 if [ "$(id -u)" -eq 0 ]; then
     # Root writes through permissions: the folder is made read-only by a bind mount that only the program sees.
-    start_limited unshare -m bash -c 'mount --bind "$1" "$1" && mount -o remount,bind,ro "$1" && exec "$2"' \
-        readonly "$PROG"
+    # It becomes read-only once the program runs: a program folder read-only at start-up is an install for
+    # every user, whose settings are kept in the user's own folder.
+    start_limited unshare -m bash -c 'mount --bind "$1" "$1" && exec "$2"' readonly "$PROG"
+    wait_window '^Not Set$' 10 >/dev/null && nsenter -t "$ALARM_PID" -m mount -o remount,bind,ro "$PROG"
     save_fails "read-only folder" nsenter -t "$ALARM_PID" -m mount -o remount,bind,rw "$PROG"
 else
     # Neither the folder nor alarm.dat may be written (a writable alarm.dat in a read-only folder is saved in
