@@ -4,12 +4,12 @@
 # lintian, which must report no error.
 #   scripts/package.sh [OUTPUT_FOLDER]      (default build-package/; the package is written there)
 set -euo pipefail
+out=$(realpath -m "${1:-$(dirname "$0")/../build-package}") # before the cd: a folder given is the caller's
 cd "$(dirname "$0")/.."
 scripts/deps.sh package
 version=$(sed -n 's/^project(alarm VERSION \([0-9.]*\) .*/\1/p' CMakeLists.txt)
 released=$(sed -n 's/^set(ALARM_RELEASE_DATE \(.*\))$/\1/p' CMakeLists.txt)
 [ -n "$version" ] && [ -n "$released" ] || { echo "package.sh: no version in CMakeLists.txt" >&2; exit 1; }
-out=$(realpath -m "${1:-build-package}")
 source=$out/alarm-$version
 
 # Only what an earlier run made there goes: the folder may be one of the user's.
