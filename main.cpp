@@ -1,4 +1,5 @@
-// Alarm: a desktop alarm clock. The program's folder holds its settings, messages, sounds and help.
+// Alarm: a desktop alarm clock. Its folder holds its sounds and help, and its settings and messages where it may
+// be written; otherwise each user has a folder of their own (core/Paths.h).
 
 #include "core/Alarm1.h"
 #include "core/Paths.h"

@@ -8,6 +8,9 @@
 #include <QRegularExpression>
 
 namespace {
+// How the clock and the alarm time read: hours and minutes, on a 24-hour clock.
+const QString kClockFormat = QStringLiteral("HH:mm");
+
 // Turning on a timer that is already on leaves its countdown alone.
 void turnOn(QTimer &timer)
 {
@@ -18,7 +21,7 @@ void turnOn(QTimer &timer)
 
 QString ClockText(const Clock &clock)
 {
-    return clock.now().time().toString(QStringLiteral("HH:mm"));
+    return clock.now().time().toString(kClockFormat);
 }
 
 AlarmController::AlarmController(ALARM1 &state, AlarmView &view, const Services &services,
@@ -206,7 +209,7 @@ void AlarmController::watchTheTime()
 void AlarmController::Timer1_Timer()
 {
     const QDateTime now = m_services.clock->now();
-    if (alarmTime() == now.time().toString(QStringLiteral("HH:mm"))) {
+    if (alarmTime() == now.time().toString(kClockFormat)) {
         goOff({});
     } else if (const std::optional<QDateTime> due = missedSinceLastLook(now)) {
         goOff(*due);
@@ -221,7 +224,7 @@ std::optional<QDateTime> AlarmController::missedSinceLastLook(const QDateTime &n
     const QString time = alarmTime();
     if (!m_lastLook.isValid() || !clockFace.match(time).hasMatch())
         return std::nullopt;
-    QDateTime due(now.date(), QTime::fromString(time, QStringLiteral("HH:mm")));
+    QDateTime due(now.date(), QTime::fromString(time, kClockFormat));
     if (due > now)
         due = due.addDays(-1);
     if (m_lastLook < due && due <= now)
@@ -253,13 +256,12 @@ void AlarmController::goOff(const QDateTime &due)
     m_sounds.PlayAlarmSound();
     // Last, so that a desktop slow to take the notification holds up neither the window nor the sound.
     if (m_services.notifier)
-        m_services.notifier->showRinging(alarmTime(), m_view.messageText().section(QLatin1Char('\n'), 0, 0),
-                                         lateNote);
+        m_services.notifier->showRinging(alarmTime(), m_view.messageText(), lateNote);
 }
 
 QString AlarmController::lateNote(const QDateTime &due) const
 {
-    const QString time = due.toString(QStringLiteral("HH:mm"));
+    const QString time = due.toString(kClockFormat);
     if (due.date() == m_services.clock->now().date())
         return QStringLiteral("Late: it was due at %1.").arg(time);
     return QStringLiteral("Late: it was due at %1 on %2.").arg(time, QLocale().toString(due.date(), QStringLiteral("dddd d MMMM")));

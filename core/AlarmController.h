@@ -14,7 +14,6 @@
 
 #include <functional>
 #include <optional>
-#include <optional>
 
 QString ClockText(const Clock &clock);
 

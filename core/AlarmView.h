@@ -30,8 +30,8 @@ public:
     // Restores the window if it is minimised and brings it in front of the other windows, asking the desktop to
     // give it the focus; its state (armed, ringing) is not changed.
     virtual void bringToFront() = 0;
-    // Paints the window now and returns once it is on screen (bounded wait), so that it shows before a
-    // blocking sound starts.
+    // Paints the window now and returns once it is on screen (bounded wait), so that it shows before its
+    // sound starts.
     virtual void repaintNow() = 0;
 
     virtual void setSetButtonVisible(bool visible) = 0;

@@ -59,8 +59,8 @@ public:
 class AlarmNotifier {
 public:
     virtual ~AlarmNotifier() = default;
-    // Shows the notification of the ringing alarm, in place of one shown before. lateNote is empty for an alarm
-    // on time, else says when it was due.
+    // Shows the notification of the ringing alarm, with the first line of its message, in place of one shown
+    // before. lateNote is empty for an alarm on time, else says when it was due.
     virtual void showRinging(const QString &alarmTime, const QString &message, const QString &lateNote) = 0;
     // Takes the notification away.
     virtual void withdraw() = 0;

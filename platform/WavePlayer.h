@@ -1,6 +1,6 @@
 #pragma once
-// Decoding sound files and playing them the way the alarm expects: synchronously, with the desktop's
-// default sound standing in for a file that cannot be played.
+// Decoding sound files and playing them the way the alarm expects: beside the program, one at a time, with the
+// desktop's default sound standing in for a file that cannot be played.
 
 #include "core/Services.h"
 #include "platform/SoundOutput.h"

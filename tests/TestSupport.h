@@ -17,6 +17,7 @@
 #include <QWindow>
 
 #include <grp.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <deque>
@@ -215,6 +216,12 @@ Control *child(const QObject *window, const QString &name)
     auto *control = window->findChild<Control *>(name);
     EXPECT_NE(control, nullptr) << "no " << qPrintable(name);
     return control;
+}
+
+// Sets a file's or folder's permission bits, or fails the test.
+inline void setMode(const QString &path, mode_t mode)
+{
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0) << qPrintable(path);
 }
 
 // In a child process (a death test's): root writes through permissions, so as root, become nobody, for whom a

@@ -416,7 +416,7 @@ TEST_F(AlarmTest, ClockLabelShowsTheTime)
     EXPECT_EQ(control<QLabel>("labeltime")->text(), "Time 23:05");
 }
 
-// The sound holds the program while it plays: the label must already show the alarm's minute.
+// The window is painted before its sound starts: the label must already show the alarm's minute.
 TEST_F(AlarmTest, ClockLabelShowsTheAlarmMinuteWhenItGoesOff)
 {
     dir.writeSettings("Yes");

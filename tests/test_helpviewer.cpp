@@ -260,6 +260,12 @@ void writeHelp(const QTemporaryDir &folder, const QByteArray &page)
     writeFile(helpIn(folder), page);
 }
 
+// "deep" inside that many tables, each within the one before.
+QByteArray tablesNested(int depth)
+{
+    return QByteArray("<table><tr><td>").repeated(depth) + "deep" + QByteArray("</td></tr></table>").repeated(depth);
+}
+
 const HelpTrap kHelpTraps[] = {
     // Opening it waited for a writer for ever, with no window.
     {"helpFileIsANamedPipe", [](const QTemporaryDir &f) { makeFifo(helpIn(f)); },
@@ -270,8 +276,7 @@ const HelpTrap kHelpTraps[] = {
     // 5000 levels (165 KB) ran Qt's layout out of stack; 2000 levels kept the program busy for minutes.
     {"twoThousandNestedTables",
      [](const QTemporaryDir &f) {
-         writeHelp(f, pageAround(QByteArray("<table><tr><td>").repeated(2000) + "deep" +
-                                 QByteArray("</td></tr></table>").repeated(2000)));
+         writeHelp(f, pageAround(tablesNested(2000)));
      },
      "cannot be shown: its elements nest more than 32 deep, more than the viewer lays out safely."},
     // Shallow, but items in one list take time that grows with the square of their number.
@@ -303,8 +308,7 @@ const HelpTrap kHelpTraps[] = {
     // Few elements, but each level of tables doubles the time to lay the page out.
     {"tablesNestedFiveDeep",
      [](const QTemporaryDir &f) {
-         writeHelp(f, pageAround(QByteArray("<table><tr><td>").repeated(5) + "deep" +
-                                 QByteArray("</td></tr></table>").repeated(5)));
+         writeHelp(f, pageAround(tablesNested(5)));
      },
      "cannot be shown: its tables nest more than 4 deep, more than the viewer lays out in good time."},
     // Parsing each level takes time that grows with the depth.

@@ -7,14 +7,7 @@
 
 #include <QRegularExpression>
 
-#include <sys/stat.h>
-
 namespace {
-
-void setMode(const QString &path, mode_t mode)
-{
-    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0) << qPrintable(path);
-}
 
 TEST(ProgramFolderTest, AWritableExecutableFolderIsTheProgramFolder)
 {

@@ -93,11 +93,6 @@ void fillDiskAfter1000Bytes()
     ::setrlimit(RLIMIT_FSIZE, &limit);
 }
 
-void setMode(const QString &path, mode_t mode)
-{
-    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0) << qPrintable(path);
-}
-
 ino_t inodeOf(const QString &path)
 {
     struct stat status {};

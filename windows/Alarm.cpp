@@ -367,8 +367,8 @@ void Alarm::bringToFront()
 
 void Alarm::repaintNow()
 {
-    // A window painted before the window manager has mapped it again stays black through the whole blocking
-    // sound: wait, within a bound, for its expose event, which paints it.
+    // A window painted before the window manager has mapped it again shows black while its first sound starts:
+    // wait, within a bound, for its expose event, which paints it.
     if (m_awaitingExpose) {
         QEventLoop wait;
         m_exposeWait = &wait;

@@ -33,10 +33,11 @@ public:
     AlarmController &controller() { return m_controller; }
     QColor background() const;
 
-    // AlarmView
-    QWindow *nativeWindow() override;
     // Whether the settings could not be saved as the program was left (the failure was reported).
     bool leftUnsaved() const { return m_leftUnsaved; }
+
+    // AlarmView
+    QWindow *nativeWindow() override;
     void fillTimeLists(const QStringList &hours, const QStringList &minutes) override;
     QString hourText() const override;
     QString minuteText() const override;

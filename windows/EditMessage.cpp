@@ -15,14 +15,19 @@ namespace {
 // user types: a longer text put in by the program (from a hand-edited file) is shown and kept whole, so that
 // opening and closing the editor never cuts a message short. The box's limit is raised to that text's length
 // and follows it down as the user shortens it, never below the standard limit.
+void limitTo(QLineEdit *box, const QString &text)
+{
+    box->setMaxLength(std::max<qsizetype>(kStandardMessageLength, text.size()));
+}
+
 void holdToLimit(QLineEdit *box)
 {
-    box->setMaxLength(std::max<qsizetype>(kStandardMessageLength, box->text().size()));
+    limitTo(box, box->text());
 }
 
 void putText(QLineEdit *box, const QString &text)
 {
-    box->setMaxLength(std::max<qsizetype>(kStandardMessageLength, text.size()));
+    limitTo(box, text); // first: a box cuts a text longer than its limit
     box->setText(text);
     box->setCursorPosition(0);
 }

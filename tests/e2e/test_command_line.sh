@@ -29,7 +29,7 @@ for help in --help -h; do
     check "$help: nothing on stderr ($ERR)" test -z "$ERR"
 done
 
-version=$(sed -n 's/^project(alarm VERSION \([0-9.]*\).*/\1/p' "$E2E_ROOT/CMakeLists.txt")
+version=$(project_version)
 for option in --version -v; do
     run "$option"
     check "$option: status 0 (was $STATUS)" test "$STATUS" = 0

@@ -19,7 +19,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-version=$(sed -n 's/^project(alarm VERSION \([0-9.]*\).*/\1/p' "$E2E_ROOT/CMakeLists.txt")
+version=$(project_version)
 arch=$(dpkg --print-architecture)
 deb=$OUT/alarm_${version}_$arch.deb
 if ! check "scripts/package.sh builds alarm_${version}_$arch.deb and lintian finds no error" \

@@ -228,6 +228,9 @@ heard() {
 # Whether a stream of the program is playing into the sound server right now.
 alarm_stream_playing() { pactl list sink-inputs 2>/dev/null | grep -q 'application.name = "Alarm"'; }
 
+# The version the build gives the program, from the project's CMakeLists.txt.
+project_version() { sed -n 's/^project(alarm VERSION \([0-9.]*\).*/\1/p' "$E2E_ROOT/CMakeLists.txt"; }
+
 # field N FILE: the Nth quoted field of a record file, raw bytes.
 field() { awk -v n="$1" 'BEGIN{RS="\r\n"} NR==n' "$2" | sed 's/^"\(.*\)"$/\1/'; }
 
