@@ -25,6 +25,9 @@ constexpr pa_usec_t kBufferUsec = 50'000;
 constexpr pa_usec_t kPieceUsec = 100'000;
 // How often the waiting caller looks whether it was told to stop.
 constexpr auto kStopLook = std::chrono::milliseconds(20);
+// How long a stopped play() waits for its stream to be closed, so that the next sound never plays over what is
+// left of it. The worker ends the piece it is writing first; a server that does not answer gets no longer.
+constexpr auto kCloseWait = std::chrono::milliseconds(500);
 // Playbacks stuck in a server that does not answer each hold a thread and a connection; past this many,
 // sounds are skipped until the server answers again.
 constexpr int kMaxUnfinished = 4;
@@ -130,7 +133,8 @@ void PulseOutput::play(const Sound &sound, const std::atomic<bool> &stop)
     std::unique_lock lock(playback->mutex);
     while (!playback->finished) {
         if (stop) {
-            playback->abandoned = true; // the worker silences the stream and ends
+            playback->abandoned = true; // the worker silences the stream, closes it and ends
+            playback->finishedChanged.wait_for(lock, kCloseWait, [&] { return playback->finished; });
             return;
         }
         if (std::chrono::steady_clock::now() >= deadline) {

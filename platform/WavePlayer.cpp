@@ -176,9 +176,29 @@ struct WavePlayer::Playback {
 // How the threads reach the player: through the program's event loop, and only while the player lives.
 struct WavePlayer::Link {
     std::mutex mutex;
-    std::condition_variable threadEnded;
+    std::condition_variable changed;
     WavePlayer *player = nullptr; // null once the player is gone
     int threads = 0;
+    int playing = 0; // threads inside the output
+
+    // One sound at a time: a sound waits for the one it silenced to let go of the output, so that the two are
+    // never heard together; an output that does not let go within a second is not waited for longer. False when
+    // the sound was stopped meanwhile.
+    bool takeOutput(const std::atomic<bool> &stop)
+    {
+        std::unique_lock lock(mutex);
+        changed.wait_for(lock, std::chrono::seconds(1), [&] { return playing == 0 || stop; });
+        if (stop)
+            return false;
+        ++playing;
+        return true;
+    }
+    void releaseOutput()
+    {
+        const std::lock_guard lock(mutex);
+        --playing;
+        changed.notify_all();
+    }
 };
 
 WavePlayer::WavePlayer(SoundOutput &out, QByteArray themeBell)
@@ -193,7 +213,7 @@ WavePlayer::~WavePlayer()
     std::unique_lock lock(m_link->mutex);
     m_link->player = nullptr;
     // A thread that is still decoding a long file is left to finish on its own; it touches nothing of ours.
-    m_link->threadEnded.wait_for(lock, std::chrono::milliseconds(500), [this] { return m_link->threads == 0; });
+    m_link->changed.wait_for(lock, std::chrono::milliseconds(500), [this] { return m_link->threads == 0; });
 }
 
 void WavePlayer::play(const QByteArray &path, std::function<void()> finished)
@@ -209,12 +229,14 @@ void WavePlayer::play(const QByteArray &path, std::function<void()> finished)
     std::thread([out = &m_out, themeBell = m_themeBell, path, playback, link = m_link] {
         if (!playback->stop) {
             const std::optional<Sound> sound = decodeSoundFile(path);
-            if (!playback->stop)
+            if (link->takeOutput(playback->stop)) {
                 out->play(sound ? *sound : defaultSound(themeBell), playback->stop);
+                link->releaseOutput();
+            }
         }
         const std::lock_guard lock(link->mutex);
         --link->threads;
-        link->threadEnded.notify_all();
+        link->changed.notify_all();
         if (link->player) {
             QMetaObject::invokeMethod(
                 QCoreApplication::instance(),

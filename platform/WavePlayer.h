@@ -28,7 +28,8 @@ Sound defaultSound(const QByteArray &themeBell = kThemeBell);
 
 // The alarm's sound player: on a thread of its own, decodes the file and plays it through the output, or the
 // default sound where the file cannot be decoded, so that the program answers while a sound of minutes plays.
-// One sound at a time: play() and stop() silence the sound that plays, at once.
+// One sound at a time: play() and stop() silence the sound that plays, at once, and a new sound starts once the
+// output has let go of the one before.
 class WavePlayer : public SoundPlayer {
 public:
     explicit WavePlayer(SoundOutput &out, QByteArray themeBell = kThemeBell);

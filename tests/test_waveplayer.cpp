@@ -289,20 +289,28 @@ TEST(WavePlayTest, PlaysTheDecodedFile)
     EXPECT_EQ(out.played[0].samples, signal);
 }
 
-// An output that plays until it is told to stop (or 10 s have passed, so that a failing test ends).
+// An output that plays until it is told to stop (or 10 s have passed, so that a failing test ends), and then
+// takes a while to let go, as a sound server's stream does while it closes.
 class OutputUntilStopped : public SoundOutput {
 public:
     std::atomic<int> started{0};
     std::atomic<int> stopped{0};
+    std::atomic<int> playing{0};
+    std::atomic<int> mostAtOnce{0};
     void play(const Sound &, const std::atomic<bool> &stop) override
     {
         ++started;
+        const int now = ++playing;
+        for (int most = mostAtOnce; now > most && !mostAtOnce.compare_exchange_weak(most, now);) {
+        }
         QElapsedTimer waited;
         waited.start();
         while (!stop && waited.elapsed() < 10000)
             QThread::msleep(1);
         if (stop)
             ++stopped;
+        QThread::msleep(100);
+        --playing;
     }
 };
 
@@ -319,6 +327,7 @@ TEST(WavePlayTest, StopSilencesTheSoundAtOnceAndItNeverReportsAnEnd)
     ASSERT_TRUE(QTest::qWaitFor([&] { return out.started == 1; }, 5000));
     player.play(path, [&] { ++ends; }); // a new sound silences the one that plays
     ASSERT_TRUE(QTest::qWaitFor([&] { return out.started == 2 && out.stopped == 1; }, 5000));
+    EXPECT_EQ(out.mostAtOnce, 1) << "the new sound waits for the output to let go of the old one";
 
     QElapsedTimer stopping;
     stopping.start();
@@ -432,6 +441,17 @@ public:
         return pactl.waitForFinished(2000) && pactl.exitStatus() == QProcess::NormalExit && pactl.exitCode() == 0;
     }
 
+    // The streams this process has open on the server.
+    int alarmStreams()
+    {
+        QProcess pactl;
+        pactl.setProcessEnvironment(m_daemon.processEnvironment());
+        pactl.start("pactl", {"list", "sink-inputs"});
+        if (!pactl.waitForFinished(2000))
+            return -1;
+        return int(pactl.readAllStandardOutput().count("application.name = \"Alarm\""));
+    }
+
     // Stops the server dead, as a hung sound server would be, or lets it go on.
     bool freeze() { return ::kill(pid_t(m_daemon.processId()), SIGSTOP) == 0; }
     bool thaw() { return ::kill(pid_t(m_daemon.processId()), SIGCONT) == 0; }
@@ -537,7 +557,7 @@ TEST_F(PulseOutputTest, ServerThatStopsAnsweringHoldsPlayOnlyForTheSoundAndAGrac
     EXPECT_GT(peak(server.stopRecording()), 0.2f);
 }
 
-TEST_F(PulseOutputTest, StopSilencesTheSoundWithinAFewTensOfMilliseconds)
+TEST_F(PulseOutputTest, StopSilencesTheSoundAndClosesItsStream)
 {
     PulseServer server;
     ASSERT_TRUE(server.answers());
@@ -553,7 +573,8 @@ TEST_F(PulseOutputTest, StopSilencesTheSoundWithinAFewTensOfMilliseconds)
     sinceStop.start();
     stop = true;
     playing.join();
-    EXPECT_LT(returnedAfter, 100) << "play() returns soon after stop";
+    EXPECT_LT(returnedAfter, 300) << "play() returns soon after stop";
+    EXPECT_EQ(server.alarmStreams(), 0) << "with the stream closed: a next sound plays alone";
     // Heard well before the tone's end, once what the sink had already taken has played out: nothing more of it.
     QThread::msleep(2000);
     server.startRecording();

@@ -35,6 +35,20 @@ xdotool windowactivate --sync "$wid" # restored from the task bar to reach its m
 until_true 5 is_normal "$wid"
 menu_item alt+s p
 check "Play Sound plays the long sound" until_true 3 alarm_stream_playing
-check "the alarm rings at 07:30 while it plays" until_true 40 is_on_top "$wid"
-check "and its own sound plays, one at a time" test "$(pactl list sink-inputs | grep -c 'application.name = "Alarm"')" -le 1
+# The program's streams are counted from before the alarm goes off until 2 s after: its own sound takes over
+# from the one playing without the two ever playing together.
+alarm_streams() { pactl list sink-inputs 2>/dev/null | grep -c 'application.name = "Alarm"'; }
+most_streams=0
+on_top_since=
+deadline=$((SECONDS + 40))
+while [ "$SECONDS" -lt "$deadline" ]; do
+    streams=$(alarm_streams)
+    [ "$streams" -gt "$most_streams" ] && most_streams=$streams
+    [ -z "$on_top_since" ] && is_on_top "$wid" && on_top_since=$SECONDS
+    [ -n "$on_top_since" ] && [ $((SECONDS - on_top_since)) -ge 2 ] && break
+    sleep 0.02
+done
+check "the alarm rings at 07:30 while it plays" test -n "$on_top_since"
+check "and its own sound takes over, one at a time (at most $most_streams stream at once)" test "$most_streams" -le 1
+check "its own sound plays" alarm_stream_playing
 e2e_end

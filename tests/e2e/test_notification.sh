@@ -50,7 +50,11 @@ ring() {
     start_alarm '@2026-12-13 07:29:55'
     WID=$(wait_window '^07:30$' 10) || { check "the armed window is up" false; e2e_end; }
     check "at the alarm minute the window comes back on top" until_true 12 is_on_top "$WID"
-    check "the alarm asks for a notification" until_true 5 test "$(notify_count)" -ge "$1"
+    # Asked for after the window and its sound, so seen a moment later; a loaded machine may take seconds.
+    if ! check "the alarm asks for a notification" until_true 15 test "$(notify_count)" -ge "$1"; then
+        sed 's/^/  alarm: /' "$E2E_DIR/alarm.log"
+        calls Notify | sed 's/^/  seen: /'
+    fi
 }
 end_run() {
     wmctrl -i -c "$WID"
