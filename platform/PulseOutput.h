@@ -6,8 +6,8 @@
 class PulseOutput : public SoundOutput {
 public:
     // Returns when the sound has been played out, or soon after stop (within about a tenth of a second), the
-    // sound silenced and its stream closed. A server that cannot be reached makes it return at once (with a warning on stderr); a server that
-    // stops answering makes it return at the latest the sound's length plus two seconds after the call, leaving
-    // the stuck stream behind.
+    // sound silenced and its stream closed. A server that cannot be reached makes it return at once (with a
+    // warning on stderr); a server that stops answering makes it return at the latest the sound's length plus two
+    // seconds after the call, leaving the stuck stream behind.
     void play(const Sound &sound, const std::atomic<bool> &stop) override;
 };

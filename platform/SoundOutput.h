@@ -17,8 +17,8 @@ struct Sound {
 };
 
 // Where a decoded sound is played, on a thread of the sound player's. play() returns when the sound has finished,
-// soon after stop becomes true (the sound silenced at once and let go of, so that the next one plays alone), or at the latest the sound's length plus a short
-// grace period later if the sound server stops answering.
+// soon after stop becomes true (the sound silenced at once and let go of, so that the next one plays alone), or
+// at the latest the sound's length plus a short grace period later if the sound server stops answering.
 class SoundOutput {
 public:
     virtual ~SoundOutput() = default;

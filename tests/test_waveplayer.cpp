@@ -23,6 +23,7 @@
 #include <csignal>
 #include <cstring>
 #include <numbers>
+#include <optional>
 #include <random>
 #include <thread>
 #include <sys/stat.h>
@@ -433,23 +434,13 @@ public:
         }
     }
 
-    bool answers()
-    {
-        QProcess pactl;
-        pactl.setProcessEnvironment(m_daemon.processEnvironment());
-        pactl.start("pactl", {"info"});
-        return pactl.waitForFinished(2000) && pactl.exitStatus() == QProcess::NormalExit && pactl.exitCode() == 0;
-    }
+    bool answers() { return pactl({"info"}).has_value(); }
 
-    // The streams this process has open on the server.
+    // The streams this process has open on the server (-1 when the server cannot be asked).
     int alarmStreams()
     {
-        QProcess pactl;
-        pactl.setProcessEnvironment(m_daemon.processEnvironment());
-        pactl.start("pactl", {"list", "sink-inputs"});
-        if (!pactl.waitForFinished(2000))
-            return -1;
-        return int(pactl.readAllStandardOutput().count("application.name = \"Alarm\""));
+        const std::optional<QByteArray> listed = pactl({"list", "sink-inputs"});
+        return listed ? int(listed->count("application.name = \"Alarm\"")) : -1;
     }
 
     // Stops the server dead, as a hung sound server would be, or lets it go on.
@@ -490,6 +481,17 @@ public:
     }
 
 private:
+    // What pactl prints for the arguments, or nothing when it fails.
+    std::optional<QByteArray> pactl(const QStringList &arguments)
+    {
+        QProcess pactl;
+        pactl.setProcessEnvironment(m_daemon.processEnvironment());
+        pactl.start("pactl", arguments);
+        if (!pactl.waitForFinished(2000) || pactl.exitStatus() != QProcess::NormalExit || pactl.exitCode() != 0)
+            return std::nullopt;
+        return pactl.readAllStandardOutput();
+    }
+
     QTemporaryDir m_dir;
     QByteArray m_socket;
     ScopedEnvironment m_pulseServer;

@@ -37,7 +37,6 @@ menu_item alt+s p
 check "Play Sound plays the long sound" until_true 3 alarm_stream_playing
 # The program's streams are counted from before the alarm goes off until 2 s after: its own sound takes over
 # from the one playing without the two ever playing together.
-alarm_streams() { pactl list sink-inputs 2>/dev/null | grep -c 'application.name = "Alarm"'; }
 most_streams=0
 on_top_since=
 deadline=$((SECONDS + 40))

@@ -8,7 +8,6 @@ e2e_begin
 
 sox -q -n -r 22050 -c 1 "$PROG/twenty.wav" synth 20 sine 660 vol 0.5
 sox -q -n -r 22050 -c 1 "$PROG/sixty.wav" synth 60 sine 550 vol 0.5
-alarm_streams() { pactl list sink-inputs 2>/dev/null | grep -c 'application.name = "Alarm"'; }
 # ms_until COMMAND...: milliseconds until the command holds (polled every 10 ms, at most 10 s).
 ms_until() {
     local start=$(date +%s%N)

@@ -225,8 +225,9 @@ heard() {
     return 1
 }
 
-# Whether a stream of the program is playing into the sound server right now.
-alarm_stream_playing() { pactl list sink-inputs 2>/dev/null | grep -q 'application.name = "Alarm"'; }
+# How many streams of the program are playing into the sound server right now, and whether there is one.
+alarm_streams() { pactl list sink-inputs 2>/dev/null | grep -c 'application.name = "Alarm"'; }
+alarm_stream_playing() { [ "$(alarm_streams)" -gt 0 ]; }
 
 # The version the build gives the program, from the project's CMakeLists.txt.
 project_version() { sed -n 's/^project(alarm VERSION \([0-9.]*\).*/\1/p' "$E2E_ROOT/CMakeLists.txt"; }
