@@ -36,9 +36,7 @@ main_window_up() {
 # start_limited COMMAND...: starts the program in its folder under a wrapper command, its clock at 07:29:45.
 start_limited() {
     mark_case_log
-    (cd "$PROG" && exec env "LD_PRELOAD=$FAKETIME_LIB" 'FAKETIME=@2026-12-13 07:29:45' FAKETIME_DONT_FAKE_MONOTONIC=1 \
-        "$@" "$PROG/alarm" >>"$E2E_DIR/alarm.log" 2>&1) &
-    ALARM_PID=$!
+    launch_alarm "LD_PRELOAD=$FAKETIME_LIB" 'FAKETIME=@2026-12-13 07:29:45' FAKETIME_DONT_FAKE_MONOTONIC=1 "$@"
 }
 
 # close_report WHAT: the error report's message box is on screen; closes it.

@@ -48,8 +48,14 @@ write_settings() {
 # timed wait, and one on a faked monotonic clock never ends.
 start_alarm() {
     local fake=()
-    [ -n "${1:-}" ] && fake=(env "LD_PRELOAD=$FAKETIME_LIB" "FAKETIME=$1" FAKETIME_DONT_FAKE_MONOTONIC=1)
-    (cd "${ALARM_CWD:-$PROG}" && exec "${fake[@]}" "$PROG/alarm" >>"$E2E_DIR/alarm.log" 2>&1) &
+    [ -n "${1:-}" ] && fake=("LD_PRELOAD=$FAKETIME_LIB" "FAKETIME=$1" FAKETIME_DONT_FAKE_MONOTONIC=1)
+    launch_alarm "${fake[@]}"
+}
+
+# launch_alarm [VAR=VALUE...] [WRAPPER COMMAND...]: starts the program in its folder through env with these
+# words, its output in alarm.log.
+launch_alarm() {
+    (cd "${ALARM_CWD:-$PROG}" && exec env "$@" "$PROG/alarm" >>"$E2E_DIR/alarm.log" 2>&1) &
     ALARM_PID=$!
 }
 
@@ -57,9 +63,8 @@ start_alarm() {
 # set_clock can set anew while the program runs (as a clock set by hand or by NTP, or a machine waking up).
 start_alarm_on_clock() {
     set_clock "$1"
-    (cd "${ALARM_CWD:-$PROG}" && exec env "LD_PRELOAD=$FAKETIME_LIB" "FAKETIME_TIMESTAMP_FILE=$E2E_DIR/faketime" \
-        FAKETIME_NO_CACHE=1 FAKETIME_DONT_FAKE_MONOTONIC=1 "$PROG/alarm" >>"$E2E_DIR/alarm.log" 2>&1) &
-    ALARM_PID=$!
+    launch_alarm "LD_PRELOAD=$FAKETIME_LIB" "FAKETIME_TIMESTAMP_FILE=$E2E_DIR/faketime" FAKETIME_NO_CACHE=1 \
+        FAKETIME_DONT_FAKE_MONOTONIC=1
 }
 
 # set_clock 'YYYY-MM-DD HH:MM:SS': the time the program's clock shows from now on.
