@@ -10,6 +10,10 @@
 namespace {
 // How the clock and the alarm time read: hours and minutes, on a 24-hour clock.
 const QString kClockFormat = QStringLiteral("HH:mm");
+// An alarm that goes off this long or longer after its time is said to be late. One seen by no look in its
+// minute is always that late, but for the minute the clock skips as summer time begins, which rings on time as
+// the clock jumps over it.
+constexpr qint64 kLateAfterMs = 60 * 1000;
 
 // Turning on a timer that is already on leaves its countdown alone.
 void turnOn(QTimer &timer)
@@ -74,10 +78,13 @@ void AlarmController::StartUp(const AlarmSettings &loaded)
     m_view.setMinuteText(decodeText(loaded.minute));
     m_view.setMessageText(messageFromField(loaded.message));
 
+    // A set alarm is looked for from the start: a minute that passes while the start screen shows still rings.
+    if (m_state.AlarmSet == "Yes")
+        m_lastLook = m_services.clock->now();
     m_view.showStartScreen(m_state.ShowInfo != "No");
 
     if (m_state.AlarmSet == "Yes") {
-        watchTheTime();
+        keepLooking();
         m_view.setCaption(alarmTime());
         m_view.showMinimised();
     } else {
@@ -99,7 +106,7 @@ void AlarmController::ResetAlarm()
 {
     m_state.AlarmSet = "No";
     m_view.setCaption(QStringLiteral("Not Set"));
-    Timer1.stop();
+    stopLooking();
     Timer2.stop();
     Timer4.stop();
     m_view.setBackground(Colours::lightGrey);
@@ -114,8 +121,11 @@ void AlarmController::ArmAlarm()
 {
     m_view.setCaption(alarmTime());
     m_state.AlarmSet = "Yes";
+    // Looked for from now, a time already past waits for tomorrow. From before the save: an alarm whose save
+    // fails is still set, and rings even if its minute passes while the report of the failure is open.
+    m_lastLook = m_services.clock->now();
     SaveSettings();
-    watchTheTime();
+    keepLooking();
     m_view.showMinimised();
 }
 
@@ -182,12 +192,21 @@ void AlarmController::cancelAlarm()
     m_view.setSetButtonVisible(true);
 }
 
+void AlarmController::alarmTimeChosen()
+{
+    if (m_state.AlarmSet != "Yes")
+        return;
+    m_view.setCaption(alarmTime());
+    SaveSettings();
+}
+
 void AlarmController::leaveTopThen(const std::function<void()> &openWindow)
 {
     m_services.order->clearTopmost(m_view.nativeWindow());
     openWindow();
 }
 
+// The check looks again from its last look when it resumes: a minute that passed meanwhile rings then, late.
 void AlarmController::PauseTimeCheck()
 {
     Timer1.stop();
@@ -196,43 +215,44 @@ void AlarmController::PauseTimeCheck()
 void AlarmController::ResumeTimeCheck()
 {
     if (m_state.AlarmSet == "Yes")
-        watchTheTime();
+        keepLooking();
 }
 
-// The time check starts looking from now: a time already past waits for tomorrow.
-void AlarmController::watchTheTime()
+void AlarmController::keepLooking()
 {
-    m_lastLook = m_services.clock->now();
+    if (!m_lastLook.isValid())
+        m_lastLook = m_services.clock->now();
     turnOn(Timer1);
+}
+
+void AlarmController::stopLooking()
+{
+    Timer1.stop();
+    m_lastLook = QDateTime();
 }
 
 void AlarmController::Timer1_Timer()
 {
     const QDateTime now = m_services.clock->now();
-    if (alarmTime() == now.time().toString(kClockFormat)) {
-        goOff({});
-    } else if (const std::optional<QDateTime> due = missedSinceLastLook(now)) {
-        goOff(*due);
-    }
+    const std::optional<TimeReached> missed = missedSinceLastLook(now);
     m_lastLook = now;
+    if (alarmTime() == now.time().toString(kClockFormat))
+        goOff(std::nullopt);
+    else if (missed)
+        goOff(missed);
 }
 
-std::optional<QDateTime> AlarmController::missedSinceLastLook(const QDateTime &now) const
+std::optional<TimeReached> AlarmController::missedSinceLastLook(const QDateTime &now) const
 {
     // Only a time the clock can show: "7" in the hour box never matches, late or not.
     static const QRegularExpression clockFace(QStringLiteral("^([01][0-9]|2[0-3]):[0-5][0-9]$"));
     const QString time = alarmTime();
     if (!m_lastLook.isValid() || !clockFace.match(time).hasMatch())
         return std::nullopt;
-    QDateTime due(now.date(), QTime::fromString(time, kClockFormat));
-    if (due > now)
-        due = due.addDays(-1);
-    if (m_lastLook < due && due <= now)
-        return due;
-    return std::nullopt;
+    return lastReached(QTime::fromString(time, kClockFormat), m_lastLook, now);
 }
 
-void AlarmController::goOff(const QDateTime &due)
+void AlarmController::goOff(const std::optional<TimeReached> &missed)
 {
     m_services.order->setTopmost(m_view.nativeWindow());
     m_view.setCancelButtonVisible(true);
@@ -242,8 +262,9 @@ void AlarmController::goOff(const QDateTime &due)
     else
         Timer4.stop();
     turnOn(Timer2);
-    Timer1.stop();
-    const QString lateNote = due.isValid() ? this->lateNote(due) : QString();
+    stopLooking();
+    const bool late = missed && missed->instant.msecsTo(m_services.clock->now()) >= kLateAfterMs;
+    const QString lateNote = late ? this->lateNote(missed->day) : QString();
     QString description = QStringLiteral("Alarm ringing for %1: %2").arg(alarmTime(), m_view.messageText());
     if (!lateNote.isEmpty())
         description += QStringLiteral(" (%1)").arg(lateNote);
@@ -259,12 +280,13 @@ void AlarmController::goOff(const QDateTime &due)
         m_services.notifier->showRinging(alarmTime(), m_view.messageText(), lateNote);
 }
 
-QString AlarmController::lateNote(const QDateTime &due) const
+QString AlarmController::lateNote(const QDate &dueDay) const
 {
-    const QString time = due.toString(kClockFormat);
-    if (due.date() == m_services.clock->now().date())
+    const QString time = alarmTime();
+    if (dueDay == m_services.clock->now().date())
         return QStringLiteral("Late: it was due at %1.").arg(time);
-    return QStringLiteral("Late: it was due at %1 on %2.").arg(time, QLocale().toString(due.date(), QStringLiteral("dddd d MMMM")));
+    return QStringLiteral("Late: it was due at %1 on %2.")
+        .arg(time, QLocale().toString(dueDay, QStringLiteral("dddd d MMMM")));
 }
 
 void AlarmController::Timer2_Timer()

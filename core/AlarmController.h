@@ -8,6 +8,7 @@
 #include "core/Settings.h"
 #include "core/SoundChoice.h"
 #include "core/StandardMessages.h"
+#include "core/TimeOfDay.h"
 
 #include <QObject>
 #include <QTimer>
@@ -41,6 +42,9 @@ public:
     void Command1_Click(); // Set Alarm button
     void mnuset_Click();   // Set Alarm menu item: arms without resetting first
     void cancelAlarm();    // Cancel Alarm button and menu item
+    // The user chose another hour or minute in the window: a set alarm moves to that time, so that its caption,
+    // the settings file and the time it rings at agree.
+    void alarmTimeChosen();
     void mnup1_Click();
     void mnup2_Click();
     void mnup3_Click();
@@ -59,14 +63,18 @@ public:
     QTimer &timer(int number);
 
 private:
-    // due: when an alarm that goes off late was due; invalid for one on time.
-    void goOff(const QDateTime &due);
-    // The last time the alarm minute began before now, if that lies after the time check's last look: the
-    // minute passed while no look fell in it (the machine slept, the clock was set forward, the program was busy).
-    std::optional<QDateTime> missedSinceLastLook(const QDateTime &now) const;
+    // missed: when the clock reached the alarm time unseen, for an alarm that did not go off at a look in its
+    // minute; nothing for one that did.
+    void goOff(const std::optional<TimeReached> &missed);
+    // When the clock last reached the alarm time, if that was after the time check's last look: the minute passed
+    // while no look fell in it (the machine slept, the clock was set forward, a window paused the check).
+    std::optional<TimeReached> missedSinceLastLook(const QDateTime &now) const;
     // What the ringing window and the notification say of an alarm that goes off late.
-    QString lateNote(const QDateTime &due) const;
-    void watchTheTime();
+    QString lateNote(const QDate &dueDay) const;
+    // The time check looks from the time of the previous look, or from now when it was not looking: a minute
+    // that passed while the check was paused still rings.
+    void keepLooking();
+    void stopLooking();
     void setRepeatMode(const char *mode);
 
     ALARM1 &m_state;
@@ -79,5 +87,7 @@ private:
     QTimer Timer2;
     QTimer Timer3;
     QTimer Timer4;
-    QDateTime m_lastLook; // when the time check last looked at the clock
+    // When the time check last looked at the clock, or began to look; invalid while it does not look (not set,
+    // ringing).
+    QDateTime m_lastLook;
 };

@@ -16,7 +16,10 @@ class FakeClock : public Clock {
 public:
     QDate date{2026, 12, 13};
     QTime time{7, 29, 0};
-    QDateTime now() const override { return QDateTime(date, time); }
+    // A real instant in place of the date and time while it is valid, for a clock that reads the same time twice
+    // (the night summer time ends).
+    QDateTime instant;
+    QDateTime now() const override { return instant.isValid() ? instant : QDateTime(date, time); }
 };
 
 // The files the alarm asked to hear, in order. A sound plays until the test ends it (finish) or the program
@@ -83,7 +86,13 @@ public:
 class RecordingErrors : public FileErrors {
 public:
     QStringList reported;
-    void report(const QString &message) override { reported << message; }
+    std::function<void()> whileShown; // what happens while the user has not yet closed the report
+    void report(const QString &message) override
+    {
+        reported << message;
+        if (whileShown)
+            whileShown();
+    }
 };
 
 struct FakeServices {
@@ -123,8 +132,13 @@ public:
     void setPlaySoundEnabled(bool) override {}
     void setClockLabel(const QString &text) override { m_log << "label " + text; }
     void setRingingDescription(const QString &text) override { description = text; }
-    void showStartScreen(bool) override {}
+    void showStartScreen(bool) override
+    {
+        if (whileStartScreenShows)
+            whileStartScreenShows();
+    }
 
+    std::function<void()> whileStartScreenShows;
     QString hour = "07", minute = "30", message = "Wake up";
     QString description; // why the window rings, as assistive technology and the window's help text say it
 

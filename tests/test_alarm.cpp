@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
+#include <QWheelEvent>
 
 namespace {
 
@@ -98,6 +99,42 @@ TEST_F(AlarmTest, StoredTimeIsTheCurrentItemOfEachList)
     QTest::keyClick(minute, Qt::Key_Up);
     EXPECT_EQ(hour->currentText(), "07");
     EXPECT_EQ(minute->currentText(), "14");
+}
+
+// A wheel turned over a box on the way elsewhere moves no alarm; in the box the user works in, it moves the alarm,
+// and the caption, the file and the time it rings at go with it. So do the arrow keys.
+TEST_F(AlarmTest, TheWheelTurnsOnlyTheTimeBoxThatHasTheFocusAndASetAlarmFollowsItsBoxes)
+{
+    dir.writeSettings("Yes", "07", "30");
+    Alarm &w = start();
+    w.showNormal();
+    QApplication::setActiveWindow(&w);
+    auto *hour = control<QComboBox>("Combo1"), *minute = control<QComboBox>("Combo2");
+    const auto turnWheelUp = [](QWidget *box) {
+        const QPointF middle = QRectF(box->rect()).center();
+        QWheelEvent wheel(middle, box->mapToGlobal(middle), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(box, &wheel);
+    };
+
+    control<LimitedTextEdit>("Text1")->setFocus();
+    turnWheelUp(hour);
+    turnWheelUp(minute->lineEdit());
+    EXPECT_EQ(hour->currentText(), "07");
+    EXPECT_EQ(minute->currentText(), "30");
+    EXPECT_EQ(w.windowTitle(), "07:30");
+
+    hour->setFocus();
+    turnWheelUp(hour);
+    EXPECT_EQ(hour->currentText(), "06");
+    minute->setFocus();
+    QTest::keyClick(minute, Qt::Key_Down);
+    EXPECT_EQ(w.windowTitle(), "06:31");
+    EXPECT_EQ(dir.fields("alarm.dat").mid(1, 2), (QList<QByteArray>{"06", "31"}));
+    ringAt(QTime(7, 30));
+    EXPECT_TRUE(fakes.sound.played.isEmpty());
+    ringAt(QTime(6, 31));
+    EXPECT_EQ(fakes.sound.played.size(), 1);
 }
 
 TEST_F(AlarmTest, StartUpRemovesWhatAKilledSaveLeftBehind)

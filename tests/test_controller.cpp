@@ -6,8 +6,13 @@
 #include "core/AlarmController.h"
 #include "core/Colours.h"
 
+#include <QRegularExpression>
+
+#include <ctime>
+
 namespace {
 
+// Started with an alarm set for 07:30 at 07:29 on 13 December.
 class ControllerTest : public testing::Test {
 protected:
     ControllerTest()
@@ -17,13 +22,28 @@ protected:
         services.order = &order;
         controller = std::make_unique<AlarmController>(state, view, services, dir.path());
         dir.writeSettings("Yes");
+    }
+    void SetUp() override { startUp(); }
+    void startUp()
+    {
         controller->StartUp(*LoadSettings(dir.path(), fakes.errors));
         log.clear();
+    }
+    // A tick of the time check, when it is on.
+    void tick()
+    {
+        if (controller->timer(1).isActive())
+            controller->Timer1_Timer();
     }
     void tickAt(const QTime &time)
     {
         fakes.clock.time = time;
-        controller->Timer1_Timer();
+        tick();
+    }
+    QString lateNote() const
+    {
+        static const QRegularExpression note(QStringLiteral(" \\((Late: .*)\\)$"));
+        return note.match(view.description).captured(1);
     }
 
     ProgramDir dir;
@@ -63,10 +83,33 @@ TEST_F(ControllerTest, SetResetsThenArmsSavesAndMinimises)
     EXPECT_EQ(dir.fields("alarm.dat").mid(1, 4), (QList<QByteArray>{"08", "05", "Wake up", "Yes"}));
 }
 
-// ---- A minute that no look of the time check fell in ---------------------------------------------------------
+// ---- A minute that no look of the time check fell in, and the nights the clock changes ---------------------------
+
+// The local clock of a zone with summer time, for the length of a test.
+class LocalZone {
+public:
+    explicit LocalZone(const char *zone) : m_hadZone(qEnvironmentVariableIsSet("TZ")), m_oldZone(qgetenv("TZ"))
+    {
+        qputenv("TZ", zone);
+        tzset();
+    }
+    ~LocalZone()
+    {
+        if (m_hadZone)
+            qputenv("TZ", m_oldZone);
+        else
+            qunsetenv("TZ");
+        tzset();
+    }
+
+private:
+    bool m_hadZone;
+    QByteArray m_oldZone;
+};
 
 struct MissedMinute {
     const char *name;
+    const char *alarm;
     QDateTime armedAt;
     QList<QDateTime> looks; // each look of the time check, in order
     int ringsAtLook;        // the look at which it goes off, -1 for none
@@ -78,45 +121,75 @@ void PrintTo(const MissedMinute &c, std::ostream *os)
     *os << c.name;
 }
 
+// A time in December, which the local clock reads once.
 QDateTime at(int day, int hour, int minute, int second = 0)
 {
     return QDateTime(QDate(2026, 12, day), QTime(hour, minute, second));
 }
 
+// An instant of 2026 given in UTC, for the nights the clock changes; the test reads it on the local clock. In
+// Berlin, summer time begins at 01:00 UTC on 29 March (02:00 CET becomes 03:00 CEST) and ends at 01:00 UTC on
+// 25 October (03:00 CEST becomes 02:00 CET).
+QDateTime utc(int month, int day, int hour, int minute, int second = 0, int ms = 0)
+{
+    return QDateTime(QDate(2026, month, day), QTime(hour, minute, second, ms), Qt::UTC);
+}
+
 const MissedMinute kMissedMinutes[] = {
-    {"onTime", at(13, 7, 0), {at(13, 7, 29, 59), at(13, 7, 30, 0)}, 1, ""},
+    {"onTime", "07:30", at(13, 7, 0), {at(13, 7, 29, 59), at(13, 7, 30, 0)}, 1, ""},
     // The machine slept from 07:29:50 until 08:15; a clock set forward over the minute looks the same.
-    {"sleptThroughTheMinute", at(13, 7, 0), {at(13, 7, 29, 50), at(13, 8, 15)}, 1, "Late: it was due at 07:30."},
-    {"sleptForDays", at(11, 7, 40), {at(11, 7, 41), at(14, 9, 0)}, 1, "Late: it was due at 07:30."},
-    {"sleptOverMidnight", at(12, 23, 0), {at(12, 23, 1), at(13, 9, 0)}, 1, "Late: it was due at 07:30."},
-    {"wokeOnTheDayAfter", at(12, 7, 40), {at(12, 7, 41), at(13, 7, 10), at(13, 7, 31)}, 2,
+    {"sleptThroughTheMinute", "07:30", at(13, 7, 0), {at(13, 7, 29, 50), at(13, 8, 15)}, 1,
+     "Late: it was due at 07:30."},
+    {"sleptForDays", "07:30", at(11, 7, 40), {at(11, 7, 41), at(14, 9, 0)}, 1, "Late: it was due at 07:30."},
+    {"sleptOverMidnight", "07:30", at(12, 23, 0), {at(12, 23, 1), at(13, 9, 0)}, 1, "Late: it was due at 07:30."},
+    {"wokeOnTheDayAfter", "07:30", at(12, 7, 40), {at(12, 7, 41), at(13, 7, 10), at(13, 7, 31)}, 2,
      "Late: it was due at 07:30."},
     // Armed for a time already past: tomorrow, as before.
-    {"armedAfterTheTime", at(13, 7, 31), {at(13, 7, 31, 10), at(13, 23, 59), at(14, 7, 29, 59), at(14, 7, 30)}, 3,
-     ""},
+    {"armedAfterTheTime", "07:30", at(13, 7, 31), {at(13, 7, 31, 10), at(13, 23, 59), at(14, 7, 29, 59), at(14, 7, 30)},
+     3, ""},
     // A clock set back never rings twice, nor rings for a minute it jumped back over.
-    {"clockSetBack", at(13, 7, 0), {at(13, 7, 20), at(13, 6, 0), at(13, 7, 29)}, -1, ""},
+    {"clockSetBack", "07:30", at(13, 7, 20), {at(13, 7, 21), at(13, 6, 0), at(13, 7, 29)}, -1, ""},
+
+    // Summer time begins: a minute of the hour the clock skips rings as the clock jumps over it, on time.
+    {"skippedMinute", "02:30", utc(3, 29, 0, 0), {utc(3, 29, 0, 59, 59, 950), utc(3, 29, 1, 0, 0, 50)}, 1, ""},
+    {"skippedMinuteSleptOver", "02:30", utc(3, 29, 0, 40), {utc(3, 29, 0, 50), utc(3, 29, 1, 40)}, 1,
+     "Late: it was due at 02:30."},
+    {"skippedMinuteArmedAfterTheJump", "02:30", utc(3, 29, 1, 10),
+     {utc(3, 29, 1, 20), utc(3, 30, 0, 29, 59, 950), utc(3, 30, 0, 30, 0, 50)}, 2, ""},
+    // Summer time ends: the clock reads 02:00 to 02:59 twice. One arming rings once, in the pass it falls due in.
+    {"repeatedHourFirstPass", "02:15", utc(10, 25, 0, 10), {utc(10, 25, 0, 15, 0, 50), utc(10, 25, 1, 15, 0, 50)}, 0,
+     ""},
+    {"repeatedHourArmedInTheSecondPass", "02:15", utc(10, 25, 1, 10), {utc(10, 25, 1, 11), utc(10, 25, 1, 20)}, 1,
+     "Late: it was due at 02:15."},
+    {"repeatedHourSleptOverBothPasses", "02:15", utc(10, 25, 0, 10), {utc(10, 25, 0, 11), utc(10, 25, 1, 20)}, 1,
+     "Late: it was due at 02:15."},
+    {"repeatedHourArmedAfterTheFirstPass", "02:15", utc(10, 25, 0, 20),
+     {utc(10, 25, 1, 14, 59, 950), utc(10, 25, 1, 15, 0, 50)}, 1, ""},
 };
 
-class MissedMinuteTest : public ControllerTest, public testing::WithParamInterface<MissedMinute> {};
+class MissedMinuteTest : public ControllerTest, public testing::WithParamInterface<MissedMinute> {
+protected:
+    LocalZone zone{"Europe/Berlin"};
+};
 
-TEST_P(MissedMinuteTest, GoesOffLateOnceWhenItsMinutePassedUnseen)
+TEST_P(MissedMinuteTest, GoesOffOnceInTheMinuteOrLateWhenItsMinutePassedUnseen)
 {
     const MissedMinute c = GetParam();
-    fakes.clock.date = c.armedAt.date();
-    fakes.clock.time = c.armedAt.time();
+    const QStringList alarm = QString(c.alarm).split(':');
+    view.hour = alarm[0];
+    view.minute = alarm[1];
+    fakes.clock.instant = c.armedAt.toLocalTime();
     controller->mnuset_Click();
     for (int look = 0; look < c.looks.size(); ++look) {
         SCOPED_TRACE(look);
-        fakes.clock.date = c.looks[look].date();
-        tickAt(c.looks[look].time());
+        fakes.clock.instant = c.looks[look].toLocalTime();
+        tick();
         EXPECT_EQ(fakes.sound.played.size(), look >= c.ringsAtLook && c.ringsAtLook >= 0 ? 1 : 0);
     }
     if (c.ringsAtLook < 0)
         return;
-    EXPECT_EQ(view.description.endsWith(QStringLiteral(" (%1)").arg(c.lateNote)), *c.lateNote != 0)
-        << view.description.toStdString();
-    EXPECT_TRUE(log.contains("caption 07:30")) << "the caption stays the alarm time";
+    EXPECT_EQ(lateNote(), c.lateNote) << view.description.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("caption ") + c.alarm)) << "the caption stays the alarm time";
 }
 
 INSTANTIATE_TEST_SUITE_P(Controller, MissedMinuteTest, testing::ValuesIn(kMissedMinutes),
@@ -136,14 +209,87 @@ TEST_F(ControllerTest, AnAlarmDueOnAnEarlierDaySaysWhichDay)
         << view.description.toStdString();
 }
 
-TEST_F(ControllerTest, AMinuteMissedWhileTheInformationWindowWasOpenIsNotRungLate)
+// ---- A window left open over the alarm minute ------------------------------------------------------------------
+
+TEST_F(ControllerTest, AMinuteThatPassedWhileTheCheckWasPausedRingsLateWhenItResumes)
 {
     tickAt(QTime(7, 29));
-    controller->PauseTimeCheck();
+    controller->PauseTimeCheck(); // the information window opens
+    tickAt(QTime(7, 30, 30));
+    EXPECT_TRUE(fakes.sound.played.isEmpty()) << "nothing goes off while the check is paused";
     fakes.clock.time = QTime(7, 31);
     controller->ResumeTimeCheck();
+    controller->ResumeTimeCheck(); // OK resumes it, and so does the window's closing
     tickAt(QTime(7, 31, 1));
+    EXPECT_EQ(fakes.sound.played.size(), 1);
+    EXPECT_EQ(lateNote(), "Late: it was due at 07:30.");
+}
+
+TEST_F(ControllerTest, ResumedWhileRingingItRingsAgainOnlyInTheAlarmMinute)
+{
+    for (const QTime &closedAt : {QTime(7, 45), QTime(7, 30, 40)}) {
+        SCOPED_TRACE(closedAt.toString().toStdString());
+        controller->mnuset_Click();
+        tickAt(QTime(7, 30));
+        const qsizetype rung = fakes.sound.played.size();
+        controller->PauseTimeCheck();
+        fakes.clock.time = closedAt;
+        controller->ResumeTimeCheck();
+        tickAt(closedAt.addMSecs(100));
+        EXPECT_EQ(fakes.sound.played.size() - rung, closedAt.minute() == 30 ? 1 : 0);
+        fakes.clock.time = QTime(7, 29);
+    }
+}
+
+class StartUpTest : public ControllerTest {
+protected:
+    void SetUp() override {}
+};
+
+TEST_F(StartUpTest, AMinuteThatPassesWhileTheStartScreenShowsRingsLateWhenItCloses)
+{
+    view.whileStartScreenShows = [this] { fakes.clock.time = QTime(7, 35); };
+    startUp();
+    tickAt(QTime(7, 35, 1));
+    EXPECT_EQ(fakes.sound.played.size(), 1);
+    EXPECT_EQ(lateNote(), "Late: it was due at 07:30.");
+}
+
+TEST_F(ControllerTest, AnAlarmWhoseSaveFailedRingsThoughItsMinutePassedWhileTheReportWasOpen)
+{
+    QFile::remove(dir.file("alarm.dat"));
+    ASSERT_TRUE(QDir().mkdir(dir.file("alarm.dat")));
+    fakes.errors.whileShown = [this] { fakes.clock.time = QTime(7, 40); };
+    controller->Command1_Click();
+    ASSERT_EQ(fakes.errors.reported.size(), 1);
+    tickAt(QTime(7, 40, 1));
+    EXPECT_EQ(fakes.sound.played.size(), 1);
+    EXPECT_EQ(lateNote(), "Late: it was due at 07:30.");
+}
+
+// ---- The alarm time chosen again while the alarm is set --------------------------------------------------------
+
+TEST_F(ControllerTest, ASetAlarmMovesToTheTimeChosenInItsBoxes)
+{
+    view.hour = "08";
+    controller->alarmTimeChosen();
+    EXPECT_EQ(log, QStringList({"caption 08:30"}));
+    EXPECT_EQ(dir.fields("alarm.dat").mid(1, 4), (QList<QByteArray>{"08", "30", "Wake up", "Yes"}));
+    tickAt(QTime(7, 30));
     EXPECT_TRUE(fakes.sound.played.isEmpty());
+    tickAt(QTime(8, 30));
+    EXPECT_EQ(fakes.sound.played.size(), 1);
+}
+
+TEST_F(ControllerTest, AnAlarmNotSetStaysAsItIsWhenATimeIsChosen)
+{
+    controller->cancelAlarm();
+    const QByteArray saved = dir.read("alarm.dat");
+    log.clear();
+    view.hour = "08";
+    controller->alarmTimeChosen();
+    EXPECT_TRUE(log.isEmpty());
+    EXPECT_EQ(dir.read("alarm.dat"), saved);
 }
 
 TEST_F(ControllerTest, AnHourThatIsNoClockTimeNeverRingsLateEither)

@@ -32,9 +32,12 @@ constexpr int kMessageLimit = 2000;
 constexpr int kExposeWaitMs = 500;
 
 // An hour or minute box: picks from its list and shows any text the settings file held, but takes no typing.
+// It takes the mouse wheel only once the user works in it (it has the focus): a wheel turned over it on the way
+// elsewhere would move a set alarm.
 QComboBox *makeTimeBox(QWidget *parent)
 {
     auto *box = new QComboBox(parent);
+    box->setFocusPolicy(Qt::StrongFocus);
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
     box->setCompleter(nullptr);
@@ -170,6 +173,11 @@ void Alarm::createControls()
     for (QWidget *textBox : QWidgetList{Combo1, Combo1->lineEdit(), Combo2, Combo2->lineEdit(), Text1})
         letMenuShortcutsWin(textBox);
 
+    for (QComboBox *timeBox : {Combo1, Combo2}) {
+        timeBox->installEventFilter(this); // the wheel only with the focus
+        // activated: chosen by the user, from the list, with the keys or the wheel; not set by the program.
+        connect(timeBox, &QComboBox::activated, &m_controller, &AlarmController::alarmTimeChosen);
+    }
     connect(Command1, &QPushButton::clicked, &m_controller, &AlarmController::Command1_Click);
     connect(Command2, &QPushButton::clicked, &m_controller, &AlarmController::cancelAlarm);
     setTabOrder(Combo1, Combo2);
@@ -319,6 +327,9 @@ bool Alarm::eventFilter(QObject *watched, QEvent *event)
             mnudisplay_Click();
             return true;
         }
+    } else if ((watched == Combo1 || watched == Combo2) && event->type() == QEvent::Wheel &&
+               !static_cast<QWidget *>(watched)->hasFocus()) {
+        return true;
     } else if (event->type() == QEvent::ShortcutOverride &&
                isEnabledMenuShortcut(QKeySequence(static_cast<QKeyEvent *>(event)->keyCombination()))) {
         event->ignore();

@@ -2,7 +2,9 @@
 # The hour and minute boxes go on from the stored time, with real keys and the mouse wheel: the stored "06" and
 # "15" are the current items of their lists, so the wheel and Down give "07" and "08" in the hour box, and the
 # opened minute list starts at "15". Then, armed, the clock label shows the alarm's own minute while its first
-# sound plays.
+# sound plays. Last, a wheel turned over the hour box of a set alarm while the message box has the focus changes
+# nothing; in the minute box the user works in, it moves the alarm, and the caption, the file and the time it
+# rings at go with it.
 . "$(dirname "$0")/lib/common.sh"
 e2e_begin
 
@@ -44,4 +46,24 @@ check "cancelled" bash -c "[ -n \"\$(. '$E2E_LIB/common.sh'; wait_window '^Not S
 # A refresh of the label looks the same, so nothing shows that it has happened: give it its period (490 ms).
 sleep 0.6
 check "the clock label showed the alarm's minute while the sound played" test "$during" = "$(clock_face "$wid")"
+stop_alarm
+
+write_settings "Boxes" "07" "30" "Stand up" "Yes" "AlarmCal.wav" "No" "No" ""
+start_alarm_on_clock '2026-12-13 07:00:00'
+wid=$(wait_window '^07:30$' 10) || { check "the armed window is up" false; e2e_end; }
+until_true 5 is_iconic "$wid"
+xdotool windowactivate --sync "$wid"
+until_true 5 is_normal "$wid"
+xdotool mousemove --window "$wid" 150 80 click 1 # into the message box
+xdotool mousemove --window "$wid" 150 40 click 4 # the wheel over the hour box, one item up
+sleep 0.5
+check "a stray wheel moves nothing: the caption is the alarm time" test "$(window_title "$wid")" = "07:30"
+xdotool key shift+Tab                             # back to the minute box
+xdotool mousemove --window "$wid" 260 40 click 4 # the wheel there: 29
+check "the wheel in the minute box that has the focus moves the alarm to 07:29" \
+    bash -c "[ -n \"\$(. '$E2E_LIB/common.sh'; wait_window '^07:29\$' 5)\" ]"
+check "and saves it" test "$(field 2 "$PROG/alarm.dat") $(field 3 "$PROG/alarm.dat") $(field 5 "$PROG/alarm.dat")" \
+    = "07 29 Yes"
+set_clock '2026-12-13 07:28:58'
+check "it rings at 07:29" until_true 8 is_on_top "$wid"
 e2e_end

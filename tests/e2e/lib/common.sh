@@ -59,15 +59,18 @@ launch_alarm() {
     ALARM_PID=$!
 }
 
-# start_alarm_on_clock 'YYYY-MM-DD HH:MM:SS': starts the program with its clock at that time, a clock that
-# set_clock can set anew while the program runs (as a clock set by hand or by NTP, or a machine waking up).
+# start_alarm_on_clock 'YYYY-MM-DD HH:MM:SS [ZONE]' [VAR=VALUE...] [WRAPPER COMMAND...]: starts the program with
+# its clock at that time, a clock that set_clock can set anew while the program runs (as a clock set by hand or by
+# NTP, or a machine waking up). The other words go to launch_alarm.
 start_alarm_on_clock() {
     set_clock "$1"
+    shift
     launch_alarm "LD_PRELOAD=$FAKETIME_LIB" "FAKETIME_TIMESTAMP_FILE=$E2E_DIR/faketime" FAKETIME_NO_CACHE=1 \
-        FAKETIME_DONT_FAKE_MONOTONIC=1
+        FAKETIME_DONT_FAKE_MONOTONIC=1 "$@"
 }
 
-# set_clock 'YYYY-MM-DD HH:MM:SS': the time the program's clock shows from now on.
+# set_clock 'YYYY-MM-DD HH:MM:SS [ZONE]': the time the program's clock shows from now on; a zone such as CET or
+# CEST tells which of two instants a local time is on the night summer time ends.
 set_clock() {
     local target now
     target=$(date -d "$1" +%s.%N)
