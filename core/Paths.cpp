@@ -1,11 +1,13 @@
 #include "core/Paths.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 
+#include <filesystem>
+#include <pwd.h>
+#include <system_error>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 const QStringList kCopiedForEachUser = {QStringLiteral("alarm.dat"), QStringLiteral("message.dat")};
@@ -24,18 +26,40 @@ bool systemFolder(const QString &folder)
 
 QString usersDataFolder()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    return xdgUserFolder("XDG_DATA_HOME", QStringLiteral(".local/share"));
 }
 } // namespace
+
+QString userHome()
+{
+    const QString home = qEnvironmentVariable("HOME");
+    if (!home.isEmpty())
+        return home;
+    passwd entry{};
+    passwd *found = nullptr;
+    std::vector<char> strings(16384);
+    if (::getpwuid_r(::geteuid(), &entry, strings.data(), strings.size(), &found) != 0 || !found || !found->pw_dir)
+        return {};
+    return QFile::decodeName(found->pw_dir);
+}
+
+QString xdgUserFolder(const char *variable, const QString &inHome)
+{
+    const QString set = qEnvironmentVariable(variable);
+    if (set.startsWith(QLatin1Char('/')))
+        return set;
+    const QString home = userHome();
+    return home.isEmpty() ? QString() : inFolder(home, inHome);
+}
 
 QString executableFolder()
 {
     return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath().section(QLatin1Char('/'), 0, -2);
 }
 
-QString ProgramFolder()
+QString ProgramFolder(QString *problem)
 {
-    return makeProgramFolder(executableFolder(), usersDataFolder());
+    return makeProgramFolder(executableFolder(), usersDataFolder(), problem);
 }
 
 QString programFolderLocation()
@@ -45,18 +69,30 @@ QString programFolderLocation()
 
 QString chooseProgramFolder(const QString &executableFolder, const QString &userDataFolder)
 {
-    return writable(executableFolder) && !systemFolder(executableFolder)
-               ? executableFolder
-               : inFolder(userDataFolder, QStringLiteral("alarm"));
+    if (writable(executableFolder) && !systemFolder(executableFolder))
+        return executableFolder;
+    return userDataFolder.isEmpty() ? QString() : inFolder(userDataFolder, QStringLiteral("alarm"));
 }
 
-QString makeProgramFolder(const QString &executableFolder, const QString &userDataFolder)
+QString makeProgramFolder(const QString &executableFolder, const QString &userDataFolder, QString *problem)
 {
+    problem->clear();
     const QString folder = chooseProgramFolder(executableFolder, userDataFolder);
+    if (folder.isEmpty()) {
+        *problem = QStringLiteral("Cannot make the settings folder: there is no home folder to keep it in (HOME is "
+                                  "not set, and the password database names none for this user)");
+        return folder;
+    }
     if (folder == executableFolder)
         return folder;
-    // What cannot be made or copied here shows at start-up, as the settings file that cannot be opened.
-    QDir().mkpath(folder);
+    std::error_code failure;
+    std::filesystem::create_directories(QFile::encodeName(folder).toStdString(), failure);
+    if (failure) {
+        *problem = QStringLiteral("Cannot make the settings folder %1: %2")
+                       .arg(folder, QString::fromLocal8Bit(failure.message().c_str()));
+        return folder;
+    }
+    // A default that cannot be copied shows at start-up, as the settings file that cannot be opened.
     for (const QString &name : kCopiedForEachUser) {
         const QString copy = inFolder(folder, name);
         if (!QFileInfo::exists(copy) && QFile::copy(inFolder(executableFolder, name), copy))

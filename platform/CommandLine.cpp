@@ -21,7 +21,7 @@ QString usage(const QString &programFolder)
                "and its standard messages in message.dat, in this folder:\n"
                "  %1\n"
                "Starting it again while it runs brings the running alarm to the front.\n")
-        .arg(programFolder);
+        .arg(programFolder.isEmpty() ? QStringLiteral("(none: there is no home folder to keep it in)") : programFolder);
 }
 
 // The first argument naming the option as it was typed, dashes and value included: the parser gives the name

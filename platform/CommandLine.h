@@ -17,7 +17,7 @@ struct CommandLineAnswer {
 QStringList commandLineArguments(int argc, char **argv);
 
 // The answer to the arguments (the program's name first). The usage names programFolder as the place of the
-// program's files.
+// program's files (empty: the user has no home to keep them in).
 CommandLineAnswer readCommandLine(const QStringList &arguments, const QString &version,
                                   const QString &programFolder);
 

@@ -1,5 +1,7 @@
 #include "platform/SingleInstance.h"
 
+#include "core/Paths.h"
+
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -13,6 +15,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -28,31 +31,49 @@ constexpr int kRetryMs = 100;
 // keeps for as long as it holds the file.
 constexpr int kStaleLockMs = 1000;
 
-// Why a folder is not one that only this user can change (nothing when it is). A symbolic link is refused, as
-// another user could point it elsewhere.
+// Why a folder is not one that only this user can use (nothing when it is): it must be the folder itself, not a
+// symbolic link, which another user could point elsewhere; the user's own; and mode 0700, as the XDG rules ask of
+// the runtime folder. They look at the folder as opened, so a link swapped in for it cannot pass; and once checked
+// it stays the same folder, as the folders it can be in (/run/user, the user's home) are not others' to change.
 QString whyNotPrivate(const QString &folder)
 {
-    struct stat status {};
-    if (::lstat(QFile::encodeName(folder).constData(), &status) != 0)
+    const int opened = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (opened < 0) {
+        if (errno == ELOOP)
+            return QStringLiteral("%1 is a symbolic link").arg(folder);
+        if (errno == ENOTDIR)
+            return QStringLiteral("%1 is not a folder").arg(folder);
         return QStringLiteral("%1: %2").arg(folder, QString::fromLocal8Bit(std::strerror(errno)));
-    if (!S_ISDIR(status.st_mode))
-        return QStringLiteral("%1 is not a folder").arg(folder);
+    }
+    struct stat status {};
+    const bool known = ::fstat(opened, &status) == 0;
+    ::close(opened);
+    if (!known)
+        return QStringLiteral("%1 cannot be examined").arg(folder);
     if (status.st_uid != ::geteuid())
         return QStringLiteral("%1 belongs to another user").arg(folder);
-    if ((status.st_mode & (S_IWGRP | S_IWOTH)) != 0)
-        return QStringLiteral("other users can write in %1").arg(folder);
+    if ((status.st_mode & 0777) != 0700)
+        return QStringLiteral("%1 has mode 0%2, not 0700").arg(folder, QString::number(status.st_mode & 0777, 8));
     return {};
 }
 
-// The user's runtime folder, XDG_RUNTIME_DIR, or else a folder of the user's own in the temporary folder, made
-// with mode 0700. Empty, with the reason, when neither is private.
+// The user's runtime folder, XDG_RUNTIME_DIR, where it is private; the XDG rules say to treat one that is not as
+// absent. Else a folder of Alarm's in the user's state folder ($XDG_STATE_HOME, ~/.local/state), made with mode
+// 0700: no other user can make a name in the user's home first, as one can in the shared temporary folder, and
+// every start of the same user finds it there. Empty, with the reason, when neither is private.
 QString privateRuntimeFolder(QString *reason)
 {
     const QString session = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (QDir::isAbsolutePath(session) && whyNotPrivate(session).isEmpty())
+    if (session.startsWith(QLatin1Char('/')) && whyNotPrivate(session).isEmpty())
         return session;
-    const QString own = QDir::tempPath() + QStringLiteral("/alarm-runtime-") + QString::number(::geteuid());
-    ::mkdir(QFile::encodeName(own).constData(), 0700); // an existing one is checked below
+    const QString state = xdgUserFolder("XDG_STATE_HOME", QStringLiteral(".local/state"));
+    if (state.isEmpty()) {
+        *reason = QStringLiteral("there is no runtime folder (XDG_RUNTIME_DIR) and no home folder");
+        return {};
+    }
+    const QString own = inFolder(state, QStringLiteral("alarm"));
+    QDir().mkpath(state);
+    ::mkdir(QFile::encodeName(own).constData(), 0700); // one made before is checked below
     *reason = whyNotPrivate(own);
     return reason->isEmpty() ? own : QString();
 }

@@ -2,7 +2,8 @@
 // One running alarm for each program folder, since the folder has one alarm.dat. The first start of a folder
 // holds its lock and listens; a later start asks that one to bring its window to the front, and ends. A program
 // in another folder is another alarm. The lock and the socket are named from a hash of the folder and live in
-// the user's runtime folder.
+// the user's runtime folder, or where the session has none, in a folder of Alarm's in the user's home
+// (~/.local/state/alarm), where no other user can make a name first.
 
 #include <QObject>
 #include <QString>
@@ -52,7 +53,7 @@ private:
     void requestFront();
 
     QString m_programFolder;
-    QString m_runtimeFolder; // empty when there is none that only the user can change
+    QString m_runtimeFolder; // empty when there is none that only the user can use
     QString m_runtimeProblem;
     QString m_baseName;      // from the hash of the program folder
     std::unique_ptr<QLockFile> m_lock;

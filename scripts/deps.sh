@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the program needs to build (with "package", to build its Debian package too; with
 # "test", to run its tests, which build the package as well).
-# Only what is missing is installed; uses sudo when not run as root.
+# Only what is missing is installed; uses sudo when not run as root. With --list first, prints the packages, one a
+# line, and installs nothing.
+#   scripts/deps.sh [--list] [package|test]
 set -euo pipefail
+list=false
+[ "${1:-}" = --list ] && { list=true; shift; }
 
 build_pkgs=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins
             libsndfile1-dev libpulse-dev libxcb1-dev fonts-liberation2 sox qt6-wayland)
@@ -10,15 +14,20 @@ build_pkgs=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libqt6svg6
 # suppressions in scripts/lsan.supp); clang only recommends it, and recommends are not installed here.
 test_pkgs=(googletest libgtest-dev xvfb xauth openbox xdotool wmctrl x11-utils x11-apps x11-xserver-utils faketime
            pulseaudio pulseaudio-utils imagemagick libsox-fmt-all clang libfuzzer-14-dev libclang-rt-14-dev llvm-14
-           desktop-file-utils appstream procps weston ccache dbus-daemon dbus-bin dunst)
+           desktop-file-utils appstream procps weston ccache dbus-daemon dbus-bin dunst tzdata)
 
-package_pkgs=(debhelper dpkg-dev lintian git)
+# dpkg-buildpackage asks for build-essential beside the package's own build dependencies.
+package_pkgs=(build-essential debhelper dpkg-dev lintian git)
 
 want=("${build_pkgs[@]}")
 case "${1:-}" in
     package) want+=("${package_pkgs[@]}") ;;
     test) want+=("${test_pkgs[@]}" "${package_pkgs[@]}") ;;
 esac
+if $list; then
+    printf '%s\n' "${want[@]}"
+    exit 0
+fi
 
 missing=()
 for p in "${want[@]}"; do

@@ -73,9 +73,21 @@ private:
     bool m_connected = false;
 };
 
+// A home of the test's own, as a user without a session's runtime folder has: the lock and the socket then go to
+// its state folder.
+class UserHome {
+public:
+    QString stateFolder() const { return home.path() + "/.local/state/alarm"; }
+
+    QTemporaryDir home;
+    ScopedEnvironment homeVariable{"HOME", QFile::encodeName(home.path())};
+    ScopedEnvironment stateVariable{"XDG_STATE_HOME", QByteArray()};
+};
+
 class SingleInstanceTest : public testing::Test {
 protected:
-    // Each test has a runtime folder of its own, as a session gives one to each user.
+    // Each test has a home and a runtime folder of its own, as a session gives one to each user.
+    UserHome user;
     QTemporaryDir runtime;
     ScopedEnvironment runtimeVariable{"XDG_RUNTIME_DIR", QFile::encodeName(runtime.path())};
     ProgramDir folder;
@@ -268,17 +280,18 @@ TEST_F(SingleInstanceTest, RequestOfAnotherUserIsDropped)
     ASSERT_TRUE(QTest::qWaitFor([&] { return ::waitpid(child, &status, WNOHANG) == child; }, 10000));
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child could not send, status " << status;
     EXPECT_EQ(frontRequests, 0);
+    // Private again, so that the next start of the user finds the alarm there.
+    ASSERT_EQ(::chmod(QFile::encodeName(runtime.path()).constData(), 0700), 0);
     startAgain();
     EXPECT_TRUE(QTest::qWaitFor([&] { return frontRequests == 1; }, 5000));
 }
 
-// Where the lock and the socket live: the session's runtime folder when only the user can change it, else a
-// folder of the user's own, mode 0700, in the temporary folder.
+// Where the lock and the socket live: the session's runtime folder when it is the user's own with mode 0700, else a
+// folder of the user's own, mode 0700, in the user's state folder.
 TEST(SingleInstanceRuntimeFolder, IsPrivateToTheUser)
 {
-    QTemporaryDir temporary;
-    ScopedEnvironment tmpdir("TMPDIR", QFile::encodeName(temporary.path()));
-    const QString fallback = temporary.path() + "/alarm-runtime-" + QString::number(::geteuid());
+    const UserHome user;
+    const QString fallback = user.stateFolder();
     QTemporaryDir session;
     struct Case {
         const char *what;
@@ -294,9 +307,12 @@ TEST(SingleInstanceRuntimeFolder, IsPrivateToTheUser)
         {"relative", "run/user", 0700, fallback},
         {"writable by others", sessionPath, 0777, fallback},
         {"writable by the group", sessionPath, 0770, fallback},
+        {"readable by others", sessionPath, 0755, fallback},
         {"not a folder", sessionPath + "/file", 0700, fallback},
+        {"a link to the session's folder", sessionPath + "/link", 0700, fallback},
     };
     QFile(session.filePath("file")).open(QIODevice::WriteOnly);
+    ASSERT_TRUE(QFile::link(session.path(), session.filePath("link")));
     ProgramDir folder;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -313,22 +329,94 @@ TEST(SingleInstanceRuntimeFolder, IsPrivateToTheUser)
     EXPECT_EQ(status.st_mode & 0777, 0700u);
 }
 
-// A fallback folder that another user made first is not used: the alarm runs, unguarded, and says why.
-TEST(SingleInstanceRuntimeFolder, AnotherUsersFolderIsNotUsed)
+// What another user can make first: at the name in the shared temporary folder that looks like Alarm's own
+// (alarm-runtime-UID), or where the session's runtime folder is said to be.
+struct Trap {
+    const char *name;
+    void (*make)(const QByteArray &path);
+    bool needsRoot;
+};
+
+void PrintTo(const Trap &trap, std::ostream *os)
 {
-    if (::geteuid() != 0)
-        GTEST_SKIP() << "needs root to make a folder of another user";
-    QTemporaryDir temporary;
-    ScopedEnvironment tmpdir("TMPDIR", QFile::encodeName(temporary.path()));
+    *os << trap.name;
+}
+
+constexpr uid_t kNobody = 65534;
+
+const Trap kTraps[] = {
+    {"anotherUsersFolder",
+     [](const QByteArray &path) {
+         ASSERT_EQ(::mkdir(path.constData(), 0700), 0);
+         ASSERT_EQ(::chown(path.constData(), kNobody, kNobody), 0);
+     },
+     true},
+    {"folderOpenToAll",
+     [](const QByteArray &path) {
+         ASSERT_EQ(::mkdir(path.constData(), 0700), 0);
+         ASSERT_EQ(::chmod(path.constData(), 0777), 0);
+     },
+     false},
+    {"linkToElsewhere",
+     [](const QByteArray &path) {
+         const QByteArray elsewhere = path + ".elsewhere";
+         ASSERT_EQ(::mkdir(elsewhere.constData(), 0700), 0);
+         ASSERT_EQ(::symlink(elsewhere.constData(), path.constData()), 0);
+     },
+     false},
+    {"plainFile",
+     [](const QByteArray &path) { ASSERT_TRUE(QFile(QFile::decodeName(path)).open(QIODevice::WriteOnly)); }, false},
+};
+
+// A trap, and whether the session's runtime folder is said to be one too (else it is unset).
+class TrappedRuntimeFolderTest : public SingleInstanceTest, public testing::WithParamInterface<std::tuple<Trap, bool>> {
+protected:
+    void SetUp() override
+    {
+        const auto [trap, sessionToo] = GetParam();
+        if (trap.needsRoot && ::geteuid() != 0)
+            GTEST_SKIP() << "needs root to make a name of another user";
+        const QString ownLooking = temporary.filePath("alarm-runtime-" + QString::number(::geteuid()));
+        ASSERT_NO_FATAL_FAILURE(trap.make(QFile::encodeName(ownLooking)));
+        if (sessionToo)
+            ASSERT_NO_FATAL_FAILURE(trap.make(sessionFolder));
+    }
+
+    QTemporaryDir temporary; // the shared temporary folder, where another user can make a name first
+    ScopedEnvironment tmpdirVariable{"TMPDIR", QFile::encodeName(temporary.path())};
+    const QByteArray sessionFolder = QFile::encodeName(temporary.filePath("session"));
+    ScopedEnvironment sessionVariable{"XDG_RUNTIME_DIR", std::get<1>(GetParam()) ? sessionFolder : QByteArray()};
+};
+
+// The guard holds whatever another user made first: the first start runs, says nothing and keeps its lock in the
+// user's home; a second start is refused and brings the first to the front.
+TEST_P(TrappedRuntimeFolderTest, SecondStartIsStillRefused)
+{
+    const auto first = runningAlarm();
+    EXPECT_EQ(QFileInfo(first->lockPath()).path(), user.stateFolder());
+    startAgain();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return frontRequests == 1; }, 5000));
+}
+
+INSTANTIATE_TEST_SUITE_P(SingleInstance, TrappedRuntimeFolderTest,
+                         testing::Combine(testing::ValuesIn(kTraps), testing::Bool()), [](const auto &info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    (std::get<1>(info.param) ? "AndSessionFolder" : "NoSessionFolder");
+                         });
+
+// The fallback folder made open to others by hand is not used: the alarm runs, unguarded, and says why.
+TEST(SingleInstanceRuntimeFolder, OwnFolderThatOthersCanEnterIsNotUsed)
+{
+    const UserHome user;
     ScopedEnvironment runtime("XDG_RUNTIME_DIR", QByteArray());
-    const QByteArray fallback = QFile::encodeName(temporary.path() + "/alarm-runtime-0");
-    ASSERT_EQ(::mkdir(fallback.constData(), 0700), 0);
-    ASSERT_EQ(::chown(fallback.constData(), 65534, 65534), 0);
+    ASSERT_TRUE(QDir().mkpath(user.stateFolder()));
+    setMode(user.stateFolder(), 0755);
     ProgramDir folder;
     SingleInstance instance(folder.path());
     EXPECT_EQ(instance.lockPath(), QString());
     EXPECT_EQ(instance.claim(), Outcome::Run);
-    EXPECT_TRUE(instance.problem().contains("belongs to another user")) << instance.problem().toStdString();
+    EXPECT_TRUE(instance.problem().contains(user.stateFolder() + " has mode 0755, not 0700"))
+        << instance.problem().toStdString();
 }
 
 } // namespace

@@ -4,7 +4,9 @@
 # dependencies found from the binary, with libsndfile and libpulse beside them; the version the program reports.
 # Unpacked into a root of its own and run from there read-only, for users with fresh homes: the first start makes
 # the user's own folder with copies of the defaults, Set Alarm saves there and the alarm rings with the program's
-# sound, and a second user beside the first has an alarm of their own. The program folder is never written.
+# sound, and a second user beside the first has an alarm of their own; a user whose settings folder cannot be made
+# is told which and why. The program folder is never written. Also: scripts/deps.sh installs all the package build
+# needs.
 . "$(dirname "$0")/lib/common.sh"
 e2e_begin
 
@@ -18,6 +20,20 @@ cleanup() {
     e2e_cleanup
 }
 trap cleanup EXIT
+
+# Every build dependency of the package, and build-essential, which the package build always asks for, is among
+# the packages that scripts/deps.sh installs for it: dpkg-checkbuilddeps, asked of a package database that holds
+# those packages alone, finds nothing missing. So a fresh machine has all the build needs once package.sh has run
+# deps.sh.
+ADMIN=$E2E_DIR/dpkg-admin
+mkdir -p "$ADMIN"
+"$E2E_ROOT/scripts/deps.sh" --list package >"$E2E_DIR/package-deps"
+awk -v list="$E2E_DIR/package-deps" '
+    BEGIN { while ((getline name < list) > 0) wanted[name]; RS = ""; ORS = "\n\n" }
+    { package = $0; sub(/\n.*/, "", package); sub(/^Package: /, "", package); if (package in wanted) print }
+' /var/lib/dpkg/status >"$ADMIN/status"
+check "scripts/deps.sh package installs every build dependency of the package" \
+    dpkg-checkbuilddeps --admindir="$ADMIN" "$E2E_ROOT/desktop/debian/control"
 
 version=$(project_version)
 arch=$(dpkg --print-architecture)
@@ -108,6 +124,21 @@ wait_alarm_exit 10
 check "closing ends the program normally (status $ALARM_STATUS)" test "$ALARM_STATUS" = 0
 check "the first user's settings are saved in their folder" test "$(field 5 "$OWN/alarm.dat")" = No
 check "the second user's are untouched" cmp "$ALARM_DATA/alarm.dat" "$SECOND/.local/share/alarm/alarm.dat"
+# A user whose home has no room for a settings folder (a file where ~/.local should be) is told which folder and
+# why, in the report that unreadable settings get, and the program ends with status 1.
+BLOCKED=$E2E_DIR/blocked
+mkdir -p "$BLOCKED"
+printf 'a file\n' >"$BLOCKED/.local"
+start_as "$BLOCKED"
+ALARM_PID=$STARTED
+report=$(wait_window '^Alarm$' 15)
+check "a user whose settings folder cannot be made gets the report" test -n "$report"
+check "which names the folder and the reason" grep -qxF \
+    "alarm: Cannot make the settings folder $BLOCKED/.local/share/alarm: Not a directory" "$E2E_DIR/alarm.log"
+[ -n "$report" ] && xdotool windowactivate --sync "$report" key Return
+wait_alarm_exit 10
+check "once it is read, the program ends with status 1 (status $ALARM_STATUS)" test "$ALARM_STATUS" = 1
+
 find "$FOLDER" -type f -exec sha256sum {} + | sort >"$E2E_DIR/folder.after"
 check "the program folder is as the package made it, no file added" \
     cmp "$E2E_DIR/folder.before" "$E2E_DIR/folder.after"
