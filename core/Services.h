@@ -1,7 +1,7 @@
 #pragma once
 // What the alarm takes from the desktop, each behind a small interface: the clock, the sound player, the window
-// order, the help viewer and the report of a file error. The real ones live in platform/ (the report in
-// windows/); tests put recorders in their place.
+// order, the help viewer and the report of a file error. The real ones live in platform/ (the help viewer and
+// the report in windows/); tests put recorders in their place.
 
 #include <QByteArray>
 #include <QDateTime>
@@ -37,8 +37,8 @@ public:
     virtual void clearTopmost(QWindow *window) = 0;
 };
 
-// The help viewer.
-enum HelpCommand { HELP_CONTENTS = 3, HELP_HELPONHELP = 4 };
+// What the help viewer opens on: its contents page, or its own page on how to use it.
+enum class HelpCommand { Contents = 3, HelpOnHelp = 4 };
 
 class HelpOpener {
 public:
