@@ -28,31 +28,33 @@ QString ClockText(const Clock &clock)
     return clock.now().time().toString(kClockFormat);
 }
 
-AlarmController::AlarmController(ALARM1 &state, AlarmView &view, const Services &services,
+AlarmController::AlarmController(SharedState &state, AlarmView &view, const Services &services,
                                  const QString &programFolder, QObject *parent)
     : QObject(parent), m_state(state), m_view(view), m_services(services), m_programFolder(programFolder),
       m_sounds(state, view, *services.sound, programFolder),
       m_standardMessages(messagesPath(programFolder), *services.errors)
 {
-    Timer1.setInterval(100);
-    Timer2.setInterval(600);
-    Timer3.setInterval(490);
-    Timer4.setInterval(6000);
-    connect(&Timer1, &QTimer::timeout, this, &AlarmController::Timer1_Timer);
-    connect(&Timer2, &QTimer::timeout, this, &AlarmController::Timer2_Timer);
-    connect(&Timer3, &QTimer::timeout, this, &AlarmController::Timer3_Timer);
-    connect(&Timer4, &QTimer::timeout, this, &AlarmController::Timer4_Timer);
-    Timer3.start();
+    const struct {
+        QTimer &timer;
+        const char *designName;
+        int intervalMs;
+    } timers[] = {{m_timeCheck, "Timer1", 100},
+                  {m_flashing, "Timer2", 600},
+                  {m_clockRefresh, "Timer3", 490},
+                  {m_soundRepeat, "Timer4", 6000}};
+    for (const auto &[timer, designName, intervalMs] : timers) {
+        timer.setObjectName(QLatin1String(designName));
+        timer.setInterval(intervalMs);
+    }
+    connect(&m_timeCheck, &QTimer::timeout, this, &AlarmController::checkTime);
+    connect(&m_flashing, &QTimer::timeout, this, &AlarmController::flash);
+    connect(&m_clockRefresh, &QTimer::timeout, this, &AlarmController::refreshClock);
+    connect(&m_soundRepeat, &QTimer::timeout, this, &AlarmController::repeatSound);
+    m_clockRefresh.start();
     if (AlarmNotifier *notifier = m_services.notifier) {
         notifier->onCancel = [this] { cancelAlarm(); };
         notifier->onActivate = [this] { m_view.bringToFront(); };
     }
-}
-
-QTimer &AlarmController::timer(int number)
-{
-    QTimer *timers[] = {&Timer1, &Timer2, &Timer3, &Timer4};
-    return *timers[number - 1];
 }
 
 QString AlarmController::alarmTime() const
@@ -60,30 +62,30 @@ QString AlarmController::alarmTime() const
     return m_view.hourText() + QLatin1Char(':') + m_view.minuteText();
 }
 
-void AlarmController::StartUp(const AlarmSettings &loaded)
+void AlarmController::startUp(const AlarmSettings &loaded)
 {
-    m_state.HelpFile = helpPath(m_programFolder);
-    FillTimeLists();
+    m_state.helpFile = helpPath(m_programFolder);
+    fillTimeLists();
 
-    m_state.HeadField = loaded.HeadField;
-    m_state.AlarmSet = loaded.AlarmSet;
-    m_state.SoundFile = loaded.SoundFile;
-    m_state.RepeatMode = loaded.RepeatMode;
-    m_state.ShowInfo = loaded.ShowInfo;
+    m_state.headField = loaded.headField;
+    m_state.alarmSet = loaded.alarmSet;
+    m_state.sound = loaded.sound;
+    m_state.repeatMode = loaded.repeatMode;
+    m_state.showInformation = loaded.showInformation;
 
     m_sounds.ShowSoundChoice();
-    ApplyRepeatMode();
+    applyRepeatMode();
 
     m_view.setHourText(decodeText(loaded.hour));
     m_view.setMinuteText(decodeText(loaded.minute));
     m_view.setMessageText(messageFromField(loaded.message));
 
     // A set alarm is looked for from the start: a minute that passes while the start screen shows still rings.
-    if (m_state.AlarmSet == "Yes")
+    if (m_state.armed())
         m_lastLook = m_services.clock->now();
-    m_view.showStartScreen(m_state.ShowInfo != "No");
+    m_view.showStartScreen(m_state.showsInformationAtStart());
 
-    if (m_state.AlarmSet == "Yes") {
+    if (m_state.armed()) {
         keepLooking();
         m_view.setCaption(alarmTime());
         m_view.showMinimised();
@@ -92,7 +94,7 @@ void AlarmController::StartUp(const AlarmSettings &loaded)
     }
 }
 
-void AlarmController::FillTimeLists()
+void AlarmController::fillTimeLists()
 {
     QStringList hours, minutes;
     for (int h = 0; h < 24; ++h)
@@ -102,13 +104,13 @@ void AlarmController::FillTimeLists()
     m_view.fillTimeLists(hours, minutes);
 }
 
-void AlarmController::ResetAlarm()
+void AlarmController::resetAlarm()
 {
-    m_state.AlarmSet = "No";
+    m_state.alarmSet = false;
     m_view.setCaption(QStringLiteral("Not Set"));
     stopLooking();
-    Timer2.stop();
-    Timer4.stop();
+    m_flashing.stop();
+    m_soundRepeat.stop();
     m_view.setBackground(Colours::lightGrey);
     m_sounds.silence();
     m_view.setRingingDescription(QString());
@@ -117,76 +119,78 @@ void AlarmController::ResetAlarm()
         m_services.notifier->withdraw();
 }
 
-void AlarmController::ArmAlarm()
+void AlarmController::armAlarm()
 {
     m_view.setCaption(alarmTime());
-    m_state.AlarmSet = "Yes";
+    m_state.alarmSet = true;
     // Looked for from now, a time already past waits for tomorrow. From before the save: an alarm whose save
     // fails is still set, and rings even if its minute passes while the report of the failure is open.
     m_lastLook = m_services.clock->now();
-    SaveSettings();
+    saveSettings();
     keepLooking();
     m_view.showMinimised();
 }
 
-bool AlarmController::SaveSettings(Then then)
+bool AlarmController::saveSettings(Then then)
 {
-    const AlarmSettings settings{m_state.HeadField,
+    const AlarmSettings settings{m_state.headField,
                                  encodeText(m_view.hourText()),
                                  encodeText(m_view.minuteText()),
                                  fieldFromMessage(m_view.messageText()),
-                                 m_state.AlarmSet,
-                                 m_state.SoundFile,
-                                 m_state.RepeatMode,
-                                 m_state.ShowInfo};
+                                 m_state.alarmSet,
+                                 m_state.sound,
+                                 m_state.repeatMode,
+                                 m_state.showInformation};
     QString error;
     if (SettingsFile::write(settingsPath(m_programFolder), settings, &error))
         return true;
-    if (then == Then::GoOn && m_state.AlarmSet == "Yes")
+    if (then == Then::GoOn && m_state.armed())
         error += QStringLiteral("\n\nThe alarm is still set for %1, but it is not saved: Alarm saves it again at the "
                                 "next save.").arg(alarmTime());
     m_services.errors->report(error);
     return false;
 }
 
-void AlarmController::ApplyRepeatMode()
+void AlarmController::applyRepeatMode()
 {
-    if (m_state.RepeatMode == "No") {
+    const std::optional<RepeatMode> mode = m_state.repeatMode.value();
+    if (!mode)
+        return; // a mode the program does not know changes nothing
+    switch (*mode) {
+    case RepeatMode::Once:
         m_view.setRepeatMarks(true, false, false);
-        Timer4.stop();
-    } else if (m_state.RepeatMode == "Five") {
+        m_soundRepeat.stop();
+        break;
+    case RepeatMode::EveryFiveSeconds:
         m_view.setRepeatMarks(false, true, false);
-        Timer4.setInterval(5000); // keeps the timer running or stopped as it was
-    } else if (m_state.RepeatMode == "Ten") {
+        m_soundRepeat.setInterval(5000); // keeps the timer running or stopped as it was
+        break;
+    case RepeatMode::EveryTenSeconds:
         m_view.setRepeatMarks(false, false, true);
-        Timer4.setInterval(10000);
+        m_soundRepeat.setInterval(10000);
+        break;
     }
 }
 
-void AlarmController::setRepeatMode(const char *mode)
+void AlarmController::setRepeatMode(RepeatMode mode)
 {
-    m_state.RepeatMode = mode;
-    ApplyRepeatMode();
+    m_state.repeatMode = mode;
+    applyRepeatMode();
 }
 
-void AlarmController::mnup1_Click() { setRepeatMode("No"); }
-void AlarmController::mnup2_Click() { setRepeatMode("Five"); }
-void AlarmController::mnup3_Click() { setRepeatMode("Ten"); }
+void AlarmController::playMessageOnce() { setRepeatMode(RepeatMode::Once); }
+void AlarmController::repeatEveryFiveSeconds() { setRepeatMode(RepeatMode::EveryFiveSeconds); }
+void AlarmController::repeatEveryTenSeconds() { setRepeatMode(RepeatMode::EveryTenSeconds); }
 
-void AlarmController::Command1_Click()
+void AlarmController::setAlarm()
 {
-    ResetAlarm();
-    ArmAlarm();
-}
-
-void AlarmController::mnuset_Click()
-{
-    ArmAlarm();
+    resetAlarm();
+    armAlarm();
 }
 
 void AlarmController::cancelAlarm()
 {
-    ResetAlarm();
+    resetAlarm();
     m_view.setCancelButtonVisible(false);
     m_view.setCancelMenuEnabled(false);
     m_view.setSetButtonVisible(true);
@@ -194,10 +198,10 @@ void AlarmController::cancelAlarm()
 
 void AlarmController::alarmTimeChosen()
 {
-    if (m_state.AlarmSet != "Yes")
+    if (!m_state.armed())
         return;
     m_view.setCaption(alarmTime());
-    SaveSettings();
+    saveSettings();
 }
 
 void AlarmController::leaveTopThen(const std::function<void()> &openWindow)
@@ -207,14 +211,14 @@ void AlarmController::leaveTopThen(const std::function<void()> &openWindow)
 }
 
 // The check looks again from its last look when it resumes: a minute that passed meanwhile rings then, late.
-void AlarmController::PauseTimeCheck()
+void AlarmController::pauseTimeCheck()
 {
-    Timer1.stop();
+    m_timeCheck.stop();
 }
 
-void AlarmController::ResumeTimeCheck()
+void AlarmController::resumeTimeCheck()
 {
-    if (m_state.AlarmSet == "Yes")
+    if (m_state.armed())
         keepLooking();
 }
 
@@ -222,16 +226,16 @@ void AlarmController::keepLooking()
 {
     if (!m_lastLook.isValid())
         m_lastLook = m_services.clock->now();
-    turnOn(Timer1);
+    turnOn(m_timeCheck);
 }
 
 void AlarmController::stopLooking()
 {
-    Timer1.stop();
+    m_timeCheck.stop();
     m_lastLook = QDateTime();
 }
 
-void AlarmController::Timer1_Timer()
+void AlarmController::checkTime()
 {
     const QDateTime now = m_services.clock->now();
     const std::optional<TimeReached> missed = missedSinceLastLook(now);
@@ -257,11 +261,11 @@ void AlarmController::goOff(const std::optional<TimeReached> &missed)
     m_services.order->setTopmost(m_view.nativeWindow());
     m_view.setCancelButtonVisible(true);
     m_view.setCancelMenuEnabled(true);
-    if (m_state.RepeatMode != "No")
-        turnOn(Timer4);
+    if (m_state.repeatMode != RepeatMode::Once)
+        turnOn(m_soundRepeat);
     else
-        Timer4.stop();
-    turnOn(Timer2);
+        m_soundRepeat.stop();
+    turnOn(m_flashing);
     stopLooking();
     const bool late = missed && missed->instant.msecsTo(m_services.clock->now()) >= kLateAfterMs;
     const QString lateNote = late ? this->lateNote(missed->day) : QString();
@@ -270,7 +274,7 @@ void AlarmController::goOff(const std::optional<TimeReached> &missed)
         description += QStringLiteral(" (%1)").arg(lateNote);
     m_view.setRingingDescription(description);
     m_view.showNormalState();
-    Timer3_Timer(); // the clock label shows the time the alarm went off, not the minute before
+    refreshClock(); // the clock label shows the time the alarm went off, not the minute before
     m_view.repaintNow();
     // The ringing window is on screen before its sound starts; a sound that was playing gives way to it.
     m_sounds.silence();
@@ -289,25 +293,29 @@ QString AlarmController::lateNote(const QDate &dueDay) const
         .arg(time, QLocale().toString(dueDay, QStringLiteral("dddd d MMMM")));
 }
 
-void AlarmController::Timer2_Timer()
+void AlarmController::flash()
 {
-    if (m_state.FlashState == "One") {
+    switch (m_state.flashPhase) {
+    case FlashPhase::Yellow:
         m_view.setBackground(Colours::yellow);
-        m_state.FlashState = "Two";
-    } else if (m_state.FlashState == "Two") {
+        m_state.flashPhase = FlashPhase::Green;
+        break;
+    case FlashPhase::Green:
         m_view.setBackground(Colours::brightGreen);
-        m_state.FlashState = "One";
-    } else {
-        m_state.FlashState = "One";
+        m_state.flashPhase = FlashPhase::Yellow;
+        break;
+    case FlashPhase::Starting:
+        m_state.flashPhase = FlashPhase::Yellow;
+        break;
     }
 }
 
-void AlarmController::Timer3_Timer()
+void AlarmController::refreshClock()
 {
     m_view.setClockLabel(QStringLiteral("Time ") + ClockText(*m_services.clock));
 }
 
-void AlarmController::Timer4_Timer()
+void AlarmController::repeatSound()
 {
     m_sounds.PlayAlarmSound();
 }

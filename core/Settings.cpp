@@ -3,24 +3,88 @@
 #include "core/Paths.h"
 #include "core/RecordFile.h"
 
+#include <span>
+
 namespace SettingsFile {
 namespace {
 constexpr int kFieldCount = 9;
+
+// The words alarm.dat spells its flags with, letter case included.
+template <class Value>
+struct Word {
+    Value value;
+    const char *text;
+};
+constexpr Word<bool> kYesNo[] = {{true, "Yes"}, {false, "No"}};
+constexpr Word<RepeatMode> kRepeatWords[] = {
+    {RepeatMode::Once, "No"}, {RepeatMode::EveryFiveSeconds, "Five"}, {RepeatMode::EveryTenSeconds, "Ten"}};
+constexpr char kNoSound[] = "None";
+constexpr char kAlarmCall[] = "AlarmCal.wav";
+
+template <class Value>
+FileFlag<Value> readFlag(const QByteArray &word, std::span<const Word<Value>> words)
+{
+    for (const Word<Value> &w : words)
+        if (word == w.text)
+            return w.value;
+    return FileFlag<Value>::unknown(word);
 }
+
+template <class Value>
+QByteArray flagWord(const FileFlag<Value> &flag, std::span<const Word<Value>> words)
+{
+    for (const Word<Value> &w : words)
+        if (flag == w.value)
+            return w.text;
+    return flag.unknownWord();
+}
+
+// Any word but the two names is a wave file's path, kept as its bytes.
+AlarmSound readSound(const QByteArray &word)
+{
+    if (word == kNoSound)
+        return AlarmSound::none();
+    if (word == kAlarmCall)
+        return AlarmSound::alarmCall();
+    return AlarmSound::waveFile(word);
+}
+
+QByteArray soundWord(const AlarmSound &sound)
+{
+    switch (sound.kind) {
+    case AlarmSound::Kind::None:
+        return kNoSound;
+    case AlarmSound::Kind::AlarmCall:
+        return kAlarmCall;
+    case AlarmSound::Kind::WaveFile:
+        break;
+    }
+    return sound.file;
+}
+} // namespace
 
 bool read(const QString &path, AlarmSettings *settings, QString *error)
 {
     QList<QByteArray> f;
     if (!RecordFile::read(path, kFieldCount, &f, error))
         return false;
-    *settings = {f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7]};
+    *settings = {f[0],
+                 f[1],
+                 f[2],
+                 f[3],
+                 readFlag<bool>(f[4], kYesNo),
+                 readSound(f[5]),
+                 readFlag<RepeatMode>(f[6], kRepeatWords),
+                 readFlag<bool>(f[7], kYesNo)};
     return true;
 }
 
 bool write(const QString &path, const AlarmSettings &s, QString *error)
 {
-    return RecordFile::write(path, {s.HeadField, s.hour, s.minute, s.message, s.AlarmSet, s.SoundFile, s.RepeatMode,
-                                    s.ShowInfo, QByteArray()},
+    return RecordFile::write(path,
+                             {s.headField, s.hour, s.minute, s.message, flagWord<bool>(s.alarmSet, kYesNo),
+                              soundWord(s.sound), flagWord<RepeatMode>(s.repeatMode, kRepeatWords),
+                              flagWord<bool>(s.showInformation, kYesNo), QByteArray()},
                              error);
 }
 

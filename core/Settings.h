@@ -2,6 +2,7 @@
 // alarm.dat: the nine settings, read at start-up and written on every save.
 
 #include "core/Services.h"
+#include "core/SharedState.h"
 
 #include <QByteArray>
 #include <QString>
@@ -9,14 +10,14 @@
 #include <optional>
 
 struct AlarmSettings {
-    QByteArray HeadField;
-    QByteArray hour;
-    QByteArray minute;
-    QByteArray message;
-    QByteArray AlarmSet;
-    QByteArray SoundFile;
-    QByteArray RepeatMode;
-    QByteArray ShowInfo;
+    QByteArray headField;
+    QByteArray hour;    // the hour box's text, as stored
+    QByteArray minute;  // the minute box's text, as stored
+    QByteArray message; // the message box's text, as stored
+    FileFlag<bool> alarmSet = false;
+    AlarmSound sound;
+    FileFlag<RepeatMode> repeatMode = RepeatMode::Once;
+    FileFlag<bool> showInformation = true;
     // The ninth field, the trailer, is read and thrown away, and always written empty.
 };
 

@@ -7,13 +7,18 @@
 #include <utility>
 
 namespace {
+// The built-in sounds' files in the program folder.
+const QByteArray kAlarmCallFile = "AlarmCal.wav";
+const QByteArray kBeepsFile = "Beeps.wav";
+const QByteArray kOhoFile = "OHO.wav";
+
 QByteArray builtIn(const QString &programFolder, const QByteArray &name)
 {
     return QFile::encodeName(programFile(programFolder, QString::fromLatin1(name)));
 }
 } // namespace
 
-SoundChoice::SoundChoice(ALARM1 &state, AlarmView &view, SoundPlayer &sound, const QString &programFolder)
+SoundChoice::SoundChoice(SharedState &state, AlarmView &view, SoundPlayer &sound, const QString &programFolder)
     : m_state(state), m_view(view), m_sound(sound), m_programFolder(programFolder)
 {
 }
@@ -26,28 +31,32 @@ void SoundChoice::ClearSoundMarks()
 void SoundChoice::ShowSoundChoice()
 {
     ClearSoundMarks();
-    if (m_state.SoundFile == "None") {
+    switch (m_state.sound.kind) {
+    case AlarmSound::Kind::None:
         m_view.setPlaySoundEnabled(false);
         m_view.setSoundMarks(true, false, false);
-    } else if (m_state.SoundFile == "AlarmCal.wav") {
+        break;
+    case AlarmSound::Kind::AlarmCall:
         m_view.setSoundMarks(false, true, false);
         m_view.setPlaySoundEnabled(true);
-    } else {
+        break;
+    case AlarmSound::Kind::WaveFile:
         m_view.setSoundMarks(false, false, true);
         m_view.setPlaySoundEnabled(true);
+        break;
     }
 }
 
 void SoundChoice::MnuS1_Click()
 {
-    m_state.SoundFile = "None";
+    m_state.sound = AlarmSound::none();
     ShowSoundChoice();
     m_view.setPlaySoundEnabled(false);
 }
 
 void SoundChoice::MnuS2_Click()
 {
-    m_state.SoundFile = "AlarmCal.wav";
+    m_state.sound = AlarmSound::alarmCall();
     ShowSoundChoice();
     m_view.setPlaySoundEnabled(true);
 }
@@ -58,32 +67,34 @@ void SoundChoice::afterUserWaveFile()
     m_view.setPlaySoundEnabled(true);
 }
 
-std::optional<QByteArray> SoundChoice::playSoundPath(const QByteArray &soundFile, const QString &programFolder)
+std::optional<QByteArray> SoundChoice::playSoundPath(const AlarmSound &sound, const QString &programFolder)
 {
-    if (soundFile == "None")
-        return std::nullopt;
-    if (soundFile == "Beeps.wav" || soundFile == "AlarmCal.wav" || soundFile == "OHO.wav")
-        return builtIn(programFolder, soundFile);
-    return soundFile;
+    if (sound.kind == AlarmSound::Kind::WaveFile && (sound.file == kBeepsFile || sound.file == kOhoFile))
+        return builtIn(programFolder, sound.file);
+    return alarmSoundPath(sound, programFolder);
 }
 
-std::optional<QByteArray> SoundChoice::alarmSoundPath(const QByteArray &soundFile, const QString &programFolder)
+std::optional<QByteArray> SoundChoice::alarmSoundPath(const AlarmSound &sound, const QString &programFolder)
 {
-    if (soundFile == "None")
+    switch (sound.kind) {
+    case AlarmSound::Kind::None:
         return std::nullopt;
-    if (soundFile == "AlarmCal.wav")
-        return builtIn(programFolder, soundFile);
-    return soundFile;
+    case AlarmSound::Kind::AlarmCall:
+        return builtIn(programFolder, kAlarmCallFile);
+    case AlarmSound::Kind::WaveFile:
+        break;
+    }
+    return sound.file;
 }
 
 void SoundChoice::Mnuplaysound_Click()
 {
-    play(playSoundPath(m_state.SoundFile, m_programFolder));
+    play(playSoundPath(m_state.sound, m_programFolder));
 }
 
 void SoundChoice::PlayAlarmSound()
 {
-    play(alarmSoundPath(m_state.SoundFile, m_programFolder));
+    play(alarmSoundPath(m_state.sound, m_programFolder));
 }
 
 void SoundChoice::play(const std::optional<QByteArray> &path)

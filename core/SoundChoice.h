@@ -1,7 +1,7 @@
 #pragma once
 // The alarm's sound: none, the built-in alarm call, or a wave file, shown by the Sounds menu's marks.
 
-#include "core/Alarm1.h"
+#include "core/SharedState.h"
 #include "core/AlarmView.h"
 #include "core/Services.h"
 
@@ -9,7 +9,7 @@
 
 class SoundChoice {
 public:
-    SoundChoice(ALARM1 &state, AlarmView &view, SoundPlayer &sound, const QString &programFolder);
+    SoundChoice(SharedState &state, AlarmView &view, SoundPlayer &sound, const QString &programFolder);
 
     void ClearSoundMarks();
     void ShowSoundChoice();
@@ -25,17 +25,17 @@ public:
     void silence();
     bool playing() const { return m_playing; }
 
-    // The file each command plays for a SoundFile, or nothing for "None". Play Sound finds the three
-    // built-in sounds in the program folder; the alarm looks only for the alarm call there and passes other
-    // names on as they are.
-    static std::optional<QByteArray> playSoundPath(const QByteArray &soundFile, const QString &programFolder);
-    static std::optional<QByteArray> alarmSoundPath(const QByteArray &soundFile, const QString &programFolder);
+    // The file each command plays for a sound, or nothing for no sound. Play Sound finds the three built-in
+    // sounds in the program folder; the alarm looks only for the alarm call there and passes other names on as
+    // they are.
+    static std::optional<QByteArray> playSoundPath(const AlarmSound &sound, const QString &programFolder);
+    static std::optional<QByteArray> alarmSoundPath(const AlarmSound &sound, const QString &programFolder);
 
 private:
     void play(const std::optional<QByteArray> &path);
     void start(const QByteArray &path);
 
-    ALARM1 &m_state;
+    SharedState &m_state;
     AlarmView &m_view;
     SoundPlayer &m_sound;
     QString m_programFolder;

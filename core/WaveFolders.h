@@ -59,7 +59,7 @@ QList<FolderEntry> folderList(const QString &folder);
 // Whether the folder exists and its entries can be listed.
 bool canList(const QString &folder);
 
-// The chosen file's full path as SoundFile holds it: the file name's bytes as the file system has them.
+// The chosen file's full path as the alarm sound holds it: the file name's bytes as the file system has them.
 QByteArray chosenPath(const QString &folder, const QString &fileName);
 
 } // namespace WaveFolders

@@ -27,6 +27,20 @@
 
 #include <gtest/gtest.h>
 
+// The shared state's typed settings, as a failed check prints them.
+template <class Value>
+void PrintTo(const FileFlag<Value> &flag, std::ostream *os)
+{
+    if (const std::optional<Value> value = flag.value())
+        *os << "value " << static_cast<int>(*value);
+    else
+        *os << "unknown word \"" << flag.unknownWord().toStdString() << '"';
+}
+inline void PrintTo(const AlarmSound &sound, std::ostream *os)
+{
+    *os << "sound kind " << static_cast<int>(sound.kind) << " file \"" << sound.file.toStdString() << '"';
+}
+
 namespace TestPrinting {
 // Writes text between quotes with its quotes, backslashes and control characters escaped, and bytes from 0x80
 // up as hexadecimal escapes unless they are to be read as UTF-8.
@@ -85,13 +99,7 @@ public:
                        const QByteArray &soundFile = "AlarmCal.wav", const QByteArray &repeatMode = "No",
                        const QByteArray &showInfo = "No") const
     {
-        writeSettings({"Head", hour, minute, "Wake up", alarmSet, soundFile, repeatMode, showInfo});
-    }
-    // alarm.dat as the program writes it.
-    void writeSettings(const AlarmSettings &settings) const
-    {
-        QString error;
-        ASSERT_TRUE(SettingsFile::write(file("alarm.dat"), settings, &error)) << error.toStdString();
+        writeFields("alarm.dat", {"Head", hour, minute, "Wake up", alarmSet, soundFile, repeatMode, showInfo, ""});
     }
     // The program's own sounds, copied from the shipped data.
     void installSounds() const
@@ -238,7 +246,7 @@ inline void beUserWhomPermissionsStop()
 
 // Starts the program on a program folder as main() does; its start screen is closed at once. Gives nothing when
 // the settings cannot be read (the services' error report has the reason).
-inline std::unique_ptr<Alarm> startAlarm(ALARM1 &state, const Services &services, const QString &programFolder)
+inline std::unique_ptr<Alarm> startAlarm(SharedState &state, const Services &services, const QString &programFolder)
 {
     const auto startScreens = ModalDriver::closingEveryWindow();
     return Alarm::start(state, services, programFolder);

@@ -33,22 +33,23 @@ protected:
     // A tick of the time check, when it is on.
     void tick()
     {
-        if (timer(1).isActive())
-            window->controller().Timer1_Timer();
+        if (timer("Timer1").isActive())
+            window->controller().checkTime();
     }
     void ringAt(const QTime &time)
     {
         fakes.clock.time = time;
         tick();
     }
-    QTimer &timer(int n) { return window->controller().timer(n); }
+    // The main window\'s timers, by their design names.
+    QTimer &timer(const char *name) { return *child<QTimer>(&window->controller(), name); }
     // The window's controls and menu items, by their design names.
     template <class Control>
     Control *control(const char *name) { return child<Control>(window.get(), name); }
     QAction *menuItem(const char *name) { return child<QAction>(window.get(), name); }
 
     ProgramDir dir;
-    ALARM1 state;
+    SharedState state;
     FakeServices fakes;
     std::unique_ptr<Alarm> window;
 };
@@ -59,19 +60,19 @@ TEST_F(AlarmTest, StartsArmedOrNotAsTheFileSays)
     Alarm &w = start();
     EXPECT_EQ(w.windowTitle(), "06:45");
     EXPECT_TRUE(w.isMinimized());
-    EXPECT_TRUE(timer(1).isActive());
-    EXPECT_TRUE(timer(3).isActive());
+    EXPECT_TRUE(timer("Timer1").isActive());
+    EXPECT_TRUE(timer("Timer3").isActive());
     EXPECT_EQ(control<QComboBox>("Combo1")->count(), 24);
     EXPECT_EQ(control<QComboBox>("Combo2")->itemText(59), "59");
-    EXPECT_EQ(state.HelpFile, dir.file("alarm.hlp"));
+    EXPECT_EQ(state.helpFile, dir.file("alarm.hlp"));
 
     ProgramDir other;
     other.writeSettings("No");
-    ALARM1 otherState;
+    SharedState otherState;
     const std::unique_ptr<Alarm> notSet = startAlarm(otherState, fakes.services(), other.path());
     EXPECT_EQ(notSet->windowTitle(), "Not Set");
     EXPECT_FALSE(notSet->isMinimized());
-    EXPECT_FALSE(notSet->controller().timer(1).isActive());
+    EXPECT_FALSE(child<QTimer>(&notSet->controller(), "Timer1")->isActive());
 }
 
 TEST_F(AlarmTest, TimeBoxesShowAnyStoredTextButTakeNoTyping)
@@ -160,13 +161,13 @@ TEST_F(AlarmTest, GoesOffOnceAtItsMinuteInOrder)
     EXPECT_EQ(fakes.order.calls, QStringList{"set"});
     EXPECT_TRUE(control<QPushButton>("Command2")->isVisibleTo(&w));
     EXPECT_TRUE(menuItem("mnucancel")->isEnabled());
-    EXPECT_TRUE(timer(2).isActive());
-    EXPECT_FALSE(timer(1).isActive());
-    EXPECT_FALSE(timer(4).isActive()); // played once
+    EXPECT_TRUE(timer("Timer2").isActive());
+    EXPECT_FALSE(timer("Timer1").isActive());
+    EXPECT_FALSE(timer("Timer4").isActive()); // played once
     EXPECT_FALSE(w.isMinimized());
     EXPECT_EQ(w.windowTitle(), "07:30");
     EXPECT_EQ(fakes.sound.played, QList<QByteArray>{QFile::encodeName(dir.file("AlarmCal.wav"))});
-    EXPECT_EQ(state.AlarmSet, "Yes");
+    EXPECT_TRUE(state.armed());
 
     tick(); // the check is off until the next Set
     EXPECT_EQ(fakes.sound.played.size(), 1);
@@ -185,7 +186,7 @@ TEST_F(AlarmTest, NothingGoesOffWhenNotSet)
     dir.writeSettings("No");
     start();
     ringAt(QTime(7, 30));
-    EXPECT_FALSE(timer(1).isActive());
+    EXPECT_FALSE(timer("Timer1").isActive());
     EXPECT_TRUE(fakes.sound.played.isEmpty());
 }
 
@@ -198,7 +199,7 @@ TEST_F(AlarmTest, SetArmsSavesAndMinimises)
     control<QPushButton>("Command1")->click();
     EXPECT_EQ(w.windowTitle(), "08:05");
     EXPECT_TRUE(w.isMinimized());
-    EXPECT_TRUE(timer(1).isActive());
+    EXPECT_TRUE(timer("Timer1").isActive());
     const QList<QByteArray> saved = dir.fields("alarm.dat");
     EXPECT_EQ(saved.mid(1, 5), (QList<QByteArray>{"08", "05", "Wake up", "Yes", "AlarmCal.wav"}));
 
@@ -212,7 +213,7 @@ TEST_F(AlarmTest, FlashingGoesOnWhereTheLastRingingStopped)
     Alarm &w = start();
     ringAt(QTime(7, 30));
     auto flash = [&] {
-        window->controller().Timer2_Timer();
+        window->controller().flash();
         return w.background();
     };
     EXPECT_EQ(flash(), Colours::lightGrey); // the first tick of a run only starts the alternation
@@ -225,7 +226,7 @@ TEST_F(AlarmTest, FlashingGoesOnWhereTheLastRingingStopped)
     EXPECT_EQ(w.windowTitle(), "Not Set");
     EXPECT_FALSE(control<QPushButton>("Command2")->isVisibleTo(&w));
     EXPECT_FALSE(menuItem("mnucancel")->isEnabled());
-    EXPECT_FALSE(timer(2).isActive());
+    EXPECT_FALSE(timer("Timer2").isActive());
     EXPECT_EQ(fakes.order.calls.last(), "clear");
 
     control<QPushButton>("Command1")->click();
@@ -249,7 +250,7 @@ TEST_F(AlarmTest, FlashingPaintsTheBackgroundAndLeavesTheControlsAlone)
     ringAt(QTime(7, 30));
     for (const QColor &colour : {Colours::yellow, Colours::brightGreen}) {
         while (w.background() != colour)
-            window->controller().Timer2_Timer();
+            window->controller().flash();
         EXPECT_EQ(w.centralWidget()->grab().toImage().pixelColor(3, 3), colour);
     }
     for (qsizetype i = 0; i < controls.size(); ++i)
@@ -279,10 +280,10 @@ TEST_P(RepeatModeTest, MarksAndRepeatTimerFollowTheMode)
     EXPECT_EQ(menuItem("mnup2")->isChecked(), c.five);
     EXPECT_EQ(menuItem("mnup3")->isChecked(), c.ten);
     ringAt(QTime(7, 30));
-    EXPECT_EQ(timer(4).isActive(), c.repeats);
-    EXPECT_EQ(timer(4).interval(), c.interval);
+    EXPECT_EQ(timer("Timer4").isActive(), c.repeats);
+    EXPECT_EQ(timer("Timer4").interval(), c.interval);
     fakes.sound.finish(); // the first sound ends before the repeat
-    window->controller().Timer4_Timer();
+    window->controller().repeatSound();
     EXPECT_EQ(fakes.sound.played.size(), 2);
 }
 
@@ -299,15 +300,15 @@ TEST_F(AlarmTest, RepeatCommandsWhileRinging)
     start();
     ringAt(QTime(7, 30));
     menuItem("mnup3")->trigger();
-    EXPECT_TRUE(timer(4).isActive());
-    EXPECT_EQ(timer(4).interval(), 10000);
-    EXPECT_EQ(state.RepeatMode, "Ten");
+    EXPECT_TRUE(timer("Timer4").isActive());
+    EXPECT_EQ(timer("Timer4").interval(), 10000);
+    EXPECT_TRUE(state.repeatMode == RepeatMode::EveryTenSeconds);
     menuItem("mnup1")->trigger(); // stops the repeat at once
-    EXPECT_FALSE(timer(4).isActive());
+    EXPECT_FALSE(timer("Timer4").isActive());
     EXPECT_TRUE(menuItem("mnup1")->isChecked() && !menuItem("mnup3")->isChecked());
     menuItem("mnup2")->trigger(); // changes the period but never starts the repeat
-    EXPECT_FALSE(timer(4).isActive());
-    EXPECT_EQ(timer(4).interval(), 5000);
+    EXPECT_FALSE(timer("Timer4").isActive());
+    EXPECT_EQ(timer("Timer4").interval(), 5000);
 }
 
 TEST_F(AlarmTest, SetFromTheMenuWhileRingingKeepsTheRinging)
@@ -316,8 +317,8 @@ TEST_F(AlarmTest, SetFromTheMenuWhileRingingKeepsTheRinging)
     Alarm &w = start();
     ringAt(QTime(7, 30));
     menuItem("mnuset")->trigger();
-    EXPECT_TRUE(timer(1).isActive());
-    EXPECT_TRUE(timer(2).isActive());
+    EXPECT_TRUE(timer("Timer1").isActive());
+    EXPECT_TRUE(timer("Timer2").isActive());
     EXPECT_TRUE(w.isMinimized());
     EXPECT_TRUE(fakes.order.topmost);
     EXPECT_TRUE(control<QPushButton>("Command2")->isVisibleTo(&w));
@@ -334,7 +335,7 @@ TEST_F(AlarmTest, MenuShortcutsWinOverTheTextBoxes)
     message->setFocus();
     message->selectAll();
     QTest::keyClick(message, Qt::Key_C, Qt::ControlModifier); // Cancel is disabled: Ctrl+C copies
-    EXPECT_EQ(state.AlarmSet, "Yes");
+    EXPECT_TRUE(state.armed());
 
     for (const char *textBox : {"Text1", "Combo1", "Combo2"}) {
         SCOPED_TRACE(textBox);
@@ -345,7 +346,7 @@ TEST_F(AlarmTest, MenuShortcutsWinOverTheTextBoxes)
         QApplication::setActiveWindow(&w);
         focused->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
-        EXPECT_EQ(state.AlarmSet, "No");
+        EXPECT_FALSE(state.armed());
         EXPECT_EQ(w.windowTitle(), "Not Set");
     }
 }
@@ -395,8 +396,8 @@ TEST_P(SoundChoiceTest, MarksAndThePathEachCommandPlays)
         return QByteArray(path).replace("@", QFile::encodeName(dir.path()));
     };
     auto optional = [](const std::optional<QByteArray> &p) { return p.value_or("(nothing)"); };
-    EXPECT_EQ(optional(SoundChoice::playSoundPath(c.soundFile, dir.path())), expected(c.playSound));
-    EXPECT_EQ(optional(SoundChoice::alarmSoundPath(c.soundFile, dir.path())), expected(c.alarm));
+    EXPECT_EQ(optional(SoundChoice::playSoundPath(state.sound, dir.path())), expected(c.playSound));
+    EXPECT_EQ(optional(SoundChoice::alarmSoundPath(state.sound, dir.path())), expected(c.alarm));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -418,15 +419,15 @@ TEST_F(AlarmTest, SoundCommandsAndAMissingFile)
     EXPECT_EQ(fakes.sound.played, QList<QByteArray>{"/nowhere/gone.wav"});
 
     noSound->trigger();
-    EXPECT_EQ(state.SoundFile, "None");
+    EXPECT_EQ(state.sound, AlarmSound::none());
     EXPECT_TRUE(noSound->isChecked() && !menuItem("MnuS5")->isChecked() && !playSound->isEnabled());
     ringAt(QTime(7, 30)); // No Sound: rings silently
     EXPECT_EQ(fakes.sound.played.size(), 1);
 
     alarmCall->trigger();
-    EXPECT_EQ(state.SoundFile, "AlarmCal.wav");
+    EXPECT_EQ(state.sound, AlarmSound::alarmCall());
     EXPECT_TRUE(alarmCall->isChecked() && !noSound->isChecked() && playSound->isEnabled());
-    window->controller().Timer4_Timer(); // a changed choice plays at the next repeat
+    window->controller().repeatSound(); // a changed choice plays at the next repeat
     EXPECT_EQ(fakes.sound.played.last(), QFile::encodeName(dir.file("AlarmCal.wav")));
 }
 
@@ -439,8 +440,8 @@ TEST_F(AlarmTest, HelpCommandsLeaveTheTopFirst)
     menuItem("mnuhow")->trigger();
     EXPECT_EQ(fakes.order.calls, (QStringList{"set", "clear", "clear"}));
     ASSERT_EQ(fakes.help.opened.size(), 2);
-    EXPECT_EQ(fakes.help.opened[0], qMakePair(dir.file("alarm.hlp"), HELP_CONTENTS));
-    EXPECT_EQ(fakes.help.opened[1].second, HELP_HELPONHELP);
+    EXPECT_EQ(fakes.help.opened[0], qMakePair(dir.file("alarm.hlp"), HelpCommand::Contents));
+    EXPECT_EQ(fakes.help.opened[1].second, HelpCommand::HelpOnHelp);
     EXPECT_EQ(menuItem("mnucontents")->shortcut(), QKeySequence(Qt::Key_F1));
 }
 
@@ -449,7 +450,7 @@ TEST_F(AlarmTest, ClockLabelShowsTheTime)
     dir.writeSettings();
     start();
     fakes.clock.time = QTime(23, 5, 9);
-    window->controller().Timer3_Timer();
+    window->controller().refreshClock();
     EXPECT_EQ(control<QLabel>("labeltime")->text(), "Time 23:05");
 }
 
@@ -459,7 +460,7 @@ TEST_F(AlarmTest, ClockLabelShowsTheAlarmMinuteWhenItGoesOff)
     dir.writeSettings("Yes");
     start();
     ringAt(QTime(7, 29, 59));
-    window->controller().Timer3_Timer();
+    window->controller().refreshClock();
     QString labelWhilePlaying;
     fakes.sound.onPlay = [&] { labelWhilePlaying = control<QLabel>("labeltime")->text(); };
     ringAt(QTime(7, 30, 0));

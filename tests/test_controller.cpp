@@ -26,14 +26,16 @@ protected:
     void SetUp() override { startUp(); }
     void startUp()
     {
-        controller->StartUp(*LoadSettings(dir.path(), fakes.errors));
+        controller->startUp(*LoadSettings(dir.path(), fakes.errors));
         log.clear();
     }
+    // The controller's timers, by their design names.
+    QTimer &timer(const char *name) { return *child<QTimer>(controller.get(), name); }
     // A tick of the time check, when it is on.
     void tick()
     {
-        if (controller->timer(1).isActive())
-            controller->Timer1_Timer();
+        if (timer("Timer1").isActive())
+            controller->checkTime();
     }
     void tickAt(const QTime &time)
     {
@@ -51,7 +53,7 @@ protected:
     FakeServices fakes;
     LoggingOrder order{log};
     LoggingView view{log};
-    ALARM1 state;
+    SharedState state;
     std::unique_ptr<AlarmController> controller;
 };
 
@@ -70,14 +72,14 @@ TEST_F(ControllerTest, CancelLeavesTheTopAndPutsBackTheRestingWindow)
     controller->cancelAlarm();
     EXPECT_EQ(log, QStringList({"caption Not Set", "background " + Colours::lightGrey.name(), "off top",
                                 "cancel button 0", "cancel menu 0", "set button 1"}));
-    EXPECT_EQ(state.AlarmSet, "No");
+    EXPECT_FALSE(state.armed());
 }
 
 TEST_F(ControllerTest, SetResetsThenArmsSavesAndMinimises)
 {
     view.hour = "08";
     view.minute = "05";
-    controller->Command1_Click();
+    controller->setAlarm();
     EXPECT_EQ(log, QStringList({"caption Not Set", "background " + Colours::lightGrey.name(), "off top",
                                 "caption 08:05", "minimised"}));
     EXPECT_EQ(dir.fields("alarm.dat").mid(1, 4), (QList<QByteArray>{"08", "05", "Wake up", "Yes"}));
@@ -179,7 +181,7 @@ TEST_P(MissedMinuteTest, GoesOffOnceInTheMinuteOrLateWhenItsMinutePassedUnseen)
     view.hour = alarm[0];
     view.minute = alarm[1];
     fakes.clock.instant = c.armedAt.toLocalTime();
-    controller->mnuset_Click();
+    controller->armAlarm();
     for (int look = 0; look < c.looks.size(); ++look) {
         SCOPED_TRACE(look);
         fakes.clock.instant = c.looks[look].toLocalTime();
@@ -199,7 +201,7 @@ TEST_F(ControllerTest, AnAlarmDueOnAnEarlierDaySaysWhichDay)
 {
     fakes.clock.date = QDate(2026, 12, 12);
     fakes.clock.time = QTime(23, 0);
-    controller->mnuset_Click();
+    controller->armAlarm();
     view.hour = "23";
     view.minute = "30";
     fakes.clock.date = QDate(2026, 12, 13);
@@ -214,12 +216,12 @@ TEST_F(ControllerTest, AnAlarmDueOnAnEarlierDaySaysWhichDay)
 TEST_F(ControllerTest, AMinuteThatPassedWhileTheCheckWasPausedRingsLateWhenItResumes)
 {
     tickAt(QTime(7, 29));
-    controller->PauseTimeCheck(); // the information window opens
+    controller->pauseTimeCheck(); // the information window opens
     tickAt(QTime(7, 30, 30));
     EXPECT_TRUE(fakes.sound.played.isEmpty()) << "nothing goes off while the check is paused";
     fakes.clock.time = QTime(7, 31);
-    controller->ResumeTimeCheck();
-    controller->ResumeTimeCheck(); // OK resumes it, and so does the window's closing
+    controller->resumeTimeCheck();
+    controller->resumeTimeCheck(); // OK resumes it, and so does the window's closing
     tickAt(QTime(7, 31, 1));
     EXPECT_EQ(fakes.sound.played.size(), 1);
     EXPECT_EQ(lateNote(), "Late: it was due at 07:30.");
@@ -229,12 +231,12 @@ TEST_F(ControllerTest, ResumedWhileRingingItRingsAgainOnlyInTheAlarmMinute)
 {
     for (const QTime &closedAt : {QTime(7, 45), QTime(7, 30, 40)}) {
         SCOPED_TRACE(closedAt.toString().toStdString());
-        controller->mnuset_Click();
+        controller->armAlarm();
         tickAt(QTime(7, 30));
         const qsizetype rung = fakes.sound.played.size();
-        controller->PauseTimeCheck();
+        controller->pauseTimeCheck();
         fakes.clock.time = closedAt;
-        controller->ResumeTimeCheck();
+        controller->resumeTimeCheck();
         tickAt(closedAt.addMSecs(100));
         EXPECT_EQ(fakes.sound.played.size() - rung, closedAt.minute() == 30 ? 1 : 0);
         fakes.clock.time = QTime(7, 29);
@@ -260,7 +262,7 @@ TEST_F(ControllerTest, AnAlarmWhoseSaveFailedRingsThoughItsMinutePassedWhileTheR
     QFile::remove(dir.file("alarm.dat"));
     ASSERT_TRUE(QDir().mkdir(dir.file("alarm.dat")));
     fakes.errors.whileShown = [this] { fakes.clock.time = QTime(7, 40); };
-    controller->Command1_Click();
+    controller->setAlarm();
     ASSERT_EQ(fakes.errors.reported.size(), 1);
     tickAt(QTime(7, 40, 1));
     EXPECT_EQ(fakes.sound.played.size(), 1);
@@ -295,7 +297,7 @@ TEST_F(ControllerTest, AnAlarmNotSetStaysAsItIsWhenATimeIsChosen)
 TEST_F(ControllerTest, AnHourThatIsNoClockTimeNeverRingsLateEither)
 {
     view.hour = "7";
-    controller->mnuset_Click();
+    controller->armAlarm();
     tickAt(QTime(7, 29, 50));
     tickAt(QTime(8, 15));
     EXPECT_TRUE(fakes.sound.played.isEmpty());
@@ -305,20 +307,19 @@ TEST_F(ControllerTest, AnHourThatIsNoClockTimeNeverRingsLateEither)
 
 TEST_F(ControllerTest, ARepeatWaitsForTheSoundThatPlaysAndCancelSilencesIt)
 {
-    state.RepeatMode = "Five";
-    controller->ApplyRepeatMode();
+    controller->repeatEveryFiveSeconds();
     tickAt(QTime(7, 30));
     ASSERT_EQ(fakes.sound.played.size(), 1);
-    controller->Timer4_Timer();
-    controller->Timer4_Timer(); // a long sound: two repeats come while it plays, one waits
+    controller->repeatSound();
+    controller->repeatSound(); // a long sound: two repeats come while it plays, one waits
     EXPECT_EQ(fakes.sound.played.size(), 1);
     fakes.sound.finish();
     EXPECT_EQ(fakes.sound.played.size(), 2) << "the waiting repeat starts as the sound ends";
     fakes.sound.finish();
     EXPECT_EQ(fakes.sound.played.size(), 2);
 
-    controller->Timer4_Timer();
-    controller->Timer4_Timer();
+    controller->repeatSound();
+    controller->repeatSound();
     controller->cancelAlarm();
     EXPECT_EQ(fakes.sound.stops, 1);
     EXPECT_FALSE(fakes.sound.playing());
@@ -341,19 +342,19 @@ TEST_F(ControllerTest, AFailedSaveLeavesTheAlarmSetAndSaysSo)
 {
     QFile::remove(dir.file("alarm.dat"));
     ASSERT_TRUE(QDir().mkdir(dir.file("alarm.dat"))); // a folder where the file should be: no save can replace it
-    controller->Command1_Click();
+    controller->setAlarm();
     ASSERT_EQ(fakes.errors.reported.size(), 1);
     EXPECT_TRUE(fakes.errors.reported[0].startsWith("Cannot write " + dir.file("alarm.dat") + ": "));
     EXPECT_TRUE(fakes.errors.reported[0].endsWith("The alarm is still set for 07:30, but it is not saved: Alarm "
                                                   "saves it again at the next save."))
         << fakes.errors.reported[0].toStdString();
-    EXPECT_EQ(state.AlarmSet, "Yes");
-    EXPECT_TRUE(controller->timer(1).isActive());
+    EXPECT_TRUE(state.armed());
+    EXPECT_TRUE(timer("Timer1").isActive());
     tickAt(QTime(7, 30));
     EXPECT_EQ(fakes.sound.played.size(), 1) << "it still rings";
 
     ASSERT_TRUE(QDir().rmdir(dir.file("alarm.dat")));
-    EXPECT_TRUE(controller->SaveSettings()) << "the next save writes it";
+    EXPECT_TRUE(controller->saveSettings()) << "the next save writes it";
     EXPECT_EQ(dir.fields("alarm.dat").value(4), "Yes");
 }
 
@@ -361,7 +362,7 @@ TEST_F(ControllerTest, AFailedSaveOnLeavingSaysNothingOfTheAlarmStayingSet)
 {
     QFile::remove(dir.file("alarm.dat"));
     ASSERT_TRUE(QDir().mkdir(dir.file("alarm.dat")));
-    EXPECT_FALSE(controller->SaveSettings(AlarmController::Then::Leave));
+    EXPECT_FALSE(controller->saveSettings(AlarmController::Then::Leave));
     ASSERT_EQ(fakes.errors.reported.size(), 1);
     EXPECT_FALSE(fakes.errors.reported[0].contains("still set"));
 }

@@ -81,7 +81,7 @@ protected:
 
     ProgramDir dir;
     FakeServices fakes;
-    ALARM1 state;
+    SharedState state;
 };
 
 class DamagedFileTest : public FileReadingTest<Damage> {
@@ -109,7 +109,7 @@ TEST_P(DamagedFileTest, SettingsStartTheProgramOrStopItNamingTheFile)
         EXPECT_EQ(window->hourText(), "07");
         EXPECT_EQ(window->minuteText(), "30");
         EXPECT_EQ(window->messageText(), messageFromField(kSettings[3]));
-        EXPECT_EQ(state.HeadField, kSettings[0]);
+        EXPECT_EQ(state.headField, kSettings[0]);
     }
     EXPECT_EQ(dir.read("alarm.dat"), bytes) << "reading must leave the file alone";
 }

@@ -6,12 +6,12 @@
 #include "TestSupport.h"
 #include "windows/EditMessage.h"
 #include "windows/Messages.h"
-#include "platform/HelpViewer.h"
 #include "windows/About.h"
 #include "windows/AboutBox.h"
 #include "windows/Advert.h"
 #include "windows/Alarm.h"
 #include "windows/FindWave.h"
+#include "windows/HelpWindow.h"
 #include "windows/Look.h"
 #include "windows/LimitedTextEdit.h"
 #include "windows/Twips.h"
@@ -96,7 +96,7 @@ protected:
         dir.writeSettings();
         dir.writeFields("message.dat", {"Phone home", "Take the tablets", "Meeting", "Lunch", "Go home"});
         main = startAlarm(state, fakes.services(), dir.path());
-        main->controller().Timer3_Timer(); // the clock label shows the time
+        main->controller().refreshClock(); // the clock label shows the time
     }
 
     // Each window by its caption, made fresh; the main window as it looks while ringing, with Cancel shown.
@@ -108,7 +108,7 @@ protected:
                  child<QPushButton>(main.get(), "Command2")->show();
                  return std::unique_ptr<QWidget>();
              }},
-            {"Information", [this] { return std::make_unique<Advert>(state, main->controller(), main.get()); }},
+            {"Information", [this] { return std::make_unique<Advert>(state, main.get()); }},
             {"About (detail)",
              [this] {
                  auto detail = std::make_unique<About>(main.get());
@@ -121,7 +121,7 @@ protected:
              [this] { return std::make_unique<Messages>(main->controller().standardMessages(), *main, main.get()); }},
             {"Edit Standard Messages",
              [this] { return std::make_unique<EditMessage>(main->controller().standardMessages(), main.get()); }},
-            {"Alarm Help", [] { return std::make_unique<HelpViewer>(); }},
+            {"Alarm Help", [] { return std::make_unique<HelpWindow>(); }},
         };
     }
 
@@ -140,7 +140,7 @@ protected:
     }
 
     ProgramDir dir;
-    ALARM1 state;
+    SharedState state;
     FakeServices fakes;
     std::unique_ptr<Alarm> main;
 };
@@ -284,7 +284,7 @@ TEST_F(DesktopWindows, TabGoesThroughEachWindowInReadingOrder)
 // Moving through the information window's entries with the arrow keys opens none of them: Space does.
 TEST_F(DesktopWindows, ArrowKeysMoveBetweenInformationEntriesWithoutOpeningThem)
 {
-    Advert information(state, main->controller(), main.get());
+    Advert information(state, main.get());
     information.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&information));
     QApplication::setActiveWindow(&information);
@@ -352,7 +352,7 @@ TEST_F(DesktopWindows, RingingIsToldToAssistiveTechnologyAndSoIsItsEnd)
 
     fakes.clock.time = QTime(7, 30);
     child<QPushButton>(main.get(), "Command1")->click(); // set for 07:30
-    main->controller().Timer1_Timer();
+    main->controller().checkTime();
     EXPECT_EQ(window->text(QAccessible::Description), "Alarm ringing for 07:30: Team meeting");
 
     child<QPushButton>(main.get(), "Command2")->click();

@@ -360,7 +360,7 @@ protected:
     {
         WaveFolderTest::SetUp();
         usb = tree.filePath("usb");
-        state.SoundFile = "AlarmCal.wav";
+        state.sound = AlarmSound::alarmCall();
         openPicker({{"/", "/"}, {usb, "STICK (" + usb + ")"}});
     }
 
@@ -379,7 +379,7 @@ protected:
     QPushButton *button(const char *name) const { return child<QPushButton>(picker.get(), name); }
     QStringList dirTexts() const { return texts(folderList()); }
 
-    ALARM1 state;
+    SharedState state;
     QString usb;
     std::unique_ptr<FindWave> picker;
 };
@@ -509,7 +509,7 @@ TEST_F(FindWaveTest, OkWithNoFileSelectedKeepsThePickerOpen)
 {
     button("Command1")->click();
     EXPECT_TRUE(picker->isVisible());
-    EXPECT_EQ(state.SoundFile, "AlarmCal.wav");
+    EXPECT_EQ(state.sound, AlarmSound::alarmCall());
 }
 
 TEST_F(FindWaveTest, OkOrDoubleClickChoosesTheFileByItsFullPath)
@@ -531,7 +531,7 @@ TEST_F(FindWaveTest, OkOrDoubleClickChoosesTheFileByItsFullPath)
         }
         EXPECT_FALSE(picker->isVisible());
         EXPECT_EQ(picker->result(), QDialog::Accepted);
-        EXPECT_EQ(state.SoundFile, QFile::encodeName(start + "/" + c.name));
+        EXPECT_EQ(state.sound, AlarmSound::waveFile(QFile::encodeName(start + "/" + c.name)));
     }
 }
 
@@ -548,7 +548,7 @@ TEST_F(FindWaveTest, CancelAndTheCloseBoxChangeNothing)
         closePicker();
         EXPECT_FALSE(picker->isVisible());
         EXPECT_EQ(picker->result(), QDialog::Rejected);
-        EXPECT_EQ(state.SoundFile, "AlarmCal.wav");
+        EXPECT_EQ(state.sound, AlarmSound::alarmCall());
     }
 }
 
@@ -584,12 +584,12 @@ protected:
     // What the next save writes as the sound: the settings are saved as the window would on closing.
     QByteArray savedSoundFile()
     {
-        window->controller().SaveSettings();
+        window->controller().saveSettings();
         return program.fields("alarm.dat").value(5);
     }
 
     ProgramDir program;
-    ALARM1 state;
+    SharedState state;
     FakeServices fakes;
     std::unique_ptr<Alarm> window;
     QStringList callsBefore, callsWhileOpen;
@@ -607,7 +607,7 @@ TEST_F(UserWaveFileTest, AChosenFileIsMarkedPlayedAndSavedByteForByte)
         child<QPushButton>(picker, "Command1")->click();
     });
     EXPECT_EQ(callsWhileOpen, callsBefore + QStringList{"clear"});
-    EXPECT_EQ(state.SoundFile, path);
+    EXPECT_EQ(state.sound, AlarmSound::waveFile(path));
     EXPECT_FALSE(menuItem("MnuS1")->isChecked());
     EXPECT_TRUE(menuItem("MnuS5")->isChecked());
     EXPECT_TRUE(menuItem("Mnuplaysound")->isEnabled());
@@ -625,7 +625,7 @@ TEST_F(UserWaveFileTest, CancelledWithNoSoundKeepsTheMarkButEnablesPlaySound)
     ASSERT_FALSE(menuItem("Mnuplaysound")->isEnabled());
     userWaveFile([](FindWave *picker) { child<QPushButton>(picker, "Command2")->click(); });
     EXPECT_EQ(callsWhileOpen, callsBefore + QStringList{"clear"});
-    EXPECT_EQ(state.SoundFile, "None");
+    EXPECT_EQ(state.sound, AlarmSound::none());
     EXPECT_TRUE(menuItem("MnuS1")->isChecked());
     EXPECT_FALSE(menuItem("MnuS5")->isChecked());
     EXPECT_TRUE(menuItem("Mnuplaysound")->isEnabled());

@@ -6,7 +6,7 @@
 
 #include "Fakes.h"
 #include "TestSupport.h"
-#include "core/Alarm1.h"
+#include "core/SharedState.h"
 #include "windows/Alarm.h"
 #include "windows/LimitedTextEdit.h"
 #include "windows/Twips.h"
@@ -135,7 +135,7 @@ protected:
 
     ProgramDir dir;
     FakeServices fakes;
-    ALARM1 state;
+    SharedState state;
     std::unique_ptr<Alarm> window;
 };
 

@@ -248,15 +248,50 @@ TEST(Settings, LoadsNineFieldsAndSavesTheTrailerEmpty)
     AlarmSettings s;
     QString error;
     ASSERT_TRUE(SettingsFile::read(dir.file("alarm.dat"), &s, &error));
-    EXPECT_EQ(s.HeadField, "\x80 head");
+    EXPECT_EQ(s.headField, "\x80 head");
     EXPECT_EQ(s.hour, "7");
     EXPECT_EQ(s.message, "hi\r\nthere");
-    EXPECT_EQ(s.SoundFile, "/a b/\"c\".wav");
-    EXPECT_EQ(s.RepeatMode, "Weekly");
-    EXPECT_EQ(s.ShowInfo, "yes");
+    EXPECT_EQ(s.sound, AlarmSound::waveFile("/a b/\"c\".wav"));
+    EXPECT_EQ(s.repeatMode.unknownWord(), "Weekly");
+    EXPECT_EQ(s.showInformation.unknownWord(), "yes");
     ASSERT_TRUE(SettingsFile::write(dir.file("alarm.dat"), s, &error));
     EXPECT_EQ(dir.read("alarm.dat"), QByteArray("\"\x80 head\"\r\n\"7\"\r\n\"30\"\r\n\"hi\r\nthere\"\r\n\"Yes\"\r\n"
                                                  "\"/a b/\"c\".wav\"\r\n\"Weekly\"\r\n\"yes\"\r\n\"\"\r\n"));
+}
+
+// The flags' words read as the program's values, and every word, known or not, written back as it was read.
+TEST(Settings, ReadsEachFlagsWordsAsTheirValuesAndWritesEveryWordBackAsRead)
+{
+    const struct {
+        QList<QByteArray> words; // fields 5 to 8: set, sound, repeat, information window
+        bool armed;
+        AlarmSound sound;
+        std::optional<RepeatMode> repeat;
+        bool showsInformation;
+    } cases[] = {
+        {{"Yes", "AlarmCal.wav", "No", "No"}, true, AlarmSound::alarmCall(), RepeatMode::Once, false},
+        {{"No", "None", "Five", "Yes"}, false, AlarmSound::none(), RepeatMode::EveryFiveSeconds, true},
+        {{"no", "Beeps.wav", "Ten", "yes"}, false, AlarmSound::waveFile("Beeps.wav"), RepeatMode::EveryTenSeconds,
+         true},
+        {{"YES", "/home/me/\xe9t\xe9.wav", "Every day", ""}, false, AlarmSound::waveFile("/home/me/\xe9t\xe9.wav"),
+         std::nullopt, true},
+    };
+    ProgramDir dir;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.words.join(' ').toStdString());
+        const QList<QByteArray> fields = QList<QByteArray>{"Head", "07", "30", "Wake up"} + c.words + QList<QByteArray>{""};
+        dir.writeFields("alarm.dat", fields);
+        const QByteArray asWritten = dir.read("alarm.dat");
+        AlarmSettings s;
+        QString error;
+        ASSERT_TRUE(SettingsFile::read(dir.file("alarm.dat"), &s, &error));
+        EXPECT_EQ(s.alarmSet == true, c.armed);
+        EXPECT_EQ(s.sound, c.sound);
+        EXPECT_EQ(s.repeatMode.value(), c.repeat);
+        EXPECT_EQ(s.showInformation != false, c.showsInformation);
+        ASSERT_TRUE(SettingsFile::write(dir.file("alarm.dat"), s, &error));
+        EXPECT_EQ(dir.read("alarm.dat"), asWritten);
+    }
 }
 
 TEST(TextCodec, DecodesUtf8OrTheOldCodePageAndStoresUtf8)

@@ -34,7 +34,7 @@ class StartScreensTest : public testing::Test {
 protected:
     void writeSettings(const QByteArray &showInfo, const QByteArray &alarmSet = "No")
     {
-        dir.writeSettings({"Head", "07", "29", "Get up", alarmSet, "AlarmCal.wav", "No", showInfo});
+        dir.writeSettings(alarmSet, "07", "29", "AlarmCal.wav", "No", showInfo);
     }
 
     // The program started as far as its main window, past the splash.
@@ -58,7 +58,7 @@ protected:
     }
 
     ProgramDir dir;
-    ALARM1 state;
+    SharedState state;
     FakeServices fakes;
     std::unique_ptr<Alarm> window;
 };
@@ -90,10 +90,14 @@ TEST_F(StartScreensTest, ShowInfoNoShowsTheSplashWhichClosesItselfBeforeTheMainW
 
 TEST_F(StartScreensTest, AnyOtherShowInfoShowsTheInformationWindowAndStartUpWaitsForIt)
 {
-    for (const QByteArray showInfo : {"Yes", "yes", ""}) {
+    const struct {
+        QByteArray word;
+        FileFlag<bool> read;
+    } words[] = {{"Yes", true}, {"yes", FileFlag<bool>::unknown("yes")}, {"", FileFlag<bool>::unknown("")}};
+    for (const auto &[showInfo, read] : words) {
         SCOPED_TRACE(showInfo.constData());
         writeSettings(showInfo);
-        ALARM1 freshState;
+        SharedState freshState;
         bool informationShown = false;
         ModalDriver driver;
         driver.on<Advert>([&](Advert *advert) {
@@ -103,7 +107,7 @@ TEST_F(StartScreensTest, AnyOtherShowInfoShowsTheInformationWindowAndStartUpWait
         });
         const std::unique_ptr<Alarm> w = Alarm::start(freshState, fakes.services(), dir.path());
         EXPECT_TRUE(informationShown);
-        EXPECT_EQ(freshState.ShowInfo, showInfo) << "the close box leaves ShowInfo as it was";
+        EXPECT_EQ(freshState.showInformation, read) << "the close box leaves ShowInfo as it was";
     }
 }
 
@@ -112,24 +116,25 @@ TEST_F(StartScreensTest, AnyOtherShowInfoShowsTheInformationWindowAndStartUpWait
 TEST_F(StartScreensTest, OkStoresWhetherTheBoxWasTickedAndTheCloseBoxLeavesShowInfo)
 {
     enum Close { Ok, CloseBox };
+    const FileFlag<bool> unknownWord = FileFlag<bool>::unknown("yes");
     const struct {
-        QByteArray before;
+        FileFlag<bool> before;
         bool tick;
         Close close;
-        QByteArray after;
+        FileFlag<bool> after;
     } cases[] = {
-        {"Yes", true, Ok, "No"},      {"Yes", false, Ok, "Yes"},       {"No", false, Ok, "Yes"},
-        {"No", true, Ok, "No"},       {"No", false, CloseBox, "No"},   {"Yes", true, CloseBox, "Yes"},
-        {"yes", false, CloseBox, "yes"},
+        {true, true, Ok, false},      {true, false, Ok, true},         {false, false, Ok, true},
+        {false, true, Ok, false},     {false, false, CloseBox, false}, {true, true, CloseBox, true},
+        {unknownWord, false, CloseBox, unknownWord},
     };
     started();
     for (const auto &c : cases) {
         SCOPED_TRACE(QStringLiteral("%1, ticked %2, closed by %3")
-                         .arg(QString::fromLatin1(c.before))
+                         .arg(QString::fromStdString(testing::PrintToString(c.before)))
                          .arg(c.tick)
                          .arg(c.close == Ok ? "Ok" : "the close box")
                          .toStdString());
-        state.ShowInfo = c.before;
+        state.showInformation = c.before;
         ModalDriver driver;
         driver.on<Advert>([&](Advert *advert) {
             QCheckBox *dontShowAgain = child<QCheckBox>(advert, "Check1");
@@ -142,7 +147,7 @@ TEST_F(StartScreensTest, OkStoresWhetherTheBoxWasTickedAndTheCloseBoxLeavesShowI
                 advert->close();
         });
         choose("mnuinfo");
-        EXPECT_EQ(state.ShowInfo, c.after);
+        EXPECT_EQ(state.showInformation, c.after);
     }
 }
 
@@ -157,7 +162,7 @@ TEST_F(StartScreensTest, KeyboardTicksTheBoxAndEnterChoosesOk)
         QTest::keyClick(advert, Qt::Key_Return);
     });
     choose("mnuinfo");
-    EXPECT_EQ(state.ShowInfo, "No");
+    EXPECT_EQ(state.showInformation, false);
 }
 
 TEST_F(StartScreensTest, TheTimeCheckRestsWhileTheInformationWindowIsOpenAndResumesAfter)
@@ -168,7 +173,7 @@ TEST_F(StartScreensTest, TheTimeCheckRestsWhileTheInformationWindowIsOpenAndResu
         fakes.order.calls.clear();
         fakes.sound.played.clear();
         Alarm &w = started("Yes");
-        QTimer &timeCheck = w.controller().timer(1);
+        QTimer &timeCheck = *child<QTimer>(&w.controller(), "Timer1");
         ASSERT_TRUE(timeCheck.isActive());
         ModalDriver driver;
         driver.on<Advert>([&](Advert *advert) {
@@ -192,7 +197,7 @@ TEST_F(StartScreensTest, AnUnarmedAlarmStaysUnwatchedAfterTheInformationWindow)
     ModalDriver driver;
     driver.on<Advert>([](Advert *advert) { child<QPushButton>(advert, "Command1")->click(); });
     choose("mnuinfo");
-    EXPECT_FALSE(w.controller().timer(1).isActive());
+    EXPECT_FALSE(child<QTimer>(&w.controller(), "Timer1")->isActive());
 }
 
 // Where each line of the detail text lies in the detail window.
@@ -321,7 +326,7 @@ TEST_F(StartScreensTest, EveryImageControlIsFilledByItsPicture)
     }
     {
         SCOPED_TRACE("information window");
-        Advert advert(state, w.controller());
+        Advert advert(state);
         QList<QLabel *> pictures;
         for (QLabel *label : child<QFrame>(&advert, "Frame2")->findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
             if (label->text().isEmpty())

@@ -1,6 +1,5 @@
 #include "windows/Advert.h"
 
-#include "core/AlarmController.h"
 #include "windows/About.h"
 #include "windows/Look.h"
 #include "windows/Maker.h"
@@ -100,15 +99,13 @@ QFrame *makeFrame(QWidget *parent, int left, int top, int width, int height)
 
 } // namespace
 
-Advert::Advert(ALARM1 &state, AlarmController &controller, QWidget *parent)
-    : QDialog(parent), m_state(state), m_controller(controller)
+Advert::Advert(SharedState &state, QWidget *parent) : QDialog(parent), m_state(state)
 {
     Look::makeFixedWindow(this, QStringLiteral("Information"), 615, 555, 8430, 6030, Fonts::system());
     createHeading();
     createProducts();
     createContacts();
     createButtons();
-    Form_Load();
 }
 
 void Advert::createHeading()
@@ -177,26 +174,9 @@ void Advert::createButtons()
     Command1->setFocus();
 }
 
-void Advert::Form_Load()
-{
-    m_controller.PauseTimeCheck();
-}
-
-void Advert::Form_Unload()
-{
-    m_controller.ResumeTimeCheck();
-}
-
-void Advert::done(int result)
-{
-    Form_Unload();
-    QDialog::done(result);
-}
-
 void Advert::Command1_Click()
 {
-    m_state.ShowInfo = Check1->isChecked() ? "No" : "Yes";
-    m_controller.ResumeTimeCheck();
+    m_state.showInformation = !Check1->isChecked();
     accept();
 }
 

@@ -1,15 +1,14 @@
 #pragma once
 // The information window: Halvane Technology's other software and services, each with a detail window, and
-// the choice whether to show this window at start-up. The time check stays off while it is open.
+// the choice whether to show this window at start-up. The main window rests the time check while it is open.
 
-#include "core/Alarm1.h"
+#include "core/SharedState.h"
 
 #include <QButtonGroup>
 #include <QDialog>
 
 #include <array>
 
-class AlarmController;
 class QCheckBox;
 class QFrame;
 class QPushButton;
@@ -18,18 +17,13 @@ class QRadioButton;
 class Advert : public QDialog {
     Q_OBJECT
 public:
-    Advert(ALARM1 &state, AlarmController &controller, QWidget *parent = nullptr);
-
-public slots:
-    void done(int result) override;
+    Advert(SharedState &state, QWidget *parent = nullptr);
 
 private:
     void createHeading();
     void createProducts();
     void createContacts();
     void createButtons();
-    void Form_Load();
-    void Form_Unload();
     void Command1_Click();
     void Option_Click(int number); // Option1_Click to Option9_Click
     void ClearOptions();
@@ -41,8 +35,7 @@ private:
     QCheckBox *Check1 = nullptr;
     QPushButton *Command1 = nullptr;
 
-    ALARM1 &m_state;
-    AlarmController &m_controller;
+    SharedState &m_state;
     std::array<QRadioButton *, 9> m_options{};
     QButtonGroup m_optionGroup;
 };

@@ -77,7 +77,7 @@ private:
     QColor m_colour;
 };
 
-Alarm::Alarm(ALARM1 &state, const Services &services, const QString &programFolder)
+Alarm::Alarm(SharedState &state, const Services &services, const QString &programFolder)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                                Qt::MSWindowsFixedSizeDialogHint),
       m_state(state), m_services(services), m_controller(state, *this, services, programFolder)
@@ -96,14 +96,14 @@ Alarm::Alarm(ALARM1 &state, const Services &services, const QString &programFold
 
 Alarm::~Alarm() = default;
 
-std::unique_ptr<Alarm> Alarm::start(ALARM1 &state, const Services &services, const QString &programFolder)
+std::unique_ptr<Alarm> Alarm::start(SharedState &state, const Services &services, const QString &programFolder)
 {
     const std::optional<AlarmSettings> loaded = LoadSettings(programFolder, *services.errors);
     if (!loaded)
         return nullptr;
     // The splash is the first window on screen: it shows while the main window is built.
     std::unique_ptr<intro> splash;
-    if (loaded->ShowInfo == "No") {
+    if (loaded->showInformation == false) {
         splash = std::make_unique<intro>();
         splash->setWindowModality(Qt::ApplicationModal); // as the modal window it is once start-up waits for it
         splash->show();
@@ -178,7 +178,7 @@ void Alarm::createControls()
         // activated: chosen by the user, from the list, with the keys or the wheel; not set by the program.
         connect(timeBox, &QComboBox::activated, &m_controller, &AlarmController::alarmTimeChosen);
     }
-    connect(Command1, &QPushButton::clicked, &m_controller, &AlarmController::Command1_Click);
+    connect(Command1, &QPushButton::clicked, &m_controller, &AlarmController::setAlarm);
     connect(Command2, &QPushButton::clicked, &m_controller, &AlarmController::cancelAlarm);
     setTabOrder(Combo1, Combo2);
     setTabOrder(Combo2, Text1);
@@ -205,7 +205,7 @@ void Alarm::createActions()
     mnucancel->setEnabled(false);
     mnuinfo = action("mnuinfo", QStringLiteral("&Information"), QKeySequence(Qt::CTRL | Qt::Key_I));
     Mnuclose = action("Mnuclose", QStringLiteral("&Exit"), QKeySequence(Qt::CTRL | Qt::Key_E));
-    connect(mnuset, &QAction::triggered, &m_controller, &AlarmController::mnuset_Click);
+    connect(mnuset, &QAction::triggered, &m_controller, &AlarmController::armAlarm);
     connect(mnucancel, &QAction::triggered, &m_controller, &AlarmController::cancelAlarm);
     connect(mnuinfo, &QAction::triggered, this, &Alarm::mnuinfo_Click);
     connect(Mnuclose, &QAction::triggered, this, &Alarm::Mnuclose_Click);
@@ -226,17 +226,17 @@ void Alarm::createActions()
     mnudisplay =
         action("mnudisplay", QStringLiteral("&Display Standard Messages"), QKeySequence(Qt::CTRL | Qt::Key_D));
     Mnueditmess = action("Mnueditmess", QStringLiteral("&Edit Standard Messages"));
-    connect(mnup1, &QAction::triggered, &m_controller, &AlarmController::mnup1_Click);
-    connect(mnup2, &QAction::triggered, &m_controller, &AlarmController::mnup2_Click);
-    connect(mnup3, &QAction::triggered, &m_controller, &AlarmController::mnup3_Click);
+    connect(mnup1, &QAction::triggered, &m_controller, &AlarmController::playMessageOnce);
+    connect(mnup2, &QAction::triggered, &m_controller, &AlarmController::repeatEveryFiveSeconds);
+    connect(mnup3, &QAction::triggered, &m_controller, &AlarmController::repeatEveryTenSeconds);
     connect(mnudisplay, &QAction::triggered, this, &Alarm::mnudisplay_Click);
     connect(Mnueditmess, &QAction::triggered, this, &Alarm::Mnueditmess_Click);
 
     mnucontents = action("mnucontents", QStringLiteral("&Contents ..."), QKeySequence(Qt::Key_F1));
     mnuhow = action("mnuhow", QStringLiteral("&How to Use Help"));
     Mnuabout = action("Mnuabout", QStringLiteral("&About"));
-    connect(mnucontents, &QAction::triggered, this, [this] { openHelp(HELP_CONTENTS); });
-    connect(mnuhow, &QAction::triggered, this, [this] { openHelp(HELP_HELPONHELP); });
+    connect(mnucontents, &QAction::triggered, this, [this] { openHelp(HelpCommand::Contents); });
+    connect(mnuhow, &QAction::triggered, this, [this] { openHelp(HelpCommand::HelpOnHelp); });
     connect(Mnuabout, &QAction::triggered, this, &Alarm::Mnuabout_Click);
 }
 
@@ -273,12 +273,12 @@ void Alarm::createMenus()
 void Alarm::Form_Load(const AlarmSettings &loaded, std::unique_ptr<intro> shownSplash)
 {
     m_shownSplash = std::move(shownSplash);
-    m_controller.StartUp(loaded);
+    m_controller.startUp(loaded);
 }
 
 void Alarm::Form_Unload()
 {
-    m_leftUnsaved = !m_controller.SaveSettings(AlarmController::Then::Leave);
+    m_leftUnsaved = !m_controller.saveSettings(AlarmController::Then::Leave);
 }
 
 void Alarm::closeEvent(QCloseEvent *event)
@@ -289,13 +289,13 @@ void Alarm::closeEvent(QCloseEvent *event)
 
 void Alarm::Mnuclose_Click()
 {
-    m_leftUnsaved = !m_controller.SaveSettings(AlarmController::Then::Leave);
+    m_leftUnsaved = !m_controller.saveSettings(AlarmController::Then::Leave);
     QCoreApplication::exit(m_leftUnsaved ? 1 : 0); // at once: the window is not closed, so no second save
 }
 
 void Alarm::openHelp(HelpCommand command)
 {
-    m_controller.leaveTopThen([&] { m_services.help->openHelp(nativeWindow(), m_state.HelpFile, command); });
+    m_controller.leaveTopThen([&] { m_services.help->openHelp(nativeWindow(), m_state.helpFile, command); });
 }
 
 bool Alarm::isEnabledMenuShortcut(const QKeySequence &keys) const
@@ -425,8 +425,7 @@ void Alarm::setRingingDescription(const QString &description)
 void Alarm::showStartScreen(bool information)
 {
     if (information) {
-        Advert advert(m_state, m_controller, this);
-        advert.exec();
+        showInformationWindow();
         return;
     }
     // The splash closes itself two seconds after it was made. One shown before this window was built has been
@@ -442,10 +441,17 @@ void Alarm::showStartScreen(bool information)
 
 void Alarm::mnuinfo_Click()
 {
-    m_controller.leaveTopThen([this] {
-        Advert advert(m_state, m_controller, this);
-        advert.exec();
-    });
+    m_controller.leaveTopThen([this] { showInformationWindow(); });
+}
+
+// The alarm cannot go off while the information window is open: the time check rests, and a minute that passes
+// meanwhile rings as it closes.
+void Alarm::showInformationWindow()
+{
+    Advert advert(m_state, this);
+    m_controller.pauseTimeCheck();
+    advert.exec();
+    m_controller.resumeTimeCheck();
 }
 
 void Alarm::Mnuabout_Click()
@@ -460,7 +466,7 @@ void Alarm::MnuS5_Click()
 {
     m_controller.leaveTopThen([this] {
         FindWave picker(m_state, this);
-        picker.exec(); // sets SoundFile when a file is chosen
+        picker.exec(); // sets the alarm sound when a file is chosen
     });
     m_controller.sounds().afterUserWaveFile();
 }

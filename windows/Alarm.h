@@ -1,7 +1,7 @@
 #pragma once
 // The main window: the alarm time, the message, Set and Cancel, the clock, and every menu command.
 
-#include "core/Alarm1.h"
+#include "core/SharedState.h"
 #include "core/AlarmController.h"
 #include "core/AlarmView.h"
 
@@ -22,13 +22,13 @@ class intro;
 class Alarm : public QMainWindow, public AlarmView {
     Q_OBJECT
 public:
-    Alarm(ALARM1 &state, const Services &services, const QString &programFolder);
+    Alarm(SharedState &state, const Services &services, const QString &programFolder);
     ~Alarm() override;
 
     // Starts the program: reads the settings, shows the splash before the main window is built when that is
     // the start screen, then builds the main window and runs its start-up sequence. Gives nothing when the
     // settings cannot be read (the error has been reported).
-    static std::unique_ptr<Alarm> start(ALARM1 &state, const Services &services, const QString &programFolder);
+    static std::unique_ptr<Alarm> start(SharedState &state, const Services &services, const QString &programFolder);
 
     AlarmController &controller() { return m_controller; }
     QColor background() const;
@@ -74,6 +74,7 @@ private:
     void Form_Unload();
     void Mnuclose_Click();
     void mnuinfo_Click();
+    void showInformationWindow();
     void Mnuabout_Click();
     void MnuS5_Click();
     void mnudisplay_Click();
@@ -93,7 +94,7 @@ private:
     QAction *mnup1 = nullptr, *mnup2 = nullptr, *mnup3 = nullptr, *mnudisplay = nullptr, *Mnueditmess = nullptr;
     QAction *mnucontents = nullptr, *mnuhow = nullptr, *Mnuabout = nullptr;
 
-    ALARM1 &m_state;
+    SharedState &m_state;
     Services m_services;
     AlarmController m_controller;
     ClientArea *m_client = nullptr; // the area below the menu bar that holds the controls

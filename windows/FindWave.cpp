@@ -98,7 +98,7 @@ public:
 };
 } // namespace
 
-FindWave::FindWave(ALARM1 &state, QWidget *parent, const QList<WaveFolders::Drive> &drives)
+FindWave::FindWave(SharedState &state, QWidget *parent, const QList<WaveFolders::Drive> &drives)
     : QDialog(parent), m_state(state), m_driveFolders(rootsOf(drives))
 {
     Look::makeFixedWindow(this, QStringLiteral("User Defined Wave File"), 2100, 2790, 6390, 2715,
@@ -230,7 +230,7 @@ void FindWave::chooseSelectedFile()
     const QList<QListWidgetItem *> selected = File1->selectedItems();
     if (selected.isEmpty())
         return;
-    m_state.SoundFile = WaveFolders::chosenPath(m_filePath, selected.first()->text());
+    m_state.sound = AlarmSound::waveFile(WaveFolders::chosenPath(m_filePath, selected.first()->text()));
     accept();
 }
 

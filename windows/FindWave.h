@@ -1,8 +1,8 @@
 #pragma once
 // The wave file picker: a file list, a folder list and a drive list that follow one another, and OK and
-// Cancel. Its only result is a new SoundFile, the chosen file's full path.
+// Cancel. Its only result is a new alarm sound, the chosen file's full path.
 
-#include "core/Alarm1.h"
+#include "core/SharedState.h"
 #include "core/WaveFolders.h"
 
 #include <QDialog>
@@ -18,7 +18,7 @@ class FindWave : public QDialog {
 public:
     // The lists start at the current working folder and its drive. The drives offered are this machine's unless
     // others are given.
-    explicit FindWave(ALARM1 &state, QWidget *parent = nullptr,
+    explicit FindWave(SharedState &state, QWidget *parent = nullptr,
                       const QList<WaveFolders::Drive> &drives = WaveFolders::drives());
 
     QString dir1Path() const { return m_dirPath; }   // the folder chosen in the folder list
@@ -52,7 +52,7 @@ private:
     QComboBox *Drive1 = nullptr;
     QPushButton *Command1 = nullptr, *Command2 = nullptr;
 
-    ALARM1 &m_state;
+    SharedState &m_state;
     DriveFolders m_driveFolders;
     QString m_dirPath;
     QString m_filePath;
