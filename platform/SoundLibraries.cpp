@@ -69,14 +69,32 @@ const SndfileLibrary *sndfileLibrary(std::string *failure)
 const PulseLibrary *pulseLibrary(std::string *failure)
 {
     static PulseLibrary library;
-    // libpulse-simple brings libpulse, where the helpers live; both are found through its handle.
     static const OpenedLibrary opened = [] {
-        OpenedLibrary opening("libpulse-simple.so.0");
-        opening.resolve(library.simple_new, "pa_simple_new");
-        opening.resolve(library.simple_write, "pa_simple_write");
-        opening.resolve(library.simple_drain, "pa_simple_drain");
-        opening.resolve(library.simple_flush, "pa_simple_flush");
-        opening.resolve(library.simple_free, "pa_simple_free");
+        OpenedLibrary opening("libpulse.so.0");
+        opening.resolve(library.mainloop_new, "pa_mainloop_new");
+        opening.resolve(library.mainloop_get_api, "pa_mainloop_get_api");
+        opening.resolve(library.mainloop_prepare, "pa_mainloop_prepare");
+        opening.resolve(library.mainloop_poll, "pa_mainloop_poll");
+        opening.resolve(library.mainloop_dispatch, "pa_mainloop_dispatch");
+        opening.resolve(library.mainloop_free, "pa_mainloop_free");
+        opening.resolve(library.context_new, "pa_context_new");
+        opening.resolve(library.context_connect, "pa_context_connect");
+        opening.resolve(library.context_get_state, "pa_context_get_state");
+        opening.resolve(library.context_errno, "pa_context_errno");
+        opening.resolve(library.context_disconnect, "pa_context_disconnect");
+        opening.resolve(library.context_unref, "pa_context_unref");
+        opening.resolve(library.stream_new, "pa_stream_new");
+        opening.resolve(library.stream_connect_playback, "pa_stream_connect_playback");
+        opening.resolve(library.stream_get_state, "pa_stream_get_state");
+        opening.resolve(library.stream_writable_size, "pa_stream_writable_size");
+        opening.resolve(library.stream_write, "pa_stream_write");
+        opening.resolve(library.stream_drain, "pa_stream_drain");
+        opening.resolve(library.stream_flush, "pa_stream_flush");
+        opening.resolve(library.stream_disconnect, "pa_stream_disconnect");
+        opening.resolve(library.stream_unref, "pa_stream_unref");
+        opening.resolve(library.operation_get_state, "pa_operation_get_state");
+        opening.resolve(library.operation_cancel, "pa_operation_cancel");
+        opening.resolve(library.operation_unref, "pa_operation_unref");
         opening.resolve(library.strerror, "pa_strerror");
         opening.resolve(library.sample_spec_valid, "pa_sample_spec_valid");
         opening.resolve(library.channel_map_init_extend, "pa_channel_map_init_extend");

@@ -3,8 +3,7 @@
 // codecs libsndfile brings along they would be a fifth of the libraries loaded before the first window shows,
 // for sounds that may not play for hours. Each is opened once and kept for the life of the process.
 
-#include <pulse/error.h>
-#include <pulse/simple.h>
+#include <pulse/pulseaudio.h>
 #include <sndfile.h>
 
 #include <string>
@@ -16,12 +15,32 @@ struct SndfileLibrary {
     decltype(&sf_close) close = nullptr;
 };
 
+// libpulse's own main loop, driven by the thread that plays (platform/PulseOutput.cpp), with a context and a stream.
 struct PulseLibrary {
-    decltype(&pa_simple_new) simple_new = nullptr;
-    decltype(&pa_simple_write) simple_write = nullptr;
-    decltype(&pa_simple_drain) simple_drain = nullptr;
-    decltype(&pa_simple_flush) simple_flush = nullptr;
-    decltype(&pa_simple_free) simple_free = nullptr;
+    decltype(&pa_mainloop_new) mainloop_new = nullptr;
+    decltype(&pa_mainloop_get_api) mainloop_get_api = nullptr;
+    decltype(&pa_mainloop_prepare) mainloop_prepare = nullptr;
+    decltype(&pa_mainloop_poll) mainloop_poll = nullptr;
+    decltype(&pa_mainloop_dispatch) mainloop_dispatch = nullptr;
+    decltype(&pa_mainloop_free) mainloop_free = nullptr;
+    decltype(&pa_context_new) context_new = nullptr;
+    decltype(&pa_context_connect) context_connect = nullptr;
+    decltype(&pa_context_get_state) context_get_state = nullptr;
+    decltype(&pa_context_errno) context_errno = nullptr;
+    decltype(&pa_context_disconnect) context_disconnect = nullptr;
+    decltype(&pa_context_unref) context_unref = nullptr;
+    decltype(&pa_stream_new) stream_new = nullptr;
+    decltype(&pa_stream_connect_playback) stream_connect_playback = nullptr;
+    decltype(&pa_stream_get_state) stream_get_state = nullptr;
+    decltype(&pa_stream_writable_size) stream_writable_size = nullptr;
+    decltype(&pa_stream_write) stream_write = nullptr;
+    decltype(&pa_stream_drain) stream_drain = nullptr;
+    decltype(&pa_stream_flush) stream_flush = nullptr;
+    decltype(&pa_stream_disconnect) stream_disconnect = nullptr;
+    decltype(&pa_stream_unref) stream_unref = nullptr;
+    decltype(&pa_operation_get_state) operation_get_state = nullptr;
+    decltype(&pa_operation_cancel) operation_cancel = nullptr;
+    decltype(&pa_operation_unref) operation_unref = nullptr;
     decltype(&pa_strerror) strerror = nullptr;
     decltype(&pa_sample_spec_valid) sample_spec_valid = nullptr;
     decltype(&pa_channel_map_init_extend) channel_map_init_extend = nullptr;

@@ -16,9 +16,10 @@ struct Sound {
     qint64 durationMs() const { return sampleRate > 0 ? frames() * 1000 / sampleRate : 0; }
 };
 
-// Where a decoded sound is played, on a thread of the sound player's. play() returns when the sound has finished,
-// soon after stop becomes true (the sound silenced at once and let go of, so that the next one plays alone), or
-// at the latest the sound's length plus a short grace period later if the sound server stops answering.
+// Where a decoded sound is played, on the sound player's worker, which it holds for no longer than this: play()
+// returns when the sound has finished, soon after stop becomes true (the sound silenced at once and let go of, so
+// that the next one plays alone), or at the latest the sound's length plus a short grace period later if the
+// sound server stops answering. It leaves no thread of its own behind.
 class SoundOutput {
 public:
     virtual ~SoundOutput() = default;

@@ -2,21 +2,19 @@
 
 #include "platform/SoundLibraries.h"
 
-#include <QCoreApplication>
+#include <QDebug>
 
 #include <fcntl.h>
+#include <sys/eventfd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
-#include <condition_variable>
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <memory>
-#include <mutex>
 #include <numbers>
-#include <thread>
 #include <utility>
 
 namespace {
@@ -39,10 +37,10 @@ struct SndfileCloser {
 };
 using SndfileHandle = std::unique_ptr<SNDFILE, SndfileCloser>;
 
-// Reads all of an opened sound; both decoders end here. Takes ownership of file (which may be null, when
-// opening failed).
+// Reads all of an opened sound, unless stop (when given) becomes true first; both decoders end here. Takes
+// ownership of file (which may be null, when opening failed).
 std::optional<Sound> readWhole(const SndfileLibrary &sndfile, SNDFILE *file, const SF_INFO &info,
-                               const QByteArray &source)
+                               const QByteArray &source, const std::atomic<bool> *stop = nullptr)
 {
     const SndfileHandle handle(file, SndfileCloser{&sndfile});
     if (!handle || info.channels < 1 || info.channels > kMaxChannels || info.samplerate < kMinRate
@@ -65,7 +63,7 @@ std::optional<Sound> readWhole(const SndfileLibrary &sndfile, SNDFILE *file, con
         sound.samples.resize(used + std::max<sf_count_t>(got, 0) * info.channels);
         if (got <= 0)
             break; // the end, or a damaged tail: what was read before it still plays
-        if (sound.frames() > maxFrames)
+        if (sound.frames() > maxFrames || (stop && *stop))
             return std::nullopt;
     }
     if (sound.samples.isEmpty())
@@ -125,7 +123,7 @@ Sound tone()
 
 } // namespace
 
-std::optional<Sound> decodeSoundFile(const QByteArray &path)
+std::optional<Sound> decodeSoundFile(const QByteArray &path, const std::atomic<bool> *stop)
 {
     // A NUL byte would cut the name short and open another file.
     const SndfileLibrary *sndfile = sndfileLibrary();
@@ -144,7 +142,7 @@ std::optional<Sound> decodeSoundFile(const QByteArray &path)
     }
     SF_INFO info{};
     // libsndfile closes the descriptor, also when it fails to open the file.
-    return readWhole(*sndfile, sndfile->open_fd(fd, SFM_READ, &info, SF_TRUE), info, path);
+    return readWhole(*sndfile, sndfile->open_fd(fd, SFM_READ, &info, SF_TRUE), info, path, stop);
 }
 
 std::optional<Sound> decodeSoundBytes(const QByteArray &data)
@@ -168,101 +166,87 @@ Sound defaultSound(const QByteArray &themeBell)
     return tone();
 }
 
-// What one sound's thread shares with the player: the request to stop.
-struct WavePlayer::Playback {
-    std::atomic<bool> stop{false};
-};
-
-// How the threads reach the player: through the program's event loop, and only while the player lives.
-struct WavePlayer::Link {
-    std::mutex mutex;
-    std::condition_variable changed;
-    WavePlayer *player = nullptr; // null once the player is gone
-    int threads = 0;
-    int playing = 0; // threads inside the output
-
-    // One sound at a time: a sound waits for the one it silenced to let go of the output, so that the two are
-    // never heard together; an output that does not let go within a second is not waited for longer. False when
-    // the sound was stopped meanwhile.
-    bool takeOutput(const std::atomic<bool> &stop)
-    {
-        std::unique_lock lock(mutex);
-        changed.wait_for(lock, std::chrono::seconds(1), [&] { return playing == 0 || stop; });
-        if (stop)
-            return false;
-        ++playing;
-        return true;
-    }
-    void releaseOutput()
-    {
-        const std::lock_guard lock(mutex);
-        --playing;
-        changed.notify_all();
-    }
-};
-
 WavePlayer::WavePlayer(SoundOutput &out, QByteArray themeBell)
-    : m_out(out), m_themeBell(std::move(themeBell)), m_link(std::make_shared<Link>())
+    : m_out(out)
+    , m_themeBell(std::move(themeBell))
+    , m_wakeFd(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK))
+    , m_wake(m_wakeFd, QSocketNotifier::Read)
+    , m_worker([this](std::stop_token quit) { work(quit); })
 {
-    m_link->player = this;
+    if (m_wakeFd < 0)
+        qWarning() << "Sound player: no eventfd, the end of a sound will not be noticed:" << strerror(errno);
+    QObject::connect(&m_wake, &QSocketNotifier::activated, &m_wake, [this] { takeEnd(); });
 }
 
 WavePlayer::~WavePlayer()
 {
     stop();
-    std::unique_lock lock(m_link->mutex);
-    m_link->player = nullptr;
-    // A thread that is still decoding a long file is left to finish on its own; it touches nothing of ours.
-    m_link->changed.wait_for(lock, std::chrono::milliseconds(500), [this] { return m_link->threads == 0; });
+    // Bounded: the worker is between sounds, or decoding, which gives up between two pieces of the file, or in the
+    // output, which returns soon after m_silence (SoundOutput::play); it never waits for anything else.
+    m_worker.request_stop();
+    m_worker.join();
+    m_wake.setEnabled(false);
+    if (m_wakeFd >= 0)
+        ::close(m_wakeFd);
 }
 
 void WavePlayer::play(const QByteArray &path, std::function<void()> finished)
 {
-    stop();
-    auto playback = std::make_shared<Playback>();
-    m_current = playback;
+    m_current = ++m_requests;
     m_finished = std::move(finished);
     {
-        const std::lock_guard lock(m_link->mutex);
-        ++m_link->threads;
+        const std::lock_guard lock(m_mutex);
+        m_silence = true;
+        m_next = Request{path, m_current};
     }
-    std::thread([out = &m_out, themeBell = m_themeBell, path, playback, link = m_link] {
-        if (!playback->stop) {
-            const std::optional<Sound> sound = decodeSoundFile(path);
-            if (link->takeOutput(playback->stop)) {
-                out->play(sound ? *sound : defaultSound(themeBell), playback->stop);
-                link->releaseOutput();
-            }
-        }
-        const std::lock_guard lock(link->mutex);
-        --link->threads;
-        link->changed.notify_all();
-        if (link->player) {
-            QMetaObject::invokeMethod(
-                QCoreApplication::instance(),
-                [link, playback] {
-                    if (link->player)
-                        link->player->ended(playback);
-                },
-                Qt::QueuedConnection);
-        }
-    }).detach();
+    m_requested.notify_one();
 }
 
 void WavePlayer::stop()
 {
-    if (m_current) {
-        m_current->stop = true;
-        m_current.reset();
-        m_finished = nullptr;
+    m_current = 0;
+    m_finished = nullptr;
+    const std::lock_guard lock(m_mutex);
+    m_silence = true;
+    m_next.reset();
+}
+
+void WavePlayer::work(std::stop_token quit)
+{
+    for (;;) {
+        Request request;
+        {
+            std::unique_lock lock(m_mutex);
+            if (!m_requested.wait(lock, quit, [this] { return m_next.has_value(); }))
+                return;
+            request = *std::exchange(m_next, std::nullopt);
+            m_silence = false;
+        }
+        // One sound at a time: the next request is taken only once the output has let go of this one.
+        const std::optional<Sound> sound = decodeSoundFile(request.path, &m_silence);
+        if (!m_silence)
+            m_out.play(sound ? *sound : defaultSound(m_themeBell), m_silence);
+        {
+            const std::lock_guard lock(m_mutex);
+            m_ended = request.number;
+        }
+        if (m_wakeFd >= 0)
+            ::eventfd_write(m_wakeFd, 1);
     }
 }
 
-void WavePlayer::ended(const std::shared_ptr<Playback> &playback)
+void WavePlayer::takeEnd()
 {
-    if (playback != m_current)
+    eventfd_t wakes = 0;
+    ::eventfd_read(m_wakeFd, &wakes);
+    quint64 ended = 0;
+    {
+        const std::lock_guard lock(m_mutex);
+        ended = m_ended;
+    }
+    if (ended != m_current)
         return; // stopped, or followed by another
-    m_current.reset();
+    m_current = 0;
     if (const std::function<void()> finished = std::exchange(m_finished, nullptr))
         finished();
 }

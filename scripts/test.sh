@@ -2,7 +2,8 @@
 # Builds Alarm with its tests (installing the Debian packages they need when they are missing) and runs them.
 #   scripts/test.sh          everything: the unit and widget tests, and the real-desktop tests under Xvfb, openbox
 #                            and a PulseAudio null sink; also the unit and widget tests under AddressSanitizer and
-#                            UndefinedBehaviorSanitizer, and the fuzzers for 20 s each
+#                            UndefinedBehaviorSanitizer, the sound tests under ThreadSanitizer, and the fuzzers
+#                            for 20 s each
 #   scripts/test.sh quick    one build and the unit and widget tests, for the edit-build-test loop
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -23,6 +24,13 @@ status=0
 scripts/fuzz.sh 20 || status=1
 (cd build-asan && LSAN_OPTIONS=suppressions=$PWD/../scripts/lsan.supp:print_suppressions=0 \
     ASAN_SYMBOLIZER_PATH=/usr/lib/llvm-14/bin/llvm-symbolizer ctest --output-on-failure -j2 -LE e2e) || status=1
+# The sound player's tests again under ThreadSanitizer, in a build of their own that makes only the test program:
+# the player's worker, its requests and its reports to the program's thread. A report fails the run (exit status
+# 66). Not the tests against a real sound server: Qt 6.4 starts a child process (QProcess) with a clone() that
+# ThreadSanitizer does not see, after which it misses the test thread's locks and reports races that are none.
+cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DALARM_TSAN=ON >/dev/null
+cmake --build build-tsan --target alarm_tests
+build-tsan/tests/alarm_tests --gtest_filter='Wave*' || status=1
 cd build-tests
 ctest --output-on-failure -j2 || status=1
 exit $status

@@ -348,6 +348,7 @@ TEST(WavePlayTest, APlayerLeftWhileItPlaysSilencesItsSound)
         ASSERT_TRUE(QTest::qWaitFor([&] { return out.started == 1; }, 5000));
     }
     EXPECT_EQ(out.stopped, 1);
+    EXPECT_EQ(out.playing, 0) << "the player's thread has been joined, not left inside the output";
     QTest::qWait(50);
 }
 
@@ -581,6 +582,41 @@ TEST_F(PulseOutputTest, StopSilencesTheSoundAndClosesItsStream)
     QThread::msleep(2000);
     server.startRecording();
     EXPECT_LT(peak(server.stopRecording()), 0.01f);
+}
+
+// The threads of this process.
+int threadCount()
+{
+    return int(QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+}
+
+TEST_F(PulseOutputTest, APlayerLeftWhileTheServerIsStuckEndsAtOnceAndLeavesNoThread)
+{
+    QTemporaryDir dir;
+    const QByteArray path = localPath(dir, "three_seconds.wav");
+    ASSERT_TRUE(writeSound(path, SF_FORMAT_WAV | SF_FORMAT_FLOAT, 1, 44100, testSignal(3 * 44100, 1, 44100)));
+    for (const bool stuckWhilePlaying : {false, true}) {
+        SCOPED_TRACE(stuckWhilePlaying ? "the server stops while the sound plays" : "the server stopped before");
+        PulseServer server;
+        ASSERT_TRUE(server.answers());
+        const int threadsBefore = threadCount();
+        QElapsedTimer leaving;
+        {
+            WavePlayer player(output);
+            if (!stuckWhilePlaying)
+                ASSERT_TRUE(server.freeze());
+            player.play(path, [] { ADD_FAILURE() << "no end is reported after the player has gone"; });
+            if (stuckWhilePlaying) {
+                ASSERT_TRUE(QTest::qWaitFor([&] { return server.alarmStreams() == 1; }, 5000));
+                ASSERT_TRUE(server.freeze());
+            }
+            QThread::msleep(500); // the player's thread is now waiting for the server
+            leaving.start();
+        }
+        EXPECT_LT(leaving.elapsed(), 1000) << "the player waits for no server at the end";
+        EXPECT_EQ(threadCount(), threadsBefore) << "nothing is left waiting for the server";
+        QTest::qWait(50);
+    }
 }
 
 TEST_F(PulseOutputTest, NoServerReturnsAtOnce)
