@@ -1,6 +1,6 @@
 #pragma once
 // What the alarm takes from the desktop, each behind a small interface: the clock, the sound player, the window
-// order, the help viewer and the report of a file error. The real ones live in platform/ (the help viewer and
+// order, the help viewer, the report of a file error and the desktop notification. The real ones live in platform/ (the help viewer and
 // the report in windows/); tests put recorders in their place.
 
 #include <QByteArray>

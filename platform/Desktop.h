@@ -16,7 +16,6 @@ public:
     void clearTopmost(QWindow *window) override;
 };
 
-// Asks the X server to keep the window's contents while it is mapped. The ringing window is painted once and
-// then the sound blocks the program; without this, a window manager's restore animation would leave it
-// black until the sound ends. Does nothing on other platforms.
+// Asks the X server to keep the window's contents while it is mapped, so that a window manager's restore
+// animation never shows the ringing window black while its first sound starts. Does nothing on other platforms.
 void keepContentsWhileMapped(QWindow *window);

@@ -6,9 +6,9 @@
 #include "TestSupport.h"
 #include "windows/EditMessage.h"
 #include "windows/Messages.h"
-#include "windows/About.h"
+#include "windows/DetailWindow.h"
 #include "windows/AboutBox.h"
-#include "windows/Advert.h"
+#include "windows/InformationWindow.h"
 #include "windows/Alarm.h"
 #include "windows/FindWave.h"
 #include "windows/HelpWindow.h"
@@ -108,14 +108,14 @@ protected:
                  child<QPushButton>(main.get(), "Command2")->show();
                  return std::unique_ptr<QWidget>();
              }},
-            {"Information", [this] { return std::make_unique<Advert>(state, main.get()); }},
+            {"Information", [this] { return std::make_unique<InformationWindow>(state, main.get()); }},
             {"About (detail)",
              [this] {
-                 auto detail = std::make_unique<About>(main.get());
+                 auto detail = std::make_unique<DetailWindow>(main.get());
                  detail->setEntry("Database Design and Conversion", "Databases designed."); // the longest title
                  return detail;
              }},
-            {"About", [this] { return std::make_unique<aboutbox>(main.get()); }},
+            {"About", [this] { return std::make_unique<AboutBox>(main.get()); }},
             {"User Defined Wave File", [this] { return std::make_unique<FindWave>(state, main.get()); }},
             {"Standard Messages",
              [this] { return std::make_unique<Messages>(main->controller().standardMessages(), *main, main.get()); }},
@@ -284,7 +284,7 @@ TEST_F(DesktopWindows, TabGoesThroughEachWindowInReadingOrder)
 // Moving through the information window's entries with the arrow keys opens none of them: Space does.
 TEST_F(DesktopWindows, ArrowKeysMoveBetweenInformationEntriesWithoutOpeningThem)
 {
-    Advert information(state, main.get());
+    InformationWindow information(state, main.get());
     information.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&information));
     QApplication::setActiveWindow(&information);
@@ -294,7 +294,7 @@ TEST_F(DesktopWindows, ArrowKeysMoveBetweenInformationEntriesWithoutOpeningThem)
     QTest::keyClick(first, Qt::Key_Down);
     EXPECT_EQ(spokenName(QApplication::focusWidget()), "Halvane Payroll");
     bool detailsOpened = false;
-    driver.on<About>([&](About *details) {
+    driver.on<DetailWindow>([&](DetailWindow *details) {
         detailsOpened = true;
         details->close();
     });

@@ -3,11 +3,11 @@
 
 #include "Fakes.h"
 #include "TestSupport.h"
-#include "windows/About.h"
+#include "windows/DetailWindow.h"
 #include "windows/AboutBox.h"
-#include "windows/Advert.h"
+#include "windows/InformationWindow.h"
 #include "windows/Alarm.h"
-#include "windows/Intro.h"
+#include "windows/SplashWindow.h"
 #include "windows/Pictures.h"
 
 #include <QAction>
@@ -70,7 +70,7 @@ TEST_F(StartScreensTest, ShowInfoNoShowsTheSplashWhichClosesItselfBeforeTheMainW
     writeSettings("No");
     bool splashShown = false;
     ModalDriver driver;
-    driver.on<intro>([&](intro *splash) {
+    driver.on<SplashWindow>([&](SplashWindow *splash) {
         splashShown = true;
         ASSERT_NE(mainWindow(), nullptr) << "the main window is built while the splash shows";
         EXPECT_FALSE(mainWindow()->isVisible()) << "start-up waits for the splash";
@@ -100,7 +100,7 @@ TEST_F(StartScreensTest, AnyOtherShowInfoShowsTheInformationWindowAndStartUpWait
         SharedState freshState;
         bool informationShown = false;
         ModalDriver driver;
-        driver.on<Advert>([&](Advert *advert) {
+        driver.on<InformationWindow>([&](InformationWindow *advert) {
             informationShown = true;
             EXPECT_FALSE(mainWindow()->isVisible()) << "start-up waits for the information window";
             advert->close();
@@ -136,7 +136,7 @@ TEST_F(StartScreensTest, OkStoresWhetherTheBoxWasTickedAndTheCloseBoxLeavesShowI
                          .toStdString());
         state.showInformation = c.before;
         ModalDriver driver;
-        driver.on<Advert>([&](Advert *advert) {
+        driver.on<InformationWindow>([&](InformationWindow *advert) {
             QCheckBox *dontShowAgain = child<QCheckBox>(advert, "Check1");
             EXPECT_FALSE(dontShowAgain->isChecked()) << "the box starts clear each time";
             if (c.tick)
@@ -155,7 +155,7 @@ TEST_F(StartScreensTest, KeyboardTicksTheBoxAndEnterChoosesOk)
 {
     started();
     ModalDriver driver;
-    driver.on<Advert>([](Advert *advert) {
+    driver.on<InformationWindow>([](InformationWindow *advert) {
         ASSERT_TRUE(QTest::qWaitForWindowActive(advert));
         QTest::keyClick(advert, Qt::Key_D, Qt::AltModifier);
         QTRY_VERIFY(child<QCheckBox>(advert, "Check1")->isChecked());
@@ -176,7 +176,7 @@ TEST_F(StartScreensTest, TheTimeCheckRestsWhileTheInformationWindowIsOpenAndResu
         QTimer &timeCheck = *child<QTimer>(&w.controller(), "Timer1");
         ASSERT_TRUE(timeCheck.isActive());
         ModalDriver driver;
-        driver.on<Advert>([&](Advert *advert) {
+        driver.on<InformationWindow>([&](InformationWindow *advert) {
             EXPECT_FALSE(timeCheck.isActive());
             if (byOk)
                 child<QPushButton>(advert, "Command1")->click();
@@ -195,13 +195,13 @@ TEST_F(StartScreensTest, AnUnarmedAlarmStaysUnwatchedAfterTheInformationWindow)
 {
     Alarm &w = started("No");
     ModalDriver driver;
-    driver.on<Advert>([](Advert *advert) { child<QPushButton>(advert, "Command1")->click(); });
+    driver.on<InformationWindow>([](InformationWindow *advert) { child<QPushButton>(advert, "Command1")->click(); });
     choose("mnuinfo");
     EXPECT_FALSE(child<QTimer>(&w.controller(), "Timer1")->isActive());
 }
 
 // Where each line of the detail text lies in the detail window.
-QList<QRect> detailLines(About *detail)
+QList<QRect> detailLines(DetailWindow *detail)
 {
     QList<QRect> lines;
     const QTextEdit *text = child<QTextEdit>(detail, "Text1");
@@ -221,17 +221,17 @@ TEST_F(StartScreensTest, EachEntryShowsItsDetailsInFullAndLeavesNoOptionSelected
     started();
     QStringList titles;
     ModalDriver driver;
-    const auto option = [](Advert *advert, int number) {
+    const auto option = [](InformationWindow *advert, int number) {
         return child<QRadioButton>(advert, QStringLiteral("Option%1").arg(number));
     };
     const QList<int> chosen{1, 2, 3, 4, 5, 6, 7, 8, 9, 9};
     for (int number : chosen) {
-        driver.on<Advert>([number, option](Advert *advert) {
+        driver.on<InformationWindow>([number, option](InformationWindow *advert) {
             for (int n = 1; n <= 9; ++n)
                 EXPECT_FALSE(option(advert, n)->isChecked()) << "Option" << n << " still selected";
             option(advert, number)->click();
         });
-        driver.on<About>([&, number](About *detail) {
+        driver.on<DetailWindow>([&, number](DetailWindow *detail) {
             SCOPED_TRACE(QStringLiteral("Option%1").arg(number).toStdString());
             const QLabel *title = child<QLabel>(detail, "Label1");
             const QTextEdit *text = child<QTextEdit>(detail, "Text1");
@@ -252,7 +252,7 @@ TEST_F(StartScreensTest, EachEntryShowsItsDetailsInFullAndLeavesNoOptionSelected
             ok->click();
         });
     }
-    driver.on<Advert>([](Advert *advert) { advert->close(); });
+    driver.on<InformationWindow>([](InformationWindow *advert) { advert->close(); });
     choose("mnuinfo");
     ASSERT_EQ(titles.size(), chosen.size()) << "the same entry twice opens it twice";
     EXPECT_EQ(titles[8], titles[9]);
@@ -261,7 +261,7 @@ TEST_F(StartScreensTest, EachEntryShowsItsDetailsInFullAndLeavesNoOptionSelected
 
 TEST(DetailWindow, TheTextCanBeReadButNotTypedInto)
 {
-    About detail;
+    DetailWindow detail;
     detail.setEntry(QStringLiteral("Title"), QStringLiteral("Some words\r\n\r\nContact us"));
     detail.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&detail));
@@ -279,7 +279,7 @@ TEST(DetailWindow, TheTextCanBeReadButNotTypedInto)
 
 TEST(AboutBoxWindow, TheAnimationShowsImagecsFrameFirstThenAlternates)
 {
-    aboutbox box;
+    AboutBox box;
     const QTimer *animation = child<QTimer>(&box, "Timer1");
     EXPECT_TRUE(animation->isActive());
     EXPECT_EQ(animation->interval(), 150);
@@ -321,12 +321,12 @@ TEST_F(StartScreensTest, EveryImageControlIsFilledByItsPicture)
     Alarm &w = started();
     {
         SCOPED_TRACE("splash");
-        intro splash;
+        SplashWindow splash;
         expectPictureFills(child<QLabel>(&splash, "Image1"));
     }
     {
         SCOPED_TRACE("information window");
-        Advert advert(state);
+        InformationWindow advert(state);
         QList<QLabel *> pictures;
         for (QLabel *label : child<QFrame>(&advert, "Frame2")->findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
             if (label->text().isEmpty())
@@ -337,7 +337,7 @@ TEST_F(StartScreensTest, EveryImageControlIsFilledByItsPicture)
     }
     {
         SCOPED_TRACE("about box");
-        aboutbox box;
+        AboutBox box;
         for (const char *picture : {"Image1", "Imageb", "Imagec"})
             expectPictureFills(child<QLabel>(&box, picture));
     }
@@ -364,8 +364,8 @@ TEST_F(StartScreensTest, InformationAndAboutTakeTheMainWindowOffTheTopBeforeThey
         });
         EXPECT_TRUE(opened) << command;
     };
-    opensAfterClearTopmost("mnuinfo", static_cast<Advert *>(nullptr));
-    opensAfterClearTopmost("Mnuabout", static_cast<aboutbox *>(nullptr));
+    opensAfterClearTopmost("mnuinfo", static_cast<InformationWindow *>(nullptr));
+    opensAfterClearTopmost("Mnuabout", static_cast<AboutBox *>(nullptr));
 }
 
 } // namespace

@@ -9,18 +9,19 @@
 #include <QPushButton>
 #include <QTimer>
 
-aboutbox::aboutbox(QWidget *parent)
+AboutBox::AboutBox(QWidget *parent)
     : QDialog(parent)
 {
+    setObjectName(QStringLiteral("aboutbox")); // its design name
     Look::makeFixedWindow(this, QStringLiteral("About"), 1935, 2205, 5880, 3120, Fonts::system());
     createControls();
     Timer1 = Look::named("Timer1", new QTimer(this));
     Timer1->setInterval(150);
-    connect(Timer1, &QTimer::timeout, this, &aboutbox::Timer1_Timer);
+    connect(Timer1, &QTimer::timeout, this, &AboutBox::Timer1_Timer);
     Timer1->start();
 }
 
-void aboutbox::createControls()
+void AboutBox::createControls()
 {
     QLabel *name = Look::makeLabel(this, Maker::name, Colours::blue, 120, 120, 5640, 495);
     name->setFont(Fonts::sansSerif(18, true));
@@ -38,7 +39,7 @@ void aboutbox::createControls()
     Command1 = Look::named("Command1", new QPushButton(QStringLiteral("&Close"), this));
     Command1->setDefault(true);
     Twips::place(Command1, 4680, 2640, 1095, 375);
-    connect(Command1, &QPushButton::clicked, this, &aboutbox::Command1_Click);
+    connect(Command1, &QPushButton::clicked, this, &AboutBox::Command1_Click);
     Command1->setFocus();
 
     Imagea = Look::named("Imagea", new QLabel(this));
@@ -50,7 +51,7 @@ void aboutbox::createControls()
     Imagec->hide();
 }
 
-void aboutbox::Timer1_Timer()
+void AboutBox::Timer1_Timer()
 {
     if (IconState == QLatin1String("1")) {
         Imagea->setPixmap(Imageb->pixmap());
@@ -61,7 +62,7 @@ void aboutbox::Timer1_Timer()
     }
 }
 
-void aboutbox::Command1_Click()
+void AboutBox::Command1_Click()
 {
     accept();
 }

@@ -7,10 +7,10 @@ class QLabel;
 class QPushButton;
 class QTimer;
 
-class aboutbox : public QDialog {
+class AboutBox : public QDialog {
     Q_OBJECT
 public:
-    explicit aboutbox(QWidget *parent = nullptr);
+    explicit AboutBox(QWidget *parent = nullptr);
 
     // Timer1's tick: the clock moves on to its next frame.
     void Timer1_Timer();

@@ -2,10 +2,10 @@
 
 #include "platform/Desktop.h"
 #include "windows/AboutBox.h"
-#include "windows/Advert.h"
+#include "windows/InformationWindow.h"
 #include "windows/EditMessage.h"
 #include "windows/FindWave.h"
-#include "windows/Intro.h"
+#include "windows/SplashWindow.h"
 #include "windows/LimitedTextEdit.h"
 #include "windows/Look.h"
 #include "windows/Messages.h"
@@ -82,6 +82,7 @@ Alarm::Alarm(SharedState &state, const Services &services, const QString &progra
                                Qt::MSWindowsFixedSizeDialogHint),
       m_state(state), m_services(services), m_controller(state, *this, services, programFolder)
 {
+    setObjectName(QStringLiteral("Alarm")); // its design name
     setWindowTitle(QStringLiteral("Not Set"));
     setFont(Fonts::sansSerif(8.25));
     createControls();
@@ -102,9 +103,9 @@ std::unique_ptr<Alarm> Alarm::start(SharedState &state, const Services &services
     if (!loaded)
         return nullptr;
     // The splash is the first window on screen: it shows while the main window is built.
-    std::unique_ptr<intro> splash;
+    std::unique_ptr<SplashWindow> splash;
     if (loaded->showInformation == false) {
-        splash = std::make_unique<intro>();
+        splash = std::make_unique<SplashWindow>();
         splash->setWindowModality(Qt::ApplicationModal); // as the modal window it is once start-up waits for it
         splash->show();
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); // mapped and painted
@@ -270,7 +271,7 @@ void Alarm::createMenus()
         menu->setFont(menuBar()->font());
 }
 
-void Alarm::Form_Load(const AlarmSettings &loaded, std::unique_ptr<intro> shownSplash)
+void Alarm::Form_Load(const AlarmSettings &loaded, std::unique_ptr<SplashWindow> shownSplash)
 {
     m_shownSplash = std::move(shownSplash);
     m_controller.startUp(loaded);
@@ -430,12 +431,12 @@ void Alarm::showStartScreen(bool information)
     }
     // The splash closes itself two seconds after it was made. One shown before this window was built has been
     // on screen since; it may have closed already.
-    if (const std::unique_ptr<intro> shown = std::move(m_shownSplash)) {
+    if (const std::unique_ptr<SplashWindow> shown = std::move(m_shownSplash)) {
         if (shown->isVisible())
             shown->exec();
         return;
     }
-    intro splash(this);
+    SplashWindow splash(this);
     splash.exec();
 }
 
@@ -448,7 +449,7 @@ void Alarm::mnuinfo_Click()
 // meanwhile rings as it closes.
 void Alarm::showInformationWindow()
 {
-    Advert advert(m_state, this);
+    InformationWindow advert(m_state, this);
     m_controller.pauseTimeCheck();
     advert.exec();
     m_controller.resumeTimeCheck();
@@ -457,7 +458,7 @@ void Alarm::showInformationWindow()
 void Alarm::Mnuabout_Click()
 {
     m_controller.leaveTopThen([this] {
-        aboutbox box(this);
+        AboutBox box(this);
         box.exec();
     });
 }

@@ -17,7 +17,7 @@ class QComboBox;
 class QLabel;
 class QMenu;
 class QPushButton;
-class intro;
+class SplashWindow;
 
 class Alarm : public QMainWindow, public AlarmView {
     Q_OBJECT
@@ -67,7 +67,7 @@ protected:
 
 private:
     // The start-up sequence, from the settings read; a splash already on screen is the one it waits for.
-    void Form_Load(const AlarmSettings &loaded, std::unique_ptr<intro> shownSplash = nullptr);
+    void Form_Load(const AlarmSettings &loaded, std::unique_ptr<SplashWindow> shownSplash = nullptr);
     void createActions();
     void createMenus();
     void createControls();
@@ -98,7 +98,7 @@ private:
     Services m_services;
     AlarmController m_controller;
     ClientArea *m_client = nullptr; // the area below the menu bar that holds the controls
-    std::unique_ptr<intro> m_shownSplash; // shown before the window was built, waited for by start-up
+    std::unique_ptr<SplashWindow> m_shownSplash; // shown before the window was built, waited for by start-up
     bool m_leftUnsaved = false;
     bool m_awaitingExpose = false; // restored from the task bar, not yet on screen again
     QEventLoop *m_exposeWait = nullptr; // while repaintNow waits for the window manager

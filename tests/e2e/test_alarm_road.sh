@@ -16,7 +16,7 @@ check "it is not on top while armed" not is_on_top "$wid"
 
 check "at the alarm minute the window comes back" until_true 12 is_normal "$wid"
 check "and is on top" until_true 2 is_on_top "$wid"
-# The ringing state (Cancel button beside Set) is on screen while the first, blocking sound still plays.
+# The ringing state (Cancel button beside Set) is on screen while the first sound still plays.
 check "the first sound is playing" until_true 2 alarm_stream_playing
 screenshot "$wid" "$E2E_DIR/ringing.png"
 check "the sound still plays after the ringing window was captured" alarm_stream_playing

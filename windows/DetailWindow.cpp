@@ -1,4 +1,4 @@
-#include "windows/About.h"
+#include "windows/DetailWindow.h"
 
 #include "windows/Look.h"
 #include "windows/Twips.h"
@@ -8,14 +8,15 @@
 #include <QPushButton>
 #include <QTextEdit>
 
-About::About(QWidget *parent)
+DetailWindow::DetailWindow(QWidget *parent)
     : QDialog(parent)
 {
+    setObjectName(QStringLiteral("About")); // its design name
     Look::makeFixedWindow(this, QStringLiteral("About"), 3510, 3075, 5730, 1845, Fonts::sansSerif(8.25, true));
     createControls();
 }
 
-void About::createControls()
+void DetailWindow::createControls()
 {
     Label1 = Look::named("Label1", Look::makeLabel(this, QString(), Colours::darkRed, 120, 120, 5535, 255));
 
@@ -36,29 +37,29 @@ void About::createControls()
     Command1 = Look::named("Command1", new QPushButton(QStringLiteral("&Ok"), this));
     Command1->setDefault(true);
     Twips::place(Command1, 4560, 1440, 1095, 375);
-    connect(Command1, &QPushButton::clicked, this, &About::Command1_Click);
+    connect(Command1, &QPushButton::clicked, this, &DetailWindow::Command1_Click);
     Command1->setFocus();
 }
 
-void About::setEntry(const QString &title, const QString &description)
+void DetailWindow::setEntry(const QString &title, const QString &description)
 {
     Label1->setText(title);
     Text1->setPlainText(description);
 }
 
-bool About::eventFilter(QObject *watched, QEvent *event)
+bool DetailWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == Text1 && event->type() == QEvent::FocusIn)
         Text1_GotFocus();
     return QDialog::eventFilter(watched, event);
 }
 
-void About::Text1_GotFocus()
+void DetailWindow::Text1_GotFocus()
 {
     Command1->setFocus();
 }
 
-void About::Command1_Click()
+void DetailWindow::Command1_Click()
 {
     accept();
 }

@@ -8,10 +8,10 @@ class Panel3D;
 class QLabel;
 class QTimer;
 
-class intro : public QDialog {
+class SplashWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit intro(QWidget *parent = nullptr);
+    explicit SplashWindow(QWidget *parent = nullptr);
 
     // Timer1's tick: the two seconds are over.
     void Timer1_Timer();

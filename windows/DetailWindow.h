@@ -8,10 +8,10 @@ class QLabel;
 class QPushButton;
 class QTextEdit;
 
-class About : public QDialog {
+class DetailWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit About(QWidget *parent = nullptr);
+    explicit DetailWindow(QWidget *parent = nullptr);
 
     // The entry shown: its title above its description.
     void setEntry(const QString &title, const QString &description);

@@ -14,10 +14,10 @@ class QFrame;
 class QPushButton;
 class QRadioButton;
 
-class Advert : public QDialog {
+class InformationWindow : public QDialog {
     Q_OBJECT
 public:
-    Advert(SharedState &state, QWidget *parent = nullptr);
+    InformationWindow(SharedState &state, QWidget *parent = nullptr);
 
 private:
     void createHeading();

@@ -1,4 +1,4 @@
-#include "windows/Intro.h"
+#include "windows/SplashWindow.h"
 
 #include "windows/Look.h"
 #include "windows/Panel3D.h"
@@ -9,9 +9,10 @@
 #include <QScreen>
 #include <QTimer>
 
-intro::intro(QWidget *parent)
+SplashWindow::SplashWindow(QWidget *parent)
     : QDialog(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
 {
+    setObjectName(QStringLiteral("intro")); // its design name
     Look::setGreyBackground(this);
     setFixedSize(Twips::size(8160, 5535));
     createControls();
@@ -19,11 +20,11 @@ intro::intro(QWidget *parent)
 
     Timer1 = Look::named("Timer1", new QTimer(this));
     Timer1->setInterval(2000);
-    connect(Timer1, &QTimer::timeout, this, &intro::Timer1_Timer);
+    connect(Timer1, &QTimer::timeout, this, &SplashWindow::Timer1_Timer);
     Timer1->start();
 }
 
-void intro::createControls()
+void SplashWindow::createControls()
 {
     // The panel fills the window, so that its bevel shows on all four sides.
     Panel3D1 = Look::named("Panel3D1", new Panel3D(this));
@@ -31,7 +32,7 @@ void intro::createControls()
     Image1 = Look::named("Image1", Pictures::makeImage(Panel3D1, QStringLiteral("title"), 135, 135, 7875, 5235));
 }
 
-void intro::centreOnScreen()
+void SplashWindow::centreOnScreen()
 {
     const QScreen *screen = this->screen();
     if (!screen)
@@ -41,19 +42,19 @@ void intro::centreOnScreen()
     move(frame.topLeft());
 }
 
-void intro::showEvent(QShowEvent *event)
+void SplashWindow::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     Form_Activate();
 }
 
 // The picture is on screen at once, not when the event loop gets round to it.
-void intro::Form_Activate()
+void SplashWindow::Form_Activate()
 {
     repaint();
 }
 
-void intro::Timer1_Timer()
+void SplashWindow::Timer1_Timer()
 {
     Timer1->stop();
     accept();

@@ -1,6 +1,6 @@
-#include "windows/Advert.h"
+#include "windows/InformationWindow.h"
 
-#include "windows/About.h"
+#include "windows/DetailWindow.h"
 #include "windows/Look.h"
 #include "windows/Maker.h"
 #include "windows/Pictures.h"
@@ -99,8 +99,9 @@ QFrame *makeFrame(QWidget *parent, int left, int top, int width, int height)
 
 } // namespace
 
-Advert::Advert(SharedState &state, QWidget *parent) : QDialog(parent), m_state(state)
+InformationWindow::InformationWindow(SharedState &state, QWidget *parent) : QDialog(parent), m_state(state)
 {
+    setObjectName(QStringLiteral("Advert")); // its design name
     Look::makeFixedWindow(this, QStringLiteral("Information"), 615, 555, 8430, 6030, Fonts::system());
     createHeading();
     createProducts();
@@ -108,7 +109,7 @@ Advert::Advert(SharedState &state, QWidget *parent) : QDialog(parent), m_state(s
     createButtons();
 }
 
-void Advert::createHeading()
+void InformationWindow::createHeading()
 {
     makeRule(this, 120);
     makeRule(this, 840);
@@ -121,7 +122,7 @@ void Advert::createHeading()
                     Colours::blue, 120, 900, 8190, 255);
 }
 
-void Advert::createProducts()
+void InformationWindow::createProducts()
 {
     Frame1 = Look::named("Frame1", makeFrame(this, 120, 1200, 5415, 4215));
     constexpr int lineStep = 270, groupGap = 45;
@@ -141,10 +142,10 @@ void Advert::createProducts()
         top += groupGap;
     }
     // clicked, not toggled: choosing the same entry again opens it again.
-    connect(&m_optionGroup, &QButtonGroup::idClicked, this, &Advert::Option_Click);
+    connect(&m_optionGroup, &QButtonGroup::idClicked, this, &InformationWindow::Option_Click);
 }
 
-void Advert::createContacts()
+void InformationWindow::createContacts()
 {
     Frame2 = Look::named("Frame2", makeFrame(this, 5640, 1200, 2655, 4215));
     Look::makeLabel(Frame2, Maker::name, Colours::blue, 120, 120, 2415, 255);
@@ -160,7 +161,7 @@ void Advert::createContacts()
     payment->setWordWrap(true);
 }
 
-void Advert::createButtons()
+void InformationWindow::createButtons()
 {
     Check1 = Look::named("Check1", new QCheckBox(QStringLiteral("&Don't display this screen again"), this));
     Look::setTextColour(Check1, Colours::green);
@@ -170,27 +171,27 @@ void Advert::createButtons()
     Command1 = Look::named("Command1", new QPushButton(QStringLiteral("&Ok"), this));
     Command1->setDefault(true);
     Twips::place(Command1, 7200, 5520, 1095, 375);
-    connect(Command1, &QPushButton::clicked, this, &Advert::Command1_Click);
+    connect(Command1, &QPushButton::clicked, this, &InformationWindow::Command1_Click);
     Command1->setFocus();
 }
 
-void Advert::Command1_Click()
+void InformationWindow::Command1_Click()
 {
     m_state.showInformation = !Check1->isChecked();
     accept();
 }
 
-void Advert::Option_Click(int number)
+void InformationWindow::Option_Click(int number)
 {
     const Entry &entry = entries.at(number - 1);
-    About detail(this);
+    DetailWindow detail(this);
     detail.setEntry(entry.title, entry.description + QStringLiteral("\r\n\r\n") + entry.closingLine);
     detail.exec();
     ClearOptions();
 }
 
 // An exclusive group keeps one option selected; it lets go of the last one only while it is not exclusive.
-void Advert::ClearOptions()
+void InformationWindow::ClearOptions()
 {
     m_optionGroup.setExclusive(false);
     for (QRadioButton *option : m_options)
