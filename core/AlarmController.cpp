@@ -73,7 +73,7 @@ void AlarmController::startUp(const AlarmSettings &loaded)
     m_state.repeatMode = loaded.repeatMode;
     m_state.showInformation = loaded.showInformation;
 
-    m_sounds.ShowSoundChoice();
+    m_sounds.showSoundChoice();
     applyRepeatMode();
 
     m_view.setHourText(decodeText(loaded.hour));
@@ -278,7 +278,7 @@ void AlarmController::goOff(const std::optional<TimeReached> &missed)
     m_view.repaintNow();
     // The ringing window is on screen before its sound starts; a sound that was playing gives way to it.
     m_sounds.silence();
-    m_sounds.PlayAlarmSound();
+    m_sounds.playAlarmSound();
     // Last, so that a desktop slow to take the notification holds up neither the window nor the sound.
     if (m_services.notifier)
         m_services.notifier->showRinging(alarmTime(), m_view.messageText(), lateNote);
@@ -317,5 +317,5 @@ void AlarmController::refreshClock()
 
 void AlarmController::repeatSound()
 {
-    m_sounds.PlayAlarmSound();
+    m_sounds.playAlarmSound();
 }

@@ -23,14 +23,14 @@ SoundChoice::SoundChoice(SharedState &state, AlarmView &view, SoundPlayer &sound
 {
 }
 
-void SoundChoice::ClearSoundMarks()
+void SoundChoice::clearSoundMarks()
 {
     m_view.setSoundMarks(false, false, false);
 }
 
-void SoundChoice::ShowSoundChoice()
+void SoundChoice::showSoundChoice()
 {
-    ClearSoundMarks();
+    clearSoundMarks();
     switch (m_state.sound.kind) {
     case AlarmSound::Kind::None:
         m_view.setPlaySoundEnabled(false);
@@ -47,23 +47,23 @@ void SoundChoice::ShowSoundChoice()
     }
 }
 
-void SoundChoice::MnuS1_Click()
+void SoundChoice::chooseNoSound()
 {
     m_state.sound = AlarmSound::none();
-    ShowSoundChoice();
+    showSoundChoice();
     m_view.setPlaySoundEnabled(false);
 }
 
-void SoundChoice::MnuS2_Click()
+void SoundChoice::chooseAlarmCall()
 {
     m_state.sound = AlarmSound::alarmCall();
-    ShowSoundChoice();
+    showSoundChoice();
     m_view.setPlaySoundEnabled(true);
 }
 
-void SoundChoice::afterUserWaveFile()
+void SoundChoice::showUserWaveFileChosen()
 {
-    ShowSoundChoice();
+    showSoundChoice();
     m_view.setPlaySoundEnabled(true);
 }
 
@@ -87,12 +87,12 @@ std::optional<QByteArray> SoundChoice::alarmSoundPath(const AlarmSound &sound, c
     return sound.file;
 }
 
-void SoundChoice::Mnuplaysound_Click()
+void SoundChoice::playSound()
 {
     play(playSoundPath(m_state.sound, m_programFolder));
 }
 
-void SoundChoice::PlayAlarmSound()
+void SoundChoice::playAlarmSound()
 {
     play(alarmSoundPath(m_state.sound, m_programFolder));
 }

@@ -328,7 +328,7 @@ TEST_F(ControllerTest, ARepeatWaitsForTheSoundThatPlaysAndCancelSilencesIt)
 
 TEST_F(ControllerTest, TheAlarmSoundTakesOverFromPlaySound)
 {
-    controller->sounds().Mnuplaysound_Click();
+    controller->sounds().playSound();
     ASSERT_TRUE(fakes.sound.playing());
     tickAt(QTime(7, 30));
     EXPECT_EQ(fakes.sound.stops, 1);

@@ -614,7 +614,7 @@ TEST_F(UserWaveFileTest, AChosenFileIsMarkedPlayedAndSavedByteForByte)
 
     menuItem("Mnuplaysound")->trigger();
     fakes.sound.finish();
-    window->controller().sounds().PlayAlarmSound();
+    window->controller().sounds().playAlarmSound();
     EXPECT_EQ(fakes.sound.played, QList<QByteArray>({path, path}));
 
     EXPECT_EQ(savedSoundFile(), path);

@@ -113,7 +113,7 @@ std::unique_ptr<Alarm> Alarm::start(SharedState &state, const Services &services
     // The splash has no frame to show an icon in; every other window takes this one.
     QApplication::setWindowIcon(Pictures::programIcon());
     auto window = std::make_unique<Alarm>(state, services, programFolder);
-    window->Form_Load(*loaded, std::move(splash));
+    window->runStartUp(*loaded, std::move(splash));
     return window;
 }
 
@@ -133,58 +133,58 @@ void Alarm::createControls()
     m_client->setPalette(greyForm);
     setCentralWidget(m_client);
 
-    Label3 = Look::named("Label3",
+    m_alarmTimeLabel = Look::named("Label3",
                          Look::makeLabel(m_client, QStringLiteral("Alarm Time"), Colours::blue, 120, 120, 1095, 255));
-    Label3->setFont(Fonts::sansSerif(9.75));
-    Label1 = Look::named("Label1",
+    m_alarmTimeLabel->setFont(Fonts::sansSerif(9.75));
+    m_hourLabel = Look::named("Label1",
                          Look::makeLabel(m_client, QStringLiteral("Hour"), Colours::blue, 1440, 120, 615, 255));
-    Combo1 = Look::named("Combo1", makeTimeBox(m_client));
-    Twips::place(Combo1, 2040, 120, 855, 315);
-    Label2 = Look::named("Label2",
+    m_hourBox = Look::named("Combo1", makeTimeBox(m_client));
+    Twips::place(m_hourBox, 2040, 120, 855, 315);
+    m_minuteLabel = Look::named("Label2",
                          Look::makeLabel(m_client, QStringLiteral("Mins"), Colours::blue, 3120, 120, 450, 255));
-    Combo2 = Look::named("Combo2", makeTimeBox(m_client));
-    Twips::place(Combo2, 3600, 120, 855, 315);
-    Label1->setBuddy(Combo1);
-    Label2->setBuddy(Combo2);
+    m_minuteBox = Look::named("Combo2", makeTimeBox(m_client));
+    Twips::place(m_minuteBox, 3600, 120, 855, 315);
+    m_hourLabel->setBuddy(m_hourBox);
+    m_minuteLabel->setBuddy(m_minuteBox);
 
-    Label4 = Look::named("Label4",
+    m_messageLabel = Look::named("Label4",
                          Look::makeLabel(m_client, QStringLiteral("Message ?"), Colours::blue, 120, 600, 1095, 255));
-    Label4->setFont(Fonts::sansSerif(9.75));
-    Label4->setCursor(Qt::WhatsThisCursor);
-    Label4->installEventFilter(this); // a click opens the standard messages
-    Text1 = Look::named("Text1", new LimitedTextEdit(kMessageLimit, m_client));
-    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Text1->setTabChangesFocus(true);
-    Look::setTextColour(Text1, Colours::blue);
-    Twips::place(Text1, 1440, 600, 3015, 855);
-    Label4->setBuddy(Text1);
-    Text1->setAccessibleName(QStringLiteral("Message"));
+    m_messageLabel->setFont(Fonts::sansSerif(9.75));
+    m_messageLabel->setCursor(Qt::WhatsThisCursor);
+    m_messageLabel->installEventFilter(this); // a click opens the standard messages
+    m_messageBox = Look::named("Text1", new LimitedTextEdit(kMessageLimit, m_client));
+    m_messageBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_messageBox->setTabChangesFocus(true);
+    Look::setTextColour(m_messageBox, Colours::blue);
+    Twips::place(m_messageBox, 1440, 600, 3015, 855);
+    m_messageLabel->setBuddy(m_messageBox);
+    m_messageBox->setAccessibleName(QStringLiteral("Message"));
 
-    Command1 = Look::named("Command1", new QPushButton(QStringLiteral("&Set Alarm"), m_client));
-    Command1->setShortcut(QKeySequence()); // Alt+S belongs to the Sounds menu
-    Twips::place(Command1, 4680, 600, 1095, 375);
-    Command2 = Look::named("Command2", new QPushButton(QStringLiteral("&Cancel Alarm"), m_client));
-    Twips::place(Command2, 4680, 1080, 1095, 375);
-    Command2->hide();
+    m_setButton = Look::named("Command1", new QPushButton(QStringLiteral("&Set Alarm"), m_client));
+    m_setButton->setShortcut(QKeySequence()); // Alt+S belongs to the Sounds menu
+    Twips::place(m_setButton, 4680, 600, 1095, 375);
+    m_cancelButton = Look::named("Command2", new QPushButton(QStringLiteral("&Cancel Alarm"), m_client));
+    Twips::place(m_cancelButton, 4680, 1080, 1095, 375);
+    m_cancelButton->hide();
 
-    labeltime = Look::named("labeltime",
+    m_clockLabel = Look::named("labeltime",
                             Look::makeLabel(m_client, QString(), Colours::darkRed, 120, 1200, 1215, 255));
 
     // A combo box hands the keys to its line edit itself, so both are watched.
-    for (QWidget *textBox : QWidgetList{Combo1, Combo1->lineEdit(), Combo2, Combo2->lineEdit(), Text1})
+    for (QWidget *textBox : QWidgetList{m_hourBox, m_hourBox->lineEdit(), m_minuteBox, m_minuteBox->lineEdit(), m_messageBox})
         letMenuShortcutsWin(textBox);
 
-    for (QComboBox *timeBox : {Combo1, Combo2}) {
+    for (QComboBox *timeBox : {m_hourBox, m_minuteBox}) {
         timeBox->installEventFilter(this); // the wheel only with the focus
         // activated: chosen by the user, from the list, with the keys or the wheel; not set by the program.
         connect(timeBox, &QComboBox::activated, &m_controller, &AlarmController::alarmTimeChosen);
     }
-    connect(Command1, &QPushButton::clicked, &m_controller, &AlarmController::setAlarm);
-    connect(Command2, &QPushButton::clicked, &m_controller, &AlarmController::cancelAlarm);
-    setTabOrder(Combo1, Combo2);
-    setTabOrder(Combo2, Text1);
-    setTabOrder(Text1, Command1);
-    setTabOrder(Command1, Command2);
+    connect(m_setButton, &QPushButton::clicked, &m_controller, &AlarmController::setAlarm);
+    connect(m_cancelButton, &QPushButton::clicked, &m_controller, &AlarmController::cancelAlarm);
+    setTabOrder(m_hourBox, m_minuteBox);
+    setTabOrder(m_minuteBox, m_messageBox);
+    setTabOrder(m_messageBox, m_setButton);
+    setTabOrder(m_setButton, m_cancelButton);
 }
 
 void Alarm::createActions()
@@ -201,94 +201,94 @@ void Alarm::createActions()
         return a;
     };
 
-    mnuset = action("mnuset", QStringLiteral("&Set Alarm"), QKeySequence(Qt::CTRL | Qt::Key_S));
-    mnucancel = action("mnucancel", QStringLiteral("&Cancel Alarm"), QKeySequence(Qt::CTRL | Qt::Key_C));
-    mnucancel->setEnabled(false);
-    mnuinfo = action("mnuinfo", QStringLiteral("&Information"), QKeySequence(Qt::CTRL | Qt::Key_I));
-    Mnuclose = action("Mnuclose", QStringLiteral("&Exit"), QKeySequence(Qt::CTRL | Qt::Key_E));
-    connect(mnuset, &QAction::triggered, &m_controller, &AlarmController::armAlarm);
-    connect(mnucancel, &QAction::triggered, &m_controller, &AlarmController::cancelAlarm);
-    connect(mnuinfo, &QAction::triggered, this, &Alarm::mnuinfo_Click);
-    connect(Mnuclose, &QAction::triggered, this, &Alarm::Mnuclose_Click);
+    m_setAction = action("mnuset", QStringLiteral("&Set Alarm"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    m_cancelAction = action("mnucancel", QStringLiteral("&Cancel Alarm"), QKeySequence(Qt::CTRL | Qt::Key_C));
+    m_cancelAction->setEnabled(false);
+    m_informationAction = action("mnuinfo", QStringLiteral("&Information"), QKeySequence(Qt::CTRL | Qt::Key_I));
+    m_exitAction = action("Mnuclose", QStringLiteral("&Exit"), QKeySequence(Qt::CTRL | Qt::Key_E));
+    connect(m_setAction, &QAction::triggered, &m_controller, &AlarmController::armAlarm);
+    connect(m_cancelAction, &QAction::triggered, &m_controller, &AlarmController::cancelAlarm);
+    connect(m_informationAction, &QAction::triggered, this, &Alarm::leaveTopAndShowInformation);
+    connect(m_exitAction, &QAction::triggered, this, &Alarm::exitProgram);
 
     SoundChoice &sounds = m_controller.sounds();
-    MnuS1 = checkable("MnuS1", QStringLiteral("&No Sound"));
-    MnuS2 = checkable("MnuS2", QStringLiteral("&Alarm Call"));
-    MnuS5 = checkable("MnuS5", QStringLiteral("&User Wave File"));
-    Mnuplaysound = action("Mnuplaysound", QStringLiteral("&Play Sound"));
-    connect(MnuS1, &QAction::triggered, this, [&sounds] { sounds.MnuS1_Click(); });
-    connect(MnuS2, &QAction::triggered, this, [&sounds] { sounds.MnuS2_Click(); });
-    connect(MnuS5, &QAction::triggered, this, &Alarm::MnuS5_Click);
-    connect(Mnuplaysound, &QAction::triggered, this, [&sounds] { sounds.Mnuplaysound_Click(); });
+    m_noSoundAction = checkable("MnuS1", QStringLiteral("&No Sound"));
+    m_alarmCallAction = checkable("MnuS2", QStringLiteral("&Alarm Call"));
+    m_userWaveAction = checkable("MnuS5", QStringLiteral("&User Wave File"));
+    m_playSoundAction = action("Mnuplaysound", QStringLiteral("&Play Sound"));
+    connect(m_noSoundAction, &QAction::triggered, this, [&sounds] { sounds.chooseNoSound(); });
+    connect(m_alarmCallAction, &QAction::triggered, this, [&sounds] { sounds.chooseAlarmCall(); });
+    connect(m_userWaveAction, &QAction::triggered, this, &Alarm::chooseUserWaveFile);
+    connect(m_playSoundAction, &QAction::triggered, this, [&sounds] { sounds.playSound(); });
 
-    mnup1 = checkable("mnup1", QStringLiteral("&Play Message Once"));
-    mnup2 = checkable("mnup2", QStringLiteral("Repeat Message Every &Five Seconds"));
-    mnup3 = checkable("mnup3", QStringLiteral("Repeat Message Every &Ten Seconds"));
-    mnudisplay =
+    m_playOnceAction = checkable("mnup1", QStringLiteral("&Play Message Once"));
+    m_repeatFiveAction = checkable("mnup2", QStringLiteral("Repeat Message Every &Five Seconds"));
+    m_repeatTenAction = checkable("mnup3", QStringLiteral("Repeat Message Every &Ten Seconds"));
+    m_displayMessagesAction =
         action("mnudisplay", QStringLiteral("&Display Standard Messages"), QKeySequence(Qt::CTRL | Qt::Key_D));
-    Mnueditmess = action("Mnueditmess", QStringLiteral("&Edit Standard Messages"));
-    connect(mnup1, &QAction::triggered, &m_controller, &AlarmController::playMessageOnce);
-    connect(mnup2, &QAction::triggered, &m_controller, &AlarmController::repeatEveryFiveSeconds);
-    connect(mnup3, &QAction::triggered, &m_controller, &AlarmController::repeatEveryTenSeconds);
-    connect(mnudisplay, &QAction::triggered, this, &Alarm::mnudisplay_Click);
-    connect(Mnueditmess, &QAction::triggered, this, &Alarm::Mnueditmess_Click);
+    m_editMessagesAction = action("Mnueditmess", QStringLiteral("&Edit Standard Messages"));
+    connect(m_playOnceAction, &QAction::triggered, &m_controller, &AlarmController::playMessageOnce);
+    connect(m_repeatFiveAction, &QAction::triggered, &m_controller, &AlarmController::repeatEveryFiveSeconds);
+    connect(m_repeatTenAction, &QAction::triggered, &m_controller, &AlarmController::repeatEveryTenSeconds);
+    connect(m_displayMessagesAction, &QAction::triggered, this, &Alarm::displayStandardMessages);
+    connect(m_editMessagesAction, &QAction::triggered, this, &Alarm::editStandardMessages);
 
-    mnucontents = action("mnucontents", QStringLiteral("&Contents ..."), QKeySequence(Qt::Key_F1));
-    mnuhow = action("mnuhow", QStringLiteral("&How to Use Help"));
-    Mnuabout = action("Mnuabout", QStringLiteral("&About"));
-    connect(mnucontents, &QAction::triggered, this, [this] { openHelp(HelpCommand::Contents); });
-    connect(mnuhow, &QAction::triggered, this, [this] { openHelp(HelpCommand::HelpOnHelp); });
-    connect(Mnuabout, &QAction::triggered, this, &Alarm::Mnuabout_Click);
+    m_helpContentsAction = action("mnucontents", QStringLiteral("&Contents ..."), QKeySequence(Qt::Key_F1));
+    m_helpOnHelpAction = action("mnuhow", QStringLiteral("&How to Use Help"));
+    m_aboutAction = action("Mnuabout", QStringLiteral("&About"));
+    connect(m_helpContentsAction, &QAction::triggered, this, [this] { openHelp(HelpCommand::Contents); });
+    connect(m_helpOnHelpAction, &QAction::triggered, this, [this] { openHelp(HelpCommand::HelpOnHelp); });
+    connect(m_aboutAction, &QAction::triggered, this, &Alarm::showAboutBox);
 }
 
 void Alarm::createMenus()
 {
-    Mnufile = Look::named("Mnufile", menuBar()->addMenu(QStringLiteral("&File")));
-    Mnufile->addAction(mnuset);
-    Mnufile->addAction(mnucancel);
-    Mnufile->addSeparator();
-    Mnufile->addAction(mnuinfo);
-    Mnufile->addSeparator();
-    Mnufile->addAction(Mnuclose);
+    m_fileMenu = Look::named("Mnufile", menuBar()->addMenu(QStringLiteral("&File")));
+    m_fileMenu->addAction(m_setAction);
+    m_fileMenu->addAction(m_cancelAction);
+    m_fileMenu->addSeparator();
+    m_fileMenu->addAction(m_informationAction);
+    m_fileMenu->addSeparator();
+    m_fileMenu->addAction(m_exitAction);
 
-    MnuSound = Look::named("MnuSound", menuBar()->addMenu(QStringLiteral("&Sounds")));
-    MnuSound->addActions({MnuS1, MnuS2, MnuS5});
-    MnuSound->addSeparator();
-    MnuSound->addAction(Mnuplaysound);
+    m_soundsMenu = Look::named("MnuSound", menuBar()->addMenu(QStringLiteral("&Sounds")));
+    m_soundsMenu->addActions({m_noSoundAction, m_alarmCallAction, m_userWaveAction});
+    m_soundsMenu->addSeparator();
+    m_soundsMenu->addAction(m_playSoundAction);
 
-    mnutools = Look::named("mnutools", menuBar()->addMenu(QStringLiteral("&Tools")));
-    mnutools->addActions({mnup1, mnup2, mnup3});
-    mnutools->addSeparator();
-    mnutools->addActions({mnudisplay, Mnueditmess});
+    m_toolsMenu = Look::named("mnutools", menuBar()->addMenu(QStringLiteral("&Tools")));
+    m_toolsMenu->addActions({m_playOnceAction, m_repeatFiveAction, m_repeatTenAction});
+    m_toolsMenu->addSeparator();
+    m_toolsMenu->addActions({m_displayMessagesAction, m_editMessagesAction});
 
-    Mnuhelp = Look::named("Mnuhelp", menuBar()->addMenu(QStringLiteral("&Help")));
-    Mnuhelp->addActions({mnucontents, mnuhow});
-    Mnuhelp->addSeparator();
-    Mnuhelp->addAction(Mnuabout);
+    m_helpMenu = Look::named("Mnuhelp", menuBar()->addMenu(QStringLiteral("&Help")));
+    m_helpMenu->addActions({m_helpContentsAction, m_helpOnHelpAction});
+    m_helpMenu->addSeparator();
+    m_helpMenu->addAction(m_aboutAction);
 
     // An opened menu is a window of its own and would take the desktop's menu font, not the menu bar's.
-    for (QMenu *menu : {Mnufile, MnuSound, mnutools, Mnuhelp})
+    for (QMenu *menu : {m_fileMenu, m_soundsMenu, m_toolsMenu, m_helpMenu})
         menu->setFont(menuBar()->font());
 }
 
-void Alarm::Form_Load(const AlarmSettings &loaded, std::unique_ptr<SplashWindow> shownSplash)
+void Alarm::runStartUp(const AlarmSettings &loaded, std::unique_ptr<SplashWindow> shownSplash)
 {
     m_shownSplash = std::move(shownSplash);
     m_controller.startUp(loaded);
 }
 
-void Alarm::Form_Unload()
+void Alarm::saveOnClosing()
 {
     m_leftUnsaved = !m_controller.saveSettings(AlarmController::Then::Leave);
 }
 
 void Alarm::closeEvent(QCloseEvent *event)
 {
-    Form_Unload();
+    saveOnClosing();
     event->accept(); // the program ends with its main window: no other window keeps it running
 }
 
-void Alarm::Mnuclose_Click()
+void Alarm::exitProgram()
 {
     m_leftUnsaved = !m_controller.saveSettings(AlarmController::Then::Leave);
     QCoreApplication::exit(m_leftUnsaved ? 1 : 0); // at once: the window is not closed, so no second save
@@ -323,12 +323,12 @@ bool Alarm::eventFilter(QObject *watched, QEvent *event)
             if (m_exposeWait)
                 m_exposeWait->quit();
         }
-    } else if (watched == Label4) {
+    } else if (watched == m_messageLabel) {
         if (event->type() == QEvent::MouseButtonRelease) {
-            mnudisplay_Click();
+            displayStandardMessages();
             return true;
         }
-    } else if ((watched == Combo1 || watched == Combo2) && event->type() == QEvent::Wheel &&
+    } else if ((watched == m_hourBox || watched == m_minuteBox) && event->type() == QEvent::Wheel &&
                !static_cast<QWidget *>(watched)->hasFocus()) {
         return true;
     } else if (event->type() == QEvent::ShortcutOverride &&
@@ -341,16 +341,16 @@ bool Alarm::eventFilter(QObject *watched, QEvent *event)
 
 void Alarm::fillTimeLists(const QStringList &hours, const QStringList &minutes)
 {
-    Combo1->addItems(hours);
-    Combo2->addItems(minutes);
+    m_hourBox->addItems(hours);
+    m_minuteBox->addItems(minutes);
 }
 
-QString Alarm::hourText() const { return Combo1->currentText(); }
-QString Alarm::minuteText() const { return Combo2->currentText(); }
-QString Alarm::messageText() const { return Text1->toPlainText(); }
-void Alarm::setHourText(const QString &text) { showTimeText(Combo1, text); }
-void Alarm::setMinuteText(const QString &text) { showTimeText(Combo2, text); }
-void Alarm::setMessageText(const QString &text) { Text1->setPlainText(text); }
+QString Alarm::hourText() const { return m_hourBox->currentText(); }
+QString Alarm::minuteText() const { return m_minuteBox->currentText(); }
+QString Alarm::messageText() const { return m_messageBox->toPlainText(); }
+void Alarm::setHourText(const QString &text) { showTimeText(m_hourBox, text); }
+void Alarm::setMinuteText(const QString &text) { showTimeText(m_minuteBox, text); }
+void Alarm::setMessageText(const QString &text) { m_messageBox->setPlainText(text); }
 void Alarm::setCaption(const QString &caption) { setWindowTitle(caption); }
 
 void Alarm::setBackground(const QColor &colour) { m_client->setColour(colour); }
@@ -391,26 +391,26 @@ void Alarm::repaintNow()
     repaint();
 }
 
-void Alarm::setSetButtonVisible(bool visible) { Command1->setVisible(visible); }
-void Alarm::setCancelButtonVisible(bool visible) { Command2->setVisible(visible); }
-void Alarm::setCancelMenuEnabled(bool enabled) { mnucancel->setEnabled(enabled); }
+void Alarm::setSetButtonVisible(bool visible) { m_setButton->setVisible(visible); }
+void Alarm::setCancelButtonVisible(bool visible) { m_cancelButton->setVisible(visible); }
+void Alarm::setCancelMenuEnabled(bool enabled) { m_cancelAction->setEnabled(enabled); }
 
 void Alarm::setRepeatMarks(bool once, bool five, bool ten)
 {
-    mnup1->setChecked(once);
-    mnup2->setChecked(five);
-    mnup3->setChecked(ten);
+    m_playOnceAction->setChecked(once);
+    m_repeatFiveAction->setChecked(five);
+    m_repeatTenAction->setChecked(ten);
 }
 
 void Alarm::setSoundMarks(bool none, bool alarmCall, bool userWave)
 {
-    MnuS1->setChecked(none);
-    MnuS2->setChecked(alarmCall);
-    MnuS5->setChecked(userWave);
+    m_noSoundAction->setChecked(none);
+    m_alarmCallAction->setChecked(alarmCall);
+    m_userWaveAction->setChecked(userWave);
 }
 
-void Alarm::setPlaySoundEnabled(bool enabled) { Mnuplaysound->setEnabled(enabled); }
-void Alarm::setClockLabel(const QString &text) { labeltime->setText(text); }
+void Alarm::setPlaySoundEnabled(bool enabled) { m_playSoundAction->setEnabled(enabled); }
+void Alarm::setClockLabel(const QString &text) { m_clockLabel->setText(text); }
 void Alarm::setRingingDescription(const QString &description)
 {
     // Also the window's help text, shown over the window: the caption stays the alarm time, and a late alarm
@@ -440,7 +440,7 @@ void Alarm::showStartScreen(bool information)
     splash.exec();
 }
 
-void Alarm::mnuinfo_Click()
+void Alarm::leaveTopAndShowInformation()
 {
     m_controller.leaveTopThen([this] { showInformationWindow(); });
 }
@@ -455,7 +455,7 @@ void Alarm::showInformationWindow()
     m_controller.resumeTimeCheck();
 }
 
-void Alarm::Mnuabout_Click()
+void Alarm::showAboutBox()
 {
     m_controller.leaveTopThen([this] {
         AboutBox box(this);
@@ -463,16 +463,16 @@ void Alarm::Mnuabout_Click()
     });
 }
 
-void Alarm::MnuS5_Click()
+void Alarm::chooseUserWaveFile()
 {
     m_controller.leaveTopThen([this] {
         FindWave picker(m_state, this);
         picker.exec(); // sets the alarm sound when a file is chosen
     });
-    m_controller.sounds().afterUserWaveFile();
+    m_controller.sounds().showUserWaveFileChosen();
 }
 
-void Alarm::mnudisplay_Click()
+void Alarm::displayStandardMessages()
 {
     // The picker is the one window opened without leaving the top: the main window's on-top state stays.
     Messages picker(m_controller.standardMessages(), *this, this);
@@ -480,7 +480,7 @@ void Alarm::mnudisplay_Click()
         picker.exec(); // a click replaces the message through setMessageText
 }
 
-void Alarm::Mnueditmess_Click()
+void Alarm::editStandardMessages()
 {
     m_controller.leaveTopThen([this] {
         EditMessage editor(m_controller.standardMessages(), this);

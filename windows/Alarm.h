@@ -67,32 +67,32 @@ protected:
 
 private:
     // The start-up sequence, from the settings read; a splash already on screen is the one it waits for.
-    void Form_Load(const AlarmSettings &loaded, std::unique_ptr<SplashWindow> shownSplash = nullptr);
+    void runStartUp(const AlarmSettings &loaded, std::unique_ptr<SplashWindow> shownSplash = nullptr);
     void createActions();
     void createMenus();
     void createControls();
-    void Form_Unload();
-    void Mnuclose_Click();
-    void mnuinfo_Click();
+    void saveOnClosing();
+    void exitProgram();
+    void leaveTopAndShowInformation();
     void showInformationWindow();
-    void Mnuabout_Click();
-    void MnuS5_Click();
-    void mnudisplay_Click();
-    void Mnueditmess_Click();
+    void showAboutBox();
+    void chooseUserWaveFile();
+    void displayStandardMessages();
+    void editStandardMessages();
     void openHelp(HelpCommand command);
     bool isEnabledMenuShortcut(const QKeySequence &keys) const;
     void letMenuShortcutsWin(QWidget *textBox);
 
-    // The controls and menu items under their design names, which are also their object names.
-    QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr, *labeltime = nullptr;
-    QComboBox *Combo1 = nullptr, *Combo2 = nullptr;
-    LimitedTextEdit *Text1 = nullptr;
-    QPushButton *Command1 = nullptr, *Command2 = nullptr;
-    QMenu *Mnufile = nullptr, *MnuSound = nullptr, *mnutools = nullptr, *Mnuhelp = nullptr;
-    QAction *mnuset = nullptr, *mnucancel = nullptr, *mnuinfo = nullptr, *Mnuclose = nullptr;
-    QAction *MnuS1 = nullptr, *MnuS2 = nullptr, *MnuS5 = nullptr, *Mnuplaysound = nullptr;
-    QAction *mnup1 = nullptr, *mnup2 = nullptr, *mnup3 = nullptr, *mnudisplay = nullptr, *Mnueditmess = nullptr;
-    QAction *mnucontents = nullptr, *mnuhow = nullptr, *Mnuabout = nullptr;
+    // The controls and menu items; each has its design name (Combo1, mnuset, ...) as its object name.
+    QLabel *m_hourLabel = nullptr, *m_minuteLabel = nullptr, *m_alarmTimeLabel = nullptr, *m_messageLabel = nullptr, *m_clockLabel = nullptr;
+    QComboBox *m_hourBox = nullptr, *m_minuteBox = nullptr;
+    LimitedTextEdit *m_messageBox = nullptr;
+    QPushButton *m_setButton = nullptr, *m_cancelButton = nullptr;
+    QMenu *m_fileMenu = nullptr, *m_soundsMenu = nullptr, *m_toolsMenu = nullptr, *m_helpMenu = nullptr;
+    QAction *m_setAction = nullptr, *m_cancelAction = nullptr, *m_informationAction = nullptr, *m_exitAction = nullptr;
+    QAction *m_noSoundAction = nullptr, *m_alarmCallAction = nullptr, *m_userWaveAction = nullptr, *m_playSoundAction = nullptr;
+    QAction *m_playOnceAction = nullptr, *m_repeatFiveAction = nullptr, *m_repeatTenAction = nullptr, *m_displayMessagesAction = nullptr, *m_editMessagesAction = nullptr;
+    QAction *m_helpContentsAction = nullptr, *m_helpOnHelpAction = nullptr, *m_aboutAction = nullptr;
 
     SharedState &m_state;
     Services m_services;
