@@ -1,17 +1,19 @@
 // Alarm: a desktop alarm clock. Its folder holds its sounds and help, and its settings and messages where it may
 // be written; otherwise each user has a folder of their own (core/Paths.h).
 
-#include "core/Alarm1.h"
+#include "core/SharedState.h"
 #include "core/Paths.h"
 #include "platform/CommandLine.h"
 #include "platform/Desktop.h"
 #include "platform/DesktopNotifier.h"
-#include "platform/HelpViewer.h"
+#include "platform/DisplayCheck.h"
 #include "platform/PulseOutput.h"
+#include "platform/SessionBusProbe.h"
 #include "platform/SingleInstance.h"
 #include "platform/WavePlayer.h"
 #include "windows/Alarm.h"
 #include "windows/ErrorReport.h"
+#include "windows/HelpWindow.h"
 
 #include <QApplication>
 
@@ -35,14 +37,25 @@ int main(int argc, char *argv[])
         readCommandLine(commandLineArguments(argc, argv), ALARM_VERSION, programFolderLocation());
     if (!answer.startAlarm)
         return printAnswer(answer);
-    const QString folder = ProgramFolder();
-
     preferX11ForOnTop();
+    // Qt ends in an abort where it finds no display: say so in one line instead.
+    if (const CommandLineAnswer noDisplay = displayAnswer(); !noDisplay.startAlarm)
+        return printAnswer(noDisplay);
+    QString folderProblem;
+    const QString folder = ProgramFolder(&folderProblem);
+    // Qt waits on the window's thread, without a bound, for a session bus that takes connections and never answers.
+    if (const QString busProblem = setAsideSilentSessionBus(); !busProblem.isEmpty())
+        std::fprintf(stderr, "alarm: %s\n", qPrintable(busProblem));
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Alarm"));
     // A desktop finds the program's entry and icon by this name (on Wayland it is the window's app id).
     QApplication::setDesktopFileName(QStringLiteral("net.halvane.Alarm"));
     QApplication::setStyle(QStringLiteral("Fusion"));
+    if (!folderProblem.isEmpty()) {
+        MessageBoxErrors().report(folderProblem); // as unreadable settings are, before there is an alarm to lose
+        return 1;
+    }
 
     // One alarm for each folder's alarm.dat: a second start brings the running alarm to the front and ends.
     SingleInstance instance(folder);
@@ -56,10 +69,10 @@ int main(int argc, char *argv[])
     PulseOutput output;
     WavePlayer sound(output);
     DesktopWindowOrder order;
-    HelpViewerOpener help;
+    HelpWindowOpener help;
     MessageBoxErrors errors;
     DesktopNotifier notifier;
-    ALARM1 state;
+    SharedState state;
     const std::unique_ptr<Alarm> window =
         Alarm::start(state, {&clock, &sound, &order, &help, &errors, &notifier}, folder);
     if (!window)

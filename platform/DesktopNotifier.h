@@ -1,52 +1,49 @@
 #pragma once
-// The ringing alarm as a desktop notification, through the session bus (org.freedesktop.Notifications). Nothing
-// here waits for the notification server: every call is sent and its answer handled when it comes.
+// The ringing alarm as a desktop notification, through the session bus (org.freedesktop.Notifications). All the
+// bus work happens on a thread the notifier owns: the window's thread only hands it what to show and hears back
+// what the user chose, so a session bus that hangs (a stopped desktop session) never holds the window. No call
+// there waits for the notification server: every answer is handled when it comes, or given up after a bound.
 
 #include "core/Services.h"
 
 #include <QDBusConnection>
 #include <QObject>
 
+#include <chrono>
+#include <future>
 #include <optional>
 
-class QDBusPendingCallWatcher;
+class NotificationLink;
+class QThread;
 
 class DesktopNotifier : public QObject, public AlarmNotifier {
     Q_OBJECT
 public:
+    // How long the notification server may take to answer a notification before it is dropped: the bus's own
+    // default, so that a bus that was only slow still tells the notifier which notification is its own.
+    static constexpr std::chrono::milliseconds defaultAnswerBound{25000};
+    // How long the program's end waits for the notifier's thread.
+    static constexpr std::chrono::milliseconds exitBound{1000};
+
     // Talks to the session bus, connected when the first notification is shown.
-    explicit DesktopNotifier(QObject *parent = nullptr);
+    DesktopNotifier();
     // Talks to the given bus.
-    explicit DesktopNotifier(const QDBusConnection &bus, QObject *parent = nullptr);
-    // Takes away a notification still shown: once the program has ended, its Cancel Alarm would do nothing.
+    explicit DesktopNotifier(const QDBusConnection &bus, std::chrono::milliseconds answerBound = defaultAnswerBound);
+    // Takes away a notification still shown (once the program has ended, its Cancel Alarm would do nothing) and
+    // ends the thread. A thread held inside the bus library past exitBound cannot be interrupted: it is left
+    // behind, said in one line, and the program ends without it.
     ~DesktopNotifier() override;
 
     void showRinging(const QString &alarmTime, const QString &message, const QString &lateNote) override;
     void withdraw() override;
 
-private slots:
-    void actionInvoked(uint id, const QString &action);
-    void notificationClosed(uint id, uint reason);
-
 private:
-    struct Notification {
-        QString summary;
-        QString body;
-    };
-    // What to do once the server has answered the Notify on its way, for a show or withdraw that came before.
-    enum class OnceAnswered { Nothing, Show, Close };
+    DesktopNotifier(std::optional<QDBusConnection> bus, std::chrono::milliseconds answerBound);
 
-    bool busReady();
-    void notify(const Notification &notification);
-    void notifyAnswered(QDBusPendingCallWatcher *watcher);
-    void close(uint id);
-    void warnOnce(const QString &reason);
-
-    std::optional<QDBusConnection> m_bus;
-    bool m_listening = false;
-    uint m_shownId = 0; // the server's id of the notification it shows for this program; 0 for none
-    bool m_awaitingId = false;
-    OnceAnswered m_onceAnswered = OnceAnswered::Nothing;
-    Notification m_showOnceAnswered;
-    bool m_warned = false;
+    NotificationLink *m_link; // lives on m_thread, which deletes it at its end
+    QThread *m_thread;
+    // Ready once the thread is done with the link and the bus. A future's bounded wait keeps to the steady clock;
+    // QThread's goes through pthread_cond_timedwait, whose bound libfaketime (the desktop tests' clock) shifts by
+    // its offset, so that it ends at once.
+    std::future<void> m_threadDone;
 };

@@ -1,8 +1,11 @@
 // The desktop notification of a ringing alarm, against a notification server of the test's own on a private
 // session bus: what is asked for, a ringing that replaces the one shown instead of piling up, the actions,
 // signals that are not the server's or not for this notification, calls made before the server's answer, and
-// a desktop with no server or no bus at all, where nothing may wait.
+// a desktop with no server, no bus at all, or a bus that has stopped (a hung session), where nothing may wait.
+// Last, the look at the session bus before start-up, which tells a silent bus from one that answers or is not
+// there, within its bound.
 #include "platform/DesktopNotifier.h"
+#include "platform/SessionBusProbe.h"
 #include "tests/TestSupport.h"
 
 #include <QDBusConnectionInterface>
@@ -15,7 +18,15 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
+#include <sys/un.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstddef>
+#include <cstring>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -67,6 +78,7 @@ public:
     }
     ~PrivateBus()
     {
+        resume(); // a stopped daemon would not end
         for (const QString &name : std::as_const(m_connections))
             QDBusConnection::disconnectFromBus(name);
         m_daemon.terminate();
@@ -74,6 +86,10 @@ public:
     }
 
     bool running() const { return !m_address.isEmpty(); }
+    QString address() const { return m_address; }
+    // Stops the daemon as a hung desktop session would: connections stay open, nothing is answered or passed on.
+    void stop() { signalDaemon(SIGSTOP); }
+    void resume() { signalDaemon(SIGCONT); }
     // Why the daemon did not start (scripts/deps.sh test installs it).
     std::string problem() const { return ("dbus-daemon did not start: " + m_problem).toStdString(); }
 
@@ -87,6 +103,12 @@ public:
     }
 
 private:
+    void signalDaemon(int signal)
+    {
+        if (const qint64 pid = m_daemon.processId(); pid > 0)
+            ::kill(pid_t(pid), signal);
+    }
+
     QTemporaryDir m_dir;
     QProcess m_daemon;
     QString m_address;
@@ -217,7 +239,15 @@ protected:
         ASSERT_TRUE(notifierSide.isConnected()) << notifierSide.lastError().message().toStdString();
         server.emplace(bus.connect(QStringLiteral("server")));
         ASSERT_TRUE(server->registered);
-        notifier.emplace(notifierSide);
+        makeNotifier(DesktopNotifier::defaultAnswerBound);
+    }
+    // Also after a test that stopped the daemon and failed before it resumed it: the server's end asks the bus.
+    void TearDown() override { bus.resume(); }
+
+    void makeNotifier(std::chrono::milliseconds answerBound)
+    {
+        notifier.reset();
+        notifier.emplace(notifierSide, answerBound);
         notifier->onCancel = [this] { ++cancels; };
         notifier->onActivate = [this] { ++activations; };
     }
@@ -438,16 +468,32 @@ const BeforeTheAnswer kBeforeTheAnswer[] = {
 INSTANTIATE_TEST_SUITE_P(Notifier, BeforeTheAnswerTest, testing::ValuesIn(kBeforeTheAnswer),
                          [](const auto &info) { return std::string(info.param.name); });
 
-TEST_F(NotifierTest, TheProgramsEndTakesItsNotificationAway)
+// A blocking call would wait for the bus's timeout of 25 seconds, and the alarm with it.
+constexpr qint64 kAtOnceMs = 3000;
+
+// The end of the program takes the notification away, also on a bus that has stopped (a hung session), where the
+// close is sent once the bus goes on and the end does not wait for it.
+class TheProgramsEndTest : public NotifierTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(TheProgramsEndTest, TakesItsNotificationAway)
 {
+    const bool stopped = GetParam();
     const uint id = ringAndWaitForTheId();
+    PrintedLines printed;
+    if (stopped)
+        bus.stop();
+    QElapsedTimer clock;
+    clock.start();
     notifier.reset();
+    EXPECT_LT(clock.elapsed(), DesktopNotifier::exitBound.count());
+    EXPECT_EQ(printed.lines(), QStringList()) << "the notifier's thread ended in time";
+    bus.resume();
     ASSERT_TRUE(serverGot(2));
     EXPECT_EQ(server->log.last(), QStringLiteral("Close %1").arg(id));
 }
 
-// A blocking call would wait for the bus's timeout of 25 seconds, and the alarm with it.
-constexpr qint64 kAtOnceMs = 3000;
+INSTANTIATE_TEST_SUITE_P(Notifier, TheProgramsEndTest, testing::Bool(),
+                         [](const auto &info) { return std::string(info.param ? "bus_stopped" : "bus_running"); });
 
 TEST_F(NotifierTest, AServerThatNeverAnswersHoldsNothingUp)
 {
@@ -462,6 +508,52 @@ TEST_F(NotifierTest, AServerThatNeverAnswersHoldsNothingUp)
     ASSERT_TRUE(serverGot(1));
     EXPECT_LT(clock.elapsed(), kAtOnceMs);
     EXPECT_EQ(printed.lines(), QStringList());
+}
+
+// A hung desktop session: the bus daemon stops before the alarm rings. Nothing the window asks of the notifier
+// waits for it (the signals' hook-up used to wait 25 s for the bus to name the server's owner); once the bus
+// goes on, the notification shows, the last ringing in place of the first, and its actions reach the alarm.
+TEST_F(NotifierTest, AStoppedBusHoldsNothingUpAndTheNotificationShowsWhenItGoesOn)
+{
+    constexpr qint64 kReturnsAtOnceMs = 200;
+    const auto msTaken = [](const std::function<void()> &call) {
+        QElapsedTimer clock;
+        clock.start();
+        call();
+        return clock.elapsed();
+    };
+    PrintedLines printed;
+    bus.stop();
+    EXPECT_LT(msTaken([&] { ring(); }), kReturnsAtOnceMs) << "the ringing";
+    EXPECT_LT(msTaken([&] { notifier->withdraw(); }), kReturnsAtOnceMs) << "the cancel";
+    EXPECT_LT(msTaken([&] { ring(QStringLiteral("07:45")); }), kReturnsAtOnceMs) << "ringing again";
+    bus.resume();
+    ASSERT_TRUE(serverGot(2));
+    EXPECT_EQ(server->log, QStringList({"Notify replacing 0: Alarm 07:30", "Notify replacing 1: Alarm 07:45"}));
+    server->invoke(server->lastId, QStringLiteral("cancel"));
+    EXPECT_TRUE(eventually([&] { return cancels == 1; }));
+    EXPECT_EQ(printed.lines(), QStringList());
+}
+
+// A bus stopped for longer than the server may take to answer: that ringing's notification is dropped with one
+// line, and the alarm goes on. Once the bus goes on, the server still gets the dropped one, whose id the
+// notifier never learns; the next ringing shows in a notification of its own, whose actions work.
+TEST_F(NotifierTest, ANotificationTheStoppedBusHoldsTooLongIsDroppedWithOneLine)
+{
+    makeNotifier(std::chrono::milliseconds(300));
+    PrintedLines printed;
+    bus.stop();
+    ring();
+    ASSERT_TRUE(eventually([&] { return !printed.lines().isEmpty(); })) << "never given up";
+    EXPECT_TRUE(printed.lines().first().startsWith("Alarm shows no desktop notification: "))
+        << printed.lines().first().toStdString();
+    bus.resume();
+    ASSERT_TRUE(serverGot(1));
+    const uint id = ringAndWaitForTheId(QStringLiteral("07:45"));
+    EXPECT_EQ(server->log.last(), "Notify replacing 0: Alarm 07:45");
+    server->invoke(id, QStringLiteral("cancel"));
+    EXPECT_TRUE(eventually([&] { return cancels == 1; }));
+    EXPECT_EQ(printed.lines().size(), 1) << printed.lines().join('\n').toStdString();
 }
 
 TEST(NotifierWithoutServer, RingsOnWithOneWarningAndUsesAServerThatComesLater)
@@ -479,16 +571,16 @@ TEST(NotifierWithoutServer, RingsOnWithOneWarningAndUsesAServerThatComesLater)
     const QString warning = printed.lines().first();
     EXPECT_TRUE(warning.startsWith("Alarm shows no desktop notification: ")) << warning.toStdString();
 
-    // Refused again, and withdrawn while the refusal is on its way; then a server starts.
+    // Rung again and withdrawn, then a server starts: the notifier's thread may send that Notify before or after
+    // the server is there. Either way the ringing after it shows alone, in place of or after the withdrawn one.
     notifier.showRinging(QStringLiteral("07:30"), QStringLiteral("Wake up"), {});
     notifier.withdraw();
-    // The bus answers this only once it has refused the Notify sent before on the same connection.
-    ASSERT_FALSE(notifierSide.interface()->isServiceRegistered(kServerName).value());
     NotificationServer server(bus.connect(QStringLiteral("server")));
     ASSERT_TRUE(server.registered);
     notifier.showRinging(QStringLiteral("07:45"), QStringLiteral("Wake up"), {});
-    ASSERT_TRUE(eventually([&] { return !server.log.isEmpty(); }));
-    EXPECT_EQ(server.log, QStringList({"Notify replacing 0: Alarm 07:45"}));
+    ASSERT_TRUE(eventually([&] { return !server.log.isEmpty() && server.log.last().endsWith("Alarm 07:45"); }))
+        << server.log.join('\n').toStdString();
+    EXPECT_EQ(server.shown.size(), 1) << server.log.join('\n').toStdString();
     EXPECT_EQ(printed.lines().size(), 1) << printed.lines().join('\n').toStdString();
 }
 
@@ -500,17 +592,151 @@ TEST(NotifierWithoutBus, RingsOnWithOneWarning)
     ASSERT_FALSE(noBus.isConnected());
     {
         PrintedLines printed;
-        DesktopNotifier notifier(noBus);
+        std::optional<DesktopNotifier> notifier(std::in_place, noBus);
         QElapsedTimer clock;
         clock.start();
-        notifier.showRinging(QStringLiteral("07:30"), QStringLiteral("Wake up"), {});
-        notifier.showRinging(QStringLiteral("07:30"), QStringLiteral("Wake up"), {});
-        notifier.withdraw();
+        notifier->showRinging(QStringLiteral("07:30"), QStringLiteral("Wake up"), {});
+        notifier->showRinging(QStringLiteral("07:30"), QStringLiteral("Wake up"), {});
+        notifier->withdraw();
+        notifier.reset(); // all it was asked is done once its thread has ended
         EXPECT_LT(clock.elapsed(), kAtOnceMs);
         EXPECT_EQ(printed.lines().size(), 1) << printed.lines().join('\n').toStdString();
     }
     QDBusConnection::disconnectFromBus(QStringLiteral("notifier-no-bus"));
 }
+
+// A unix socket that takes connections and never answers, as a hung bus daemon's does: the kernel completes a
+// connect while its queue has room, and nobody takes it from there. With a full queue, a connect waits.
+class SilentSocket {
+public:
+    // name: a path, or with abstract a name in the abstract namespace.
+    SilentSocket(const QByteArray &name, bool abstract, bool fullQueue = false)
+    {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const std::size_t start = abstract ? 1 : 0;
+        std::memcpy(address.sun_path + start, name.constData(), std::size_t(name.size()));
+        const auto length = socklen_t(offsetof(sockaddr_un, sun_path) + start + std::size_t(name.size()));
+        const auto *socketAddress = reinterpret_cast<const sockaddr *>(&address);
+        m_listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        ready = ::bind(m_listener, socketAddress, length) == 0 && ::listen(m_listener, 0) == 0;
+        if (!ready || !fullQueue)
+            return;
+        // Connections that nobody takes, until one is refused for want of room: the next connect would wait.
+        ready = false;
+        while (!ready && m_waiting.size() < 100) {
+            m_waiting.push_back(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+            ready = ::connect(m_waiting.back(), socketAddress, length) != 0 && errno == EAGAIN;
+        }
+    }
+    ~SilentSocket()
+    {
+        for (const int fd : m_waiting)
+            ::close(fd);
+        ::close(m_listener);
+    }
+    SilentSocket(const SilentSocket &) = delete;
+    SilentSocket &operator=(const SilentSocket &) = delete;
+
+    bool ready = false; // listening, and with a full queue where asked
+
+private:
+    int m_listener = -1;
+    std::vector<int> m_waiting;
+};
+
+// Addresses written with the fixture's sockets: {running} a bus daemon's (with its guid), {silent} a path in a
+// folder named with a space, a comma and a semicolon, escaped as addresses escape them, {runtime} the same
+// socket as the user's bus in that runtime folder, {abstract} an abstract name, {full} a socket whose queue is
+// full, {missing} a path with no socket, {file} a plain file.
+struct ProbeCase {
+    const char *name;
+    const char *address;
+    bool daemonStopped;
+    BusProbe expected;
+};
+
+void PrintTo(const ProbeCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+void PrintTo(BusProbe answer, std::ostream *os)
+{
+    constexpr const char *names[] = {"Answers", "Silent", "Absent", "CannotTell"};
+    *os << names[int(answer)];
+}
+
+class BusProbeTest : public testing::TestWithParam<ProbeCase> {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(bus.running()) << bus.problem();
+        ASSERT_TRUE(silent.ready && abstract.ready && full.ready);
+        QFile plain(folder.filePath(QStringLiteral("plain")));
+        ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    }
+    void TearDown() override { bus.resume(); }
+
+    static QString madeFolder(const QTemporaryDir &parent, const QString &name)
+    {
+        QDir(parent.path()).mkdir(name);
+        return parent.filePath(name);
+    }
+    QByteArray address(QByteArray pattern) const
+    {
+        const auto at = [](const QString &path) {
+            return "unix:path=" + QFile::encodeName(path).toPercentEncoding("/");
+        };
+        return pattern.replace("{running}", bus.address().toUtf8())
+            .replace("{silent}", at(runtimeFolder + QStringLiteral("/bus")))
+            .replace("{runtime}", sessionBusAddress({}, QFile::encodeName(runtimeFolder)))
+            .replace("{abstract}", "unix:abstract=" + abstractName)
+            .replace("{full}", at(folder.filePath(QStringLiteral("full"))))
+            .replace("{missing}", at(folder.filePath(QStringLiteral("missing"))))
+            .replace("{file}", at(folder.filePath(QStringLiteral("plain"))));
+    }
+
+    PrivateBus bus;
+    QTemporaryDir folder;
+    // The user's runtime folder, named with characters that an address escapes.
+    const QString runtimeFolder = madeFolder(folder, QStringLiteral("run, user;1"));
+    const QByteArray abstractName = "alarm-test-silent-" + QByteArray::number(::getpid());
+    SilentSocket silent{QFile::encodeName(runtimeFolder + QStringLiteral("/bus")), false};
+    SilentSocket abstract{abstractName, true};
+    SilentSocket full{QFile::encodeName(folder.filePath(QStringLiteral("full"))), false, true};
+};
+
+TEST_P(BusProbeTest, TellsASilentBusWithinItsBound)
+{
+    const ProbeCase &c = GetParam();
+    const QByteArray probed = address(c.address);
+    if (c.daemonStopped)
+        bus.stop();
+    QElapsedTimer clock;
+    clock.start();
+    const BusProbe answer = probeBusAddress(probed, std::chrono::milliseconds(300));
+    EXPECT_LT(clock.elapsed(), 2000) << "the probe waits no longer than its bound";
+    EXPECT_EQ(answer, c.expected) << probed.toStdString();
+}
+
+const ProbeCase kProbeCases[] = {
+    {"a_running_bus", "{running}", false, BusProbe::Answers},
+    {"a_stopped_bus_daemon", "{running}", true, BusProbe::Silent},
+    {"a_socket_that_never_answers", "{silent}", false, BusProbe::Silent},
+    {"the_users_bus_in_the_runtime_folder", "{runtime}", false, BusProbe::Silent},
+    {"an_abstract_socket_that_never_answers", "{abstract}", false, BusProbe::Silent},
+    {"a_socket_whose_queue_is_full", "{full}", false, BusProbe::Silent},
+    {"no_socket_there", "{missing}", false, BusProbe::Absent},
+    {"a_plain_file", "{file}", false, BusProbe::Absent},
+    {"nothing", "", false, BusProbe::Absent},
+    {"the_first_address_that_takes_the_connection_counts", "{missing};{silent};{running}", false, BusProbe::Silent},
+    {"a_running_bus_after_a_missing_one", "{missing};{running}", false, BusProbe::Answers},
+    {"an_address_only_a_bus_listens_on_is_passed_over", "unix:tmpdir=/tmp;{running}", false, BusProbe::Answers},
+    {"another_kind_of_address", "tcp:host=127.0.0.1,port=9;{silent}", false, BusProbe::CannotTell},
+};
+INSTANTIATE_TEST_SUITE_P(SessionBus, BusProbeTest, testing::ValuesIn(kProbeCases),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
 

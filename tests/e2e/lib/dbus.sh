@@ -45,11 +45,17 @@ end_pid() {
     wait "$1" 2>/dev/null
 }
 
+# dbus_pause, dbus_resume: stops the bus daemon as a hung desktop session would (SIGSTOP: its socket still takes
+# connections, and nothing is answered or passed on), and lets it go on.
+dbus_pause() { kill -STOP "$(cat "$DBUS_RUN/daemon.pid")"; }
+dbus_resume() { kill -CONT "$(cat "$DBUS_RUN/daemon.pid")"; }
+
 dbus_stop() {
     local pid
     for pid in "${DBUS_BACKGROUND[@]}"; do end_pid "$pid"; done
     DBUS_BACKGROUND=()
-    [ -f "$DBUS_RUN/daemon.pid" ] && end_pid "$(cat "$DBUS_RUN/daemon.pid")"
+    # A stopped daemon would keep the signal to end until it goes on.
+    [ -f "$DBUS_RUN/daemon.pid" ] && dbus_resume && end_pid "$(cat "$DBUS_RUN/daemon.pid")"
     rm -f "$DBUS_RUN/daemon.pid"
 }
 
