@@ -41,7 +41,9 @@ namespace {
 
 // Alarm's main window at 96 DPI, in pixels of its X window (the menu bar takes the top 18): the background
 // left of the controls, and the same spot on the faces of Set Alarm and Cancel Alarm. Ringing shows Cancel.
-struct Spot { int x, y; };
+struct Spot {
+    int x, y;
+};
 constexpr Spot kBackground{3, 60};
 constexpr Spot kSetButtonFace{318, 62};
 constexpr Spot kCancelButtonFace{318, 94};
@@ -105,8 +107,13 @@ private:
     double m_execTime = 0;
 };
 
-template <typename Reply> using ReplyPtr = std::unique_ptr<Reply, decltype(&std::free)>;
-template <typename Reply> ReplyPtr<Reply> owned(Reply *reply) { return ReplyPtr<Reply>(reply, &std::free); }
+template <typename Reply>
+using ReplyPtr = std::unique_ptr<Reply, decltype(&std::free)>;
+template <typename Reply>
+ReplyPtr<Reply> owned(Reply *reply)
+{
+    return ReplyPtr<Reply>(reply, &std::free);
+}
 
 class Display {
 public:
@@ -186,8 +193,8 @@ public:
 
     bool isViewable(xcb_window_t window)
     {
-        auto reply = owned(xcb_get_window_attributes_reply(
-            m_connection, xcb_get_window_attributes(m_connection, window), nullptr));
+        auto reply = owned(
+            xcb_get_window_attributes_reply(m_connection, xcb_get_window_attributes(m_connection, window), nullptr));
         return reply && reply->map_state == XCB_MAP_STATE_VIEWABLE;
     }
 
@@ -210,8 +217,7 @@ public:
     {
         auto reply = owned(xcb_get_image_reply(
             m_connection,
-            xcb_get_image(m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window, int16_t(spot.x), int16_t(spot.y), 1, 1,
-                          ~0u),
+            xcb_get_image(m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window, int16_t(spot.x), int16_t(spot.y), 1, 1, ~0u),
             nullptr));
         if (!reply || xcb_get_image_data_length(reply.get()) < 3)
             return std::nullopt;
@@ -241,7 +247,10 @@ void waitForInput(const Display &display, int otherFd, int timeoutMs)
     poll(fds, otherFd >= 0 ? 2 : 1, timeoutMs);
 }
 
-bool isMapNotify(const xcb_generic_event_t *event) { return (event->response_type & 0x7F) == XCB_MAP_NOTIFY; }
+bool isMapNotify(const xcb_generic_event_t *event)
+{
+    return (event->response_type & 0x7F) == XCB_MAP_NOTIFY;
+}
 
 std::string milliseconds(double seconds)
 {
@@ -328,8 +337,7 @@ bool showsRinging(Display &display, xcb_window_t window)
     return background == kGrey && setFace && setFace != kGrey && cancelFace == setFace;
 }
 
-int timeRinging(const std::string &title, const std::string &fakeStart, const std::string &fakeTimeLib,
-                char **program)
+int timeRinging(const std::string &title, const std::string &fakeStart, const std::string &fakeTimeLib, char **program)
 {
     tm fakeStartTm{};
     fakeStartTm.tm_isdst = -1;

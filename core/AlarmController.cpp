@@ -146,7 +146,8 @@ bool AlarmController::saveSettings(Then then)
         return true;
     if (then == Then::GoOn && m_state.armed())
         error += QStringLiteral("\n\nThe alarm is still set for %1, but it is not saved: Alarm saves it again at the "
-                                "next save.").arg(alarmTime());
+                                "next save.")
+                     .arg(alarmTime());
     m_services.errors->report(error);
     return false;
 }
@@ -178,9 +179,18 @@ void AlarmController::setRepeatMode(RepeatMode mode)
     applyRepeatMode();
 }
 
-void AlarmController::playMessageOnce() { setRepeatMode(RepeatMode::Once); }
-void AlarmController::repeatEveryFiveSeconds() { setRepeatMode(RepeatMode::EveryFiveSeconds); }
-void AlarmController::repeatEveryTenSeconds() { setRepeatMode(RepeatMode::EveryTenSeconds); }
+void AlarmController::playMessageOnce()
+{
+    setRepeatMode(RepeatMode::Once);
+}
+void AlarmController::repeatEveryFiveSeconds()
+{
+    setRepeatMode(RepeatMode::EveryFiveSeconds);
+}
+void AlarmController::repeatEveryTenSeconds()
+{
+    setRepeatMode(RepeatMode::EveryTenSeconds);
+}
 
 void AlarmController::setAlarm()
 {

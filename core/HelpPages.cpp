@@ -56,10 +56,7 @@ public:
     }
 
 private:
-    bool at(QChar c, qsizetype ahead = 0) const
-    {
-        return m_pos + ahead < m_text.size() && m_text[m_pos + ahead] == c;
-    }
+    bool at(QChar c, qsizetype ahead = 0) const { return m_pos + ahead < m_text.size() && m_text[m_pos + ahead] == c; }
 
     void skipSpace()
     {
@@ -222,10 +219,7 @@ private:
         m_found.tableDepth = std::max(m_found.tableDepth, m_tables);
     }
 
-    void pop()
-    {
-        m_tables -= kindOf(m_open.takeLast()) == u"table";
-    }
+    void pop() { m_tables -= kindOf(m_open.takeLast()) == u"table"; }
 
     void open(const QString &name, bool empty)
     {
@@ -370,8 +364,8 @@ QString HelpPages::refusalPage(const QUrl &url, const QString &reason) const
     const bool helpFile = url.isLocalFile() && QFileInfo(url.toLocalFile()).absoluteFilePath() == m_helpFile;
     const QString what = helpFile ? tr("The help file %1").arg(m_helpFile.toHtmlEscaped())
                                   : tr("The page %1").arg(url.toDisplayString().toHtmlEscaped());
-    const QString advice =
-        helpFile ? tr("Alarm looks for its help file, alarm.hlp, in the folder that holds the program.")
-                 : tr("Use Back to return to the page you came from.");
+    const QString advice = helpFile
+                               ? tr("Alarm looks for its help file, alarm.hlp, in the folder that holds the program.")
+                               : tr("Use Back to return to the page you came from.");
     return tr("<h2>Alarm Help</h2><p>%1 cannot be shown: %2.</p><p>%3</p>").arg(what, reason.toHtmlEscaped(), advice);
 }

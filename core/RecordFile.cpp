@@ -134,7 +134,8 @@ QString whyNotWritable(const QString &path, const QFileDevice &file)
 // Whether the open descriptor is the file at the path itself rather than a temporary file beside it.
 bool isOpenAs(int fd, const QString &path)
 {
-    struct stat open {}, named {};
+    struct stat open {
+    }, named{};
     return ::fstat(fd, &open) == 0 && ::stat(QFile::encodeName(path).constData(), &named) == 0 &&
            open.st_dev == named.st_dev && open.st_ino == named.st_ino;
 }
@@ -195,11 +196,12 @@ FileBytes readRegularFile(const QString &path, qint64 maxBytes)
     if (::fstat(fd, &status) != 0)
         return {FileBytes::CannotRead, {}, systemError(errno)};
     if (!S_ISREG(status.st_mode)) {
-        return {FileBytes::CannotRead, {},
-                QStringLiteral("it is %1, not a regular file").arg(kindOfFile(status.st_mode))};
+        return {
+            FileBytes::CannotRead, {}, QStringLiteral("it is %1, not a regular file").arg(kindOfFile(status.st_mode))};
     }
     const auto tooLarge = [maxBytes](qint64 size) {
-        return FileBytes{FileBytes::CannotRead, {},
+        return FileBytes{FileBytes::CannotRead,
+                         {},
                          QStringLiteral("it is %1 bytes long, more than the %2 it may hold")
                              .arg(QString::number(size), QString::number(maxBytes))};
     };
@@ -277,9 +279,8 @@ bool write(const QString &path, const QList<QByteArray> &fields, QString *error)
 void removeStaleTemporaries(const QString &path)
 {
     const QFileInfo target(path);
-    const QRegularExpression temporaryName(
-        QStringLiteral("^%1\\.(?=[A-Za-z]*[a-z])(?=[A-Za-z]*[A-Z])[A-Za-z]{6}$")
-            .arg(QRegularExpression::escape(target.fileName())));
+    const QRegularExpression temporaryName(QStringLiteral("^%1\\.(?=[A-Za-z]*[a-z])(?=[A-Za-z]*[A-Z])[A-Za-z]{6}$")
+                                               .arg(QRegularExpression::escape(target.fileName())));
     const QDir folder = target.absoluteDir();
     // Symbolic links are never followed: only the temporary files themselves are removed.
     for (const QFileInfo &entry : folder.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {

@@ -51,12 +51,12 @@ struct AlarmSound {
 enum class FlashPhase { Starting, Yellow, Green };
 
 struct SharedState {
-    QByteArray headField;                        // not interpreted; written back unchanged
-    FileFlag<bool> alarmSet = false;             // set while armed or ringing
+    QByteArray headField;            // not interpreted; written back unchanged
+    FileFlag<bool> alarmSet = false; // set while armed or ringing
     AlarmSound sound;
     FileFlag<RepeatMode> repeatMode = RepeatMode::Once;
-    FileFlag<bool> showInformation = true;       // the information window at start-up; only "No" turns it off
-    QString helpFile;                            // the help file beside the program
+    FileFlag<bool> showInformation = true;        // the information window at start-up; only "No" turns it off
+    QString helpFile;                             // the help file beside the program
     FlashPhase flashPhase = FlashPhase::Starting; // never reset, so each ringing goes on where the last stopped
 
     bool armed() const { return alarmSet == true; }

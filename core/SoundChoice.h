@@ -13,11 +13,11 @@ public:
 
     void clearSoundMarks();
     void showSoundChoice();
-    void chooseNoSound();        // No Sound
+    void chooseNoSound();          // No Sound
     void chooseAlarmCall();        // Alarm Call
-    void showUserWaveFileChosen();  // after the wave file picker has closed, whatever was chosen
-    void playSound(); // Play Sound
-    void playAlarmSound();     // what the alarm plays when it goes off and on each repeat
+    void showUserWaveFileChosen(); // after the wave file picker has closed, whatever was chosen
+    void playSound();              // Play Sound
+    void playAlarmSound();         // what the alarm plays when it goes off and on each repeat
 
     // One sound at a time, while the program goes on: a sound asked for while another plays waits for it to end
     // (the last one asked for; as a repeat tick waited for a sound that held the program), and silence() stops the

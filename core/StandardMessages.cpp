@@ -3,8 +3,7 @@
 #include "core/RecordFile.h"
 #include "core/TextCodec.h"
 
-StandardMessagesFile::StandardMessagesFile(QString path, FileErrors &errors)
-    : m_path(std::move(path)), m_errors(errors)
+StandardMessagesFile::StandardMessagesFile(QString path, FileErrors &errors) : m_path(std::move(path)), m_errors(errors)
 {
 }
 

@@ -32,10 +32,10 @@ QDate dayOfReading(qint64 reading)
 
 // Real time over which the clock's offset from UTC stays the same.
 struct Stretch {
-    qint64 startMs;        // its first instant
-    qint64 endMs;          // its last instant
-    qint64 offsetMs;       // the clock's offset over it
-    qint64 readingBefore;  // what the clock read just before the stretch began
+    qint64 startMs;       // its first instant
+    qint64 endMs;         // its last instant
+    qint64 offsetMs;      // the clock's offset over it
+    qint64 readingBefore; // what the clock read just before the stretch began
 };
 
 std::optional<TimeReached> lastReachedIn(const Stretch &stretch, const QTime &timeOfDay)

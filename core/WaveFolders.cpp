@@ -24,8 +24,8 @@ const QStringList kSystemFolders = {QStringLiteral("/boot"), QStringLiteral("/de
                                     QStringLiteral("/sys"),  QStringLiteral("/usr"), QStringLiteral("/var")};
 
 // Network shares and a virtual machine's shared folders of its host, which have no device under /dev.
-const QByteArrayList kSharedFileSystems = {"nfs", "nfs4", "cifs", "smb3", "smbfs", "afs", "ceph",
-                                           "glusterfs", "9p", "virtiofs", "vboxsf", "drvfs"};
+const QByteArrayList kSharedFileSystems = {"nfs",  "nfs4",      "cifs", "smb3",     "smbfs",  "afs",
+                                           "ceph", "glusterfs", "9p",   "virtiofs", "vboxsf", "drvfs"};
 
 bool lies(const QString &folder, const QString &root)
 {
@@ -67,7 +67,7 @@ QString driveLabel(const WaveFolders::MountEntry &mount, const QString &root, co
 {
     if (root == kRoot)
         return kRoot;
-    const QString name = root == homeRoot                ? QStringLiteral("Home")
+    const QString name = root == homeRoot              ? QStringLiteral("Home")
                          : !mount.volumeName.isEmpty() ? mount.volumeName
                                                        : root.section(QLatin1Char('/'), -1);
     return QStringLiteral("%1 (%2)").arg(name, root);

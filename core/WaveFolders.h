@@ -47,7 +47,7 @@ QStringList waveFiles(const QString &folder);
 struct FolderEntry {
     QString path;
     QString name;
-    int depth = 0;      // levels of indentation
+    int depth = 0;       // levels of indentation
     bool onPath = false; // "/" or a folder above the current one, or the current one itself
     bool operator==(const FolderEntry &) const = default;
 };

@@ -43,8 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         field += '"';
         return field.contains("\"\n\"") || field.contains("\"\r\n\"");
     };
-    if (std::none_of(parsed.begin(), parsed.end(), ambiguous)
-        && RecordFile::parse(RecordFile::serialize(parsed)) != parsed)
+    if (std::none_of(parsed.begin(), parsed.end(), ambiguous) &&
+        RecordFile::parse(RecordFile::serialize(parsed)) != parsed)
         std::abort();
     return 0;
 }

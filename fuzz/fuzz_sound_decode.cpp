@@ -15,8 +15,8 @@ class CheckingOutput : public SoundOutput {
 public:
     void play(const Sound &sound, const std::atomic<bool> &) override
     {
-        if (sound.channels < 1 || sound.channels > 32 || sound.sampleRate < 1000 || sound.sampleRate > 384000
-            || sound.samples.isEmpty() || sound.samples.size() % sound.channels != 0)
+        if (sound.channels < 1 || sound.channels > 32 || sound.sampleRate < 1000 || sound.sampleRate > 384000 ||
+            sound.samples.isEmpty() || sound.samples.size() % sound.channels != 0)
             std::abort();
         for (float sample : sound.samples)
             if (!(sample >= -1.0f && sample <= 1.0f)) // also catches NaN
@@ -37,8 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         std::abort();
     if (!fromMemory)
         return 0; // the sound player would play the default sound instead
-    if (fromMemory->channels != fromFile->channels || fromMemory->sampleRate != fromFile->sampleRate
-        || fromMemory->samples != fromFile->samples)
+    if (fromMemory->channels != fromFile->channels || fromMemory->sampleRate != fromFile->sampleRate ||
+        fromMemory->samples != fromFile->samples)
         std::abort();
     CheckingOutput out;
     const std::atomic<bool> playOn{false};

@@ -9,18 +9,17 @@ const QString kTryHelp = QStringLiteral("Try 'alarm --help'.\n");
 
 QString usage(const QString &programFolder)
 {
-    return QStringLiteral(
-               "Usage: alarm [OPTION]\n"
-               "A desktop alarm clock: at the time you set, its window comes to the front\n"
-               "with your message, rings and flashes until you cancel it.\n"
-               "\n"
-               "  -h, --help     show this help and end\n"
-               "  -v, --version  show the version and end\n"
-               "\n"
-               "Without an option Alarm opens its window. It keeps its settings in alarm.dat\n"
-               "and its standard messages in message.dat, in this folder:\n"
-               "  %1\n"
-               "Starting it again while it runs brings the running alarm to the front.\n")
+    return QStringLiteral("Usage: alarm [OPTION]\n"
+                          "A desktop alarm clock: at the time you set, its window comes to the front\n"
+                          "with your message, rings and flashes until you cancel it.\n"
+                          "\n"
+                          "  -h, --help     show this help and end\n"
+                          "  -v, --version  show the version and end\n"
+                          "\n"
+                          "Without an option Alarm opens its window. It keeps its settings in alarm.dat\n"
+                          "and its standard messages in message.dat, in this folder:\n"
+                          "  %1\n"
+                          "Starting it again while it runs brings the running alarm to the front.\n")
         .arg(programFolder.isEmpty() ? QStringLiteral("(none: there is no home folder to keep it in)") : programFolder);
 }
 
@@ -64,8 +63,7 @@ QStringList commandLineArguments(int argc, char **argv)
     return arguments;
 }
 
-CommandLineAnswer readCommandLine(const QStringList &arguments, const QString &version,
-                                  const QString &programFolder)
+CommandLineAnswer readCommandLine(const QStringList &arguments, const QString &version, const QString &programFolder)
 {
     QCommandLineParser parser;
     // "-help" is --help, as in most programs, not the letters h, e, l and p.
@@ -86,8 +84,8 @@ CommandLineAnswer readCommandLine(const QStringList &arguments, const QString &v
     if (parser.isSet(showVersion))
         return {false, QStringLiteral("alarm %1\n").arg(version), {}, 0};
     if (!parser.positionalArguments().isEmpty())
-        return refused(QStringLiteral("unexpected argument '%1' (Alarm takes none)")
-                           .arg(parser.positionalArguments().first()));
+        return refused(
+            QStringLiteral("unexpected argument '%1' (Alarm takes none)").arg(parser.positionalArguments().first()));
     return {};
 }
 

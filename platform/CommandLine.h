@@ -18,8 +18,7 @@ QStringList commandLineArguments(int argc, char **argv);
 
 // The answer to the arguments (the program's name first). The usage names programFolder as the place of the
 // program's files (empty: the user has no home to keep them in).
-CommandLineAnswer readCommandLine(const QStringList &arguments, const QString &version,
-                                  const QString &programFolder);
+CommandLineAnswer readCommandLine(const QStringList &arguments, const QString &version, const QString &programFolder);
 
 // Prints the answer's texts and gives its status.
 int printAnswer(const CommandLineAnswer &answer);

@@ -245,7 +245,7 @@ void DesktopNotifier::showRinging(const QString &alarmTime, const QString &messa
     if (!lateNote.isEmpty())
         lines << lateNote.toHtmlEscaped();
     const Notification notification{lateNote.isEmpty() ? QStringLiteral("Alarm %1").arg(alarmTime)
-                                                        : QStringLiteral("Alarm %1 (late)").arg(alarmTime),
+                                                       : QStringLiteral("Alarm %1 (late)").arg(alarmTime),
                                     lines.join(QLatin1Char('\n'))};
     QMetaObject::invokeMethod(m_link, [link = m_link, notification] { link->show(notification); });
 }

@@ -67,11 +67,9 @@ public:
             return connected;
         m_stream = m_pulse.stream_new(m_context, "Alarm sound", &format, &map);
         const uint32_t unset = uint32_t(-1);
-        const pa_buffer_attr buffer{unset, uint32_t(m_pulse.usec_to_bytes(kBufferUsec, &format)), unset, unset,
-                                    unset};
-        if (!m_stream
-            || m_pulse.stream_connect_playback(m_stream, nullptr, &buffer, PA_STREAM_ADJUST_LATENCY, nullptr, nullptr)
-                < 0)
+        const pa_buffer_attr buffer{unset, uint32_t(m_pulse.usec_to_bytes(kBufferUsec, &format)), unset, unset, unset};
+        if (!m_stream ||
+            m_pulse.stream_connect_playback(m_stream, nullptr, &buffer, PA_STREAM_ADJUST_LATENCY, nullptr, nullptr) < 0)
             return Outcome::Failed;
         return runUntil([&] { return m_pulse.stream_get_state(m_stream) == PA_STREAM_READY; });
     }
@@ -101,8 +99,7 @@ public:
     {
         int drained = 0;
         pa_operation *draining = m_pulse.stream_drain(
-            m_stream, [](pa_stream *, int success, void *result) { *static_cast<int *>(result) = success; },
-            &drained);
+            m_stream, [](pa_stream *, int success, void *result) { *static_cast<int *>(result) = success; }, &drained);
         if (!draining)
             return Outcome::Failed;
         Outcome outcome = runUntil([&] { return m_pulse.operation_get_state(draining) != PA_OPERATION_RUNNING; });
@@ -140,8 +137,8 @@ private:
 
     bool broken() const
     {
-        return !PA_CONTEXT_IS_GOOD(contextState())
-            || (m_stream && !PA_STREAM_IS_GOOD(m_pulse.stream_get_state(m_stream)));
+        return !PA_CONTEXT_IS_GOOD(contextState()) ||
+               (m_stream && !PA_STREAM_IS_GOOD(m_pulse.stream_get_state(m_stream)));
     }
 
     // Lets libpulse talk with the server until done() holds.
@@ -159,8 +156,8 @@ private:
             if (left.count() <= 0)
                 return Outcome::OutOfTime;
             const auto wait = std::min<std::chrono::microseconds>(left, kLook);
-            if (m_pulse.mainloop_prepare(m_loop, int(wait.count())) < 0 || m_pulse.mainloop_poll(m_loop) < 0
-                || m_pulse.mainloop_dispatch(m_loop) < 0)
+            if (m_pulse.mainloop_prepare(m_loop, int(wait.count())) < 0 || m_pulse.mainloop_poll(m_loop) < 0 ||
+                m_pulse.mainloop_dispatch(m_loop) < 0)
                 return Outcome::Failed;
         }
     }

@@ -91,8 +91,7 @@ bool fromThisUser(const QLocalSocket &peer)
 {
     ucred credentials{};
     socklen_t size = sizeof credentials;
-    return ::getsockopt(static_cast<int>(peer.socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &credentials, &size) ==
-               0 &&
+    return ::getsockopt(static_cast<int>(peer.socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &credentials, &size) == 0 &&
            credentials.uid == ::geteuid();
 }
 

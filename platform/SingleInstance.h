@@ -55,7 +55,7 @@ private:
     QString m_programFolder;
     QString m_runtimeFolder; // empty when there is none that only the user can use
     QString m_runtimeProblem;
-    QString m_baseName;      // from the hash of the program folder
+    QString m_baseName; // from the hash of the program folder
     std::unique_ptr<QLockFile> m_lock;
     std::unique_ptr<QLocalServer> m_server; // ends before the lock is let go
     QString m_problem;

@@ -8,7 +8,7 @@
 
 // Decoded audio, interleaved float samples in [-1, 1].
 struct Sound {
-    QByteArray source;      // the file it was decoded from, or "bell" / "tone" for the default sound
+    QByteArray source; // the file it was decoded from, or "bell" / "tone" for the default sound
     int channels = 0;
     int sampleRate = 0;
     QVector<float> samples; // frames * channels values

@@ -43,8 +43,8 @@ std::optional<Sound> readWhole(const SndfileLibrary &sndfile, SNDFILE *file, con
                                const QByteArray &source, const std::atomic<bool> *stop = nullptr)
 {
     const SndfileHandle handle(file, SndfileCloser{&sndfile});
-    if (!handle || info.channels < 1 || info.channels > kMaxChannels || info.samplerate < kMinRate
-        || info.samplerate > kMaxRate)
+    if (!handle || info.channels < 1 || info.channels > kMaxChannels || info.samplerate < kMinRate ||
+        info.samplerate > kMaxRate)
         return std::nullopt;
     const qint64 maxFrames = std::min(kMaxSeconds * info.samplerate, kMaxSamples / info.channels);
     if (info.frames > maxFrames)
@@ -150,8 +150,7 @@ std::optional<Sound> decodeSoundBytes(const QByteArray &data)
     const SndfileLibrary *sndfile = sndfileLibrary();
     if (!sndfile)
         return std::nullopt;
-    SF_VIRTUAL_IO io{&MemoryFile::length, &MemoryFile::seek, &MemoryFile::read, &MemoryFile::write,
-                     &MemoryFile::tell};
+    SF_VIRTUAL_IO io{&MemoryFile::length, &MemoryFile::seek, &MemoryFile::read, &MemoryFile::write, &MemoryFile::tell};
     MemoryFile file{data};
     SF_INFO info{};
     return readWhole(*sndfile, sndfile->open_virtual(&io, SFM_READ, &info, &file), info, {});
@@ -167,11 +166,8 @@ Sound defaultSound(const QByteArray &themeBell)
 }
 
 WavePlayer::WavePlayer(SoundOutput &out, QByteArray themeBell)
-    : m_out(out)
-    , m_themeBell(std::move(themeBell))
-    , m_wakeFd(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK))
-    , m_wake(m_wakeFd, QSocketNotifier::Read)
-    , m_worker([this](std::stop_token quit) { work(quit); })
+    : m_out(out), m_themeBell(std::move(themeBell)), m_wakeFd(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)),
+      m_wake(m_wakeFd, QSocketNotifier::Read), m_worker([this](std::stop_token quit) { work(quit); })
 {
     if (m_wakeFd < 0)
         qWarning() << "Sound player: no eventfd, the end of a sound will not be noticed:" << strerror(errno);

@@ -73,8 +73,16 @@ class RecordingOrder : public WindowOrder {
 public:
     QStringList calls; // "set" / "clear", in order
     bool topmost = false;
-    void setTopmost(QWindow *) override { calls << "set"; topmost = true; }
-    void clearTopmost(QWindow *) override { calls << "clear"; topmost = false; }
+    void setTopmost(QWindow *) override
+    {
+        calls << "set";
+        topmost = true;
+    }
+    void clearTopmost(QWindow *) override
+    {
+        calls << "clear";
+        topmost = false;
+    }
 };
 
 class RecordingHelp : public HelpOpener {

@@ -74,10 +74,7 @@ inline const HelpTrap helpTraps[] = {
      [](const QTemporaryDir &f) { ASSERT_TRUE(QFile::link("/dev/zero", helpIn(f))); },
      "cannot be shown: it is a device, not a regular file."},
     // 5000 levels (165 KB) ran Qt's layout out of stack; 2000 levels kept the program busy for minutes.
-    {"twoThousandNestedTables",
-     [](const QTemporaryDir &f) {
-         writeHelp(f, pageAround(tablesNested(2000)));
-     },
+    {"twoThousandNestedTables", [](const QTemporaryDir &f) { writeHelp(f, pageAround(tablesNested(2000))); },
      "cannot be shown: its elements nest more than 32 deep, more than the viewer lays out safely."},
     // Shallow, but items in one list take time that grows with the square of their number.
     {"fiveThousandListItems",
@@ -106,10 +103,7 @@ inline const HelpTrap helpTraps[] = {
      },
      "After the trap."},
     // Few elements, but each level of tables doubles the time to lay the page out.
-    {"tablesNestedFiveDeep",
-     [](const QTemporaryDir &f) {
-         writeHelp(f, pageAround(tablesNested(5)));
-     },
+    {"tablesNestedFiveDeep", [](const QTemporaryDir &f) { writeHelp(f, pageAround(tablesNested(5))); },
      "cannot be shown: its tables nest more than 4 deep, more than the viewer lays out in good time."},
     // Parsing each level takes time that grows with the depth.
     {"twentyThousandNestedSpans",
@@ -135,8 +129,7 @@ inline const HelpTrap helpTraps[] = {
     // Followed, it showed the file.
     {"linkOutOfTheHelpFolder",
      [](const QTemporaryDir &f) { writeHelp(f, pageAround("<a href=\"file:///etc/passwd\">passwords</a>")); },
-     "The page file:///etc/passwd cannot be shown: it lies outside the folder of Alarm's help.",
-     "file:///etc/passwd"},
+     "The page file:///etc/passwd cannot be shown: it lies outside the folder of Alarm's help.", "file:///etc/passwd"},
     {"linkThroughASymbolicLinkOutOfTheHelpFolder",
      [](const QTemporaryDir &f) {
          ASSERT_TRUE(QFile::link("/etc/passwd", f.filePath("passwd.html")));
@@ -162,8 +155,8 @@ inline std::string literally(const QString &text)
 
 // Makes the trap, then in a child process of its own, ended by SIGALRM where it would hang, expects show to return
 // a text that holds `expected`.
-inline void expectShownWithoutHanging(const HelpTrap &trap, QTemporaryDir &folder,
-                                      const std::function<QString()> &show, const QString &expected)
+inline void expectShownWithoutHanging(const HelpTrap &trap, QTemporaryDir &folder, const std::function<QString()> &show,
+                                      const QString &expected)
 {
     // A child started afresh: one forked from this process, which has threads, could wait for ever on a lock.
     GTEST_FLAG_SET(death_test_style, "threadsafe");

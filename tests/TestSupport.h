@@ -95,9 +95,9 @@ public:
     }
     // alarm.dat with the given fields in place of the defaults: an alarm for 07:30, not set, the alarm call,
     // played once, no information window.
-    void writeSettings(const QByteArray &alarmSet = "No", const QByteArray &hour = "07", const QByteArray &minute = "30",
-                       const QByteArray &soundFile = "AlarmCal.wav", const QByteArray &repeatMode = "No",
-                       const QByteArray &showInfo = "No") const
+    void writeSettings(const QByteArray &alarmSet = "No", const QByteArray &hour = "07",
+                       const QByteArray &minute = "30", const QByteArray &soundFile = "AlarmCal.wav",
+                       const QByteArray &repeatMode = "No", const QByteArray &showInfo = "No") const
     {
         writeFields("alarm.dat", {"Head", hour, minute, "Wake up", alarmSet, soundFile, repeatMode, showInfo, ""});
     }
@@ -156,7 +156,10 @@ private:
     };
 
     // A fresh single-shot each time, so that polling goes on inside a modal window that a step opens.
-    void pollSoon() { QTimer::singleShot(2, &m_context, [this] { poll(); }); }
+    void pollSoon()
+    {
+        QTimer::singleShot(2, &m_context, [this] { poll(); });
+    }
 
     // The modal window the program waits in: the active modal widget, or a dialog on screen that Qt does not
     // report as one (a splash screen).

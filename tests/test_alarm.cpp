@@ -45,7 +45,10 @@ protected:
     QTimer &timer(const char *name) { return *child<QTimer>(&window->controller(), name); }
     // The window's controls and menu items, by their design names.
     template <class Control>
-    Control *control(const char *name) { return child<Control>(window.get(), name); }
+    Control *control(const char *name)
+    {
+        return child<Control>(window.get(), name);
+    }
     QAction *menuItem(const char *name) { return child<QAction>(window.get(), name); }
 
     ProgramDir dir;
@@ -392,23 +395,21 @@ TEST_P(SoundChoiceTest, MarksAndThePathEachCommandPlays)
     EXPECT_EQ(menuItem("MnuS5")->isChecked(), c.user);
     EXPECT_EQ(menuItem("Mnuplaysound")->isEnabled(), c.playEnabled);
 
-    auto expected = [&](const char *path) {
-        return QByteArray(path).replace("@", QFile::encodeName(dir.path()));
-    };
+    auto expected = [&](const char *path) { return QByteArray(path).replace("@", QFile::encodeName(dir.path())); };
     auto optional = [](const std::optional<QByteArray> &p) { return p.value_or("(nothing)"); };
     EXPECT_EQ(optional(SoundChoice::playSoundPath(state.sound, dir.path())), expected(c.playSound));
     EXPECT_EQ(optional(SoundChoice::alarmSoundPath(state.sound, dir.path())), expected(c.alarm));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Alarm, SoundChoiceTest,
-    testing::Values(SoundCase{"None", true, false, false, false, "(nothing)", "(nothing)"},
-                    SoundCase{"AlarmCal.wav", false, true, false, true, "@/AlarmCal.wav", "@/AlarmCal.wav"},
-                    SoundCase{"Beeps.wav", false, false, true, true, "@/Beeps.wav", "Beeps.wav"},
-                    SoundCase{"OHO.wav", false, false, true, true, "@/OHO.wav", "OHO.wav"},
-                    SoundCase{"/home/u/my sounds/ring.wav", false, false, true, true, "/home/u/my sounds/ring.wav",
-                              "/home/u/my sounds/ring.wav"}),
-    [](const auto &info) { return std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(Alarm, SoundChoiceTest,
+                         testing::Values(SoundCase{"None", true, false, false, false, "(nothing)", "(nothing)"},
+                                         SoundCase{"AlarmCal.wav", false, true, false, true, "@/AlarmCal.wav",
+                                                   "@/AlarmCal.wav"},
+                                         SoundCase{"Beeps.wav", false, false, true, true, "@/Beeps.wav", "Beeps.wav"},
+                                         SoundCase{"OHO.wav", false, false, true, true, "@/OHO.wav", "OHO.wav"},
+                                         SoundCase{"/home/u/my sounds/ring.wav", false, false, true, true,
+                                                   "/home/u/my sounds/ring.wav", "/home/u/my sounds/ring.wav"}),
+                         [](const auto &info) { return std::to_string(info.index); });
 
 TEST_F(AlarmTest, SoundCommandsAndAMissingFile)
 {
@@ -482,8 +483,8 @@ TEST_F(AlarmTest, MenusShareTheMenuBarsTypeface)
 
 TEST_F(AlarmTest, ExitAndCloseSaveEveryFieldAsHeld)
 {
-    dir.writeFields("alarm.dat", {"\x01\xfe head", "07", "30", "caf\xe9\r\nline", "No", "/a/\"b\" c.wav", "Weekly",
-                                  "yes", "junk"});
+    dir.writeFields("alarm.dat",
+                    {"\x01\xfe head", "07", "30", "caf\xe9\r\nline", "No", "/a/\"b\" c.wav", "Weekly", "yes", "junk"});
     Alarm &w = start();
     menuItem("Mnuclose")->trigger();
     EXPECT_TRUE(w.isVisible()); // Exit ends the program without closing the window, so it saves once

@@ -61,8 +61,8 @@ TEST_F(ControllerTest, GoingOffShowsTheRingingWindowOnTopBeforeTheSoundStarts)
 {
     tickAt(QTime(7, 30, 0));
     const QString alarmCall = QString::fromLocal8Bit(QFile::encodeName(dir.file("AlarmCal.wav")));
-    EXPECT_EQ(log, QStringList({"on top", "cancel button 1", "cancel menu 1", "normal", "label Time 07:30",
-                                "painted", "sound " + alarmCall}));
+    EXPECT_EQ(log, QStringList({"on top", "cancel button 1", "cancel menu 1", "normal", "label Time 07:30", "painted",
+                                "sound " + alarmCall}));
 }
 
 TEST_F(ControllerTest, CancelLeavesTheTopAndPutsBackTheRestingWindow)
@@ -140,33 +140,69 @@ QDateTime utc(int month, int day, int hour, int minute, int second = 0, int ms =
 const MissedMinute kMissedMinutes[] = {
     {"onTime", "07:30", at(13, 7, 0), {at(13, 7, 29, 59), at(13, 7, 30, 0)}, 1, ""},
     // The machine slept from 07:29:50 until 08:15; a clock set forward over the minute looks the same.
-    {"sleptThroughTheMinute", "07:30", at(13, 7, 0), {at(13, 7, 29, 50), at(13, 8, 15)}, 1,
+    {"sleptThroughTheMinute",
+     "07:30",
+     at(13, 7, 0),
+     {at(13, 7, 29, 50), at(13, 8, 15)},
+     1,
      "Late: it was due at 07:30."},
     {"sleptForDays", "07:30", at(11, 7, 40), {at(11, 7, 41), at(14, 9, 0)}, 1, "Late: it was due at 07:30."},
     {"sleptOverMidnight", "07:30", at(12, 23, 0), {at(12, 23, 1), at(13, 9, 0)}, 1, "Late: it was due at 07:30."},
-    {"wokeOnTheDayAfter", "07:30", at(12, 7, 40), {at(12, 7, 41), at(13, 7, 10), at(13, 7, 31)}, 2,
+    {"wokeOnTheDayAfter",
+     "07:30",
+     at(12, 7, 40),
+     {at(12, 7, 41), at(13, 7, 10), at(13, 7, 31)},
+     2,
      "Late: it was due at 07:30."},
     // Armed for a time already past: tomorrow, as before.
-    {"armedAfterTheTime", "07:30", at(13, 7, 31), {at(13, 7, 31, 10), at(13, 23, 59), at(14, 7, 29, 59), at(14, 7, 30)},
-     3, ""},
+    {"armedAfterTheTime",
+     "07:30",
+     at(13, 7, 31),
+     {at(13, 7, 31, 10), at(13, 23, 59), at(14, 7, 29, 59), at(14, 7, 30)},
+     3,
+     ""},
     // A clock set back never rings twice, nor rings for a minute it jumped back over.
     {"clockSetBack", "07:30", at(13, 7, 20), {at(13, 7, 21), at(13, 6, 0), at(13, 7, 29)}, -1, ""},
 
     // Summer time begins: a minute of the hour the clock skips rings as the clock jumps over it, on time.
     {"skippedMinute", "02:30", utc(3, 29, 0, 0), {utc(3, 29, 0, 59, 59, 950), utc(3, 29, 1, 0, 0, 50)}, 1, ""},
-    {"skippedMinuteSleptOver", "02:30", utc(3, 29, 0, 40), {utc(3, 29, 0, 50), utc(3, 29, 1, 40)}, 1,
+    {"skippedMinuteSleptOver",
+     "02:30",
+     utc(3, 29, 0, 40),
+     {utc(3, 29, 0, 50), utc(3, 29, 1, 40)},
+     1,
      "Late: it was due at 02:30."},
-    {"skippedMinuteArmedAfterTheJump", "02:30", utc(3, 29, 1, 10),
-     {utc(3, 29, 1, 20), utc(3, 30, 0, 29, 59, 950), utc(3, 30, 0, 30, 0, 50)}, 2, ""},
-    // Summer time ends: the clock reads 02:00 to 02:59 twice. One arming rings once, in the pass it falls due in.
-    {"repeatedHourFirstPass", "02:15", utc(10, 25, 0, 10), {utc(10, 25, 0, 15, 0, 50), utc(10, 25, 1, 15, 0, 50)}, 0,
+    {"skippedMinuteArmedAfterTheJump",
+     "02:30",
+     utc(3, 29, 1, 10),
+     {utc(3, 29, 1, 20), utc(3, 30, 0, 29, 59, 950), utc(3, 30, 0, 30, 0, 50)},
+     2,
      ""},
-    {"repeatedHourArmedInTheSecondPass", "02:15", utc(10, 25, 1, 10), {utc(10, 25, 1, 11), utc(10, 25, 1, 20)}, 1,
+    // Summer time ends: the clock reads 02:00 to 02:59 twice. One arming rings once, in the pass it falls due in.
+    {"repeatedHourFirstPass",
+     "02:15",
+     utc(10, 25, 0, 10),
+     {utc(10, 25, 0, 15, 0, 50), utc(10, 25, 1, 15, 0, 50)},
+     0,
+     ""},
+    {"repeatedHourArmedInTheSecondPass",
+     "02:15",
+     utc(10, 25, 1, 10),
+     {utc(10, 25, 1, 11), utc(10, 25, 1, 20)},
+     1,
      "Late: it was due at 02:15."},
-    {"repeatedHourSleptOverBothPasses", "02:15", utc(10, 25, 0, 10), {utc(10, 25, 0, 11), utc(10, 25, 1, 20)}, 1,
+    {"repeatedHourSleptOverBothPasses",
+     "02:15",
+     utc(10, 25, 0, 10),
+     {utc(10, 25, 0, 11), utc(10, 25, 1, 20)},
+     1,
      "Late: it was due at 02:15."},
-    {"repeatedHourArmedAfterTheFirstPass", "02:15", utc(10, 25, 0, 20),
-     {utc(10, 25, 1, 14, 59, 950), utc(10, 25, 1, 15, 0, 50)}, 1, ""},
+    {"repeatedHourArmedAfterTheFirstPass",
+     "02:15",
+     utc(10, 25, 0, 20),
+     {utc(10, 25, 1, 14, 59, 950), utc(10, 25, 1, 15, 0, 50)},
+     1,
+     ""},
 };
 
 class MissedMinuteTest : public ControllerTest, public testing::WithParamInterface<MissedMinute> {

@@ -24,7 +24,10 @@ struct Damage {
     QString (*refusal)(int expected) = nullptr;
 };
 
-QByteArray crLf(const Fields &fields) { return RecordFile::serialize(fields); }
+QByteArray crLf(const Fields &fields)
+{
+    return RecordFile::serialize(fields);
+}
 QByteArray replaced(const Fields &fields, const QByteArray &before, const QByteArray &after)
 {
     return RecordFile::serialize(fields).replace(before, after);
@@ -59,8 +62,15 @@ const Damage kDamages[] = {
 };
 
 // What each file holds when whole; a NUL byte, non-ASCII bytes and quotes inside texts ride along in every case.
-const Fields kSettings = {QByteArray("Head\0\xfe", 6), "07", "30", QByteArray("Wake \"up\"\0\r\nline 2", 18), "No",
-                          "AlarmCal.wav", "No", "No", "end"};
+const Fields kSettings = {QByteArray("Head\0\xfe", 6),
+                          "07",
+                          "30",
+                          QByteArray("Wake \"up\"\0\r\nline 2", 18),
+                          "No",
+                          "AlarmCal.wav",
+                          "No",
+                          "No",
+                          "end"};
 const Fields kMessages = {"Time for \"the\" meeting", QByteArray("Take\0 a break", 13), "", "Call back", "caf\xc3\xa9"};
 
 // Reads alarm.dat the way start-up does and message.dat the way the standard messages do.

@@ -220,8 +220,7 @@ TEST_F(DesktopWindows, EveryFocusableControlHasAnAccessibleName)
 {
     forEachWindow([](const QString &, QWidget *window) {
         for (QWidget *control : window->findChildren<QWidget *>()) {
-            if (!(control->focusPolicy() & Qt::TabFocus) || !control->isVisibleTo(window) ||
-                control->focusProxy())
+            if (!(control->focusPolicy() & Qt::TabFocus) || !control->isVisibleTo(window) || control->focusProxy())
                 continue;
             EXPECT_FALSE(spokenName(control).trimmed().isEmpty())
                 << control->metaObject()->className() << " " << qPrintable(control->objectName());
@@ -235,7 +234,7 @@ TEST_F(DesktopWindows, MainWindowControlsAreNamedByTheirLabels)
         const char *control;
         QString name;
     } expected[] = {
-        {"Combo1", "Hour"},        {"Combo2", "Mins"},          {"Text1", "Message"},
+        {"Combo1", "Hour"},        {"Combo2", "Mins"},           {"Text1", "Message"},
         {"Command1", "Set Alarm"}, {"Command2", "Cancel Alarm"},
     };
     for (const auto &[control, name] : expected)
@@ -338,7 +337,8 @@ TEST_F(DesktopWindows, HelpHasATopicForEveryMenuCommandAndWindow)
     const QString text = help.toPlainText();
     forEachWindow([&text](const QString &, QWidget *window) {
         if (window->windowTitle() != "Not Set")
-            EXPECT_TRUE(text.contains(window->windowTitle())) << "help never names " << qPrintable(window->windowTitle());
+            EXPECT_TRUE(text.contains(window->windowTitle()))
+                << "help never names " << qPrintable(window->windowTitle());
     });
 }
 

@@ -176,9 +176,9 @@ TEST_F(WaveFolderTest, FolderListIsThePathFromTheRootThenTheSubfolders)
 
 TEST_F(WaveFolderTest, FoldersAndFilesSortAsTheUsersLocaleDoesWithoutRegardToCase)
 {
-    makeTree(start, {"sorted/zeta/", "sorted/\u00e4ngste/", "sorted/Beta/", "sorted/alpha/", "sorted/\u00c9clair/",
-                     "sorted/zoo.wav", "sorted/\u00d6l.wav", "sorted/apfel.WAV", "sorted/Ofen.wav",
-                     "sorted/\u00c4pfel.wav"});
+    makeTree(start,
+             {"sorted/zeta/", "sorted/\u00e4ngste/", "sorted/Beta/", "sorted/alpha/", "sorted/\u00c9clair/",
+              "sorted/zoo.wav", "sorted/\u00d6l.wav", "sorted/apfel.WAV", "sorted/Ofen.wav", "sorted/\u00c4pfel.wav"});
     const QString sorted = start + "/sorted";
     const struct {
         QLocale locale;
@@ -483,8 +483,8 @@ TEST_F(FindWaveTest, DeepFolderNamesAreShownWholeWithTheirPathsAsTooltips)
 
 TEST_F(FindWaveTest, DriveDropDownOpensUnderTheListAndStaysOnTheScreen)
 {
-    const QString longLabel = "A very long volume name for a stick with many sounds on it (/media/ann/" +
-                              QString(60, 'x') + ")";
+    const QString longLabel =
+        "A very long volume name for a stick with many sounds on it (/media/ann/" + QString(60, 'x') + ")";
     openPicker({{"/", "/"}, {usb, longLabel}});
     QComboBox *drives = driveList();
     const QRect screen = drives->screen()->availableGeometry();
@@ -568,14 +568,15 @@ protected:
     void userWaveFile(std::function<void(FindWave *)> action)
     {
         callsBefore = fakes.order.calls;
-        const bool opened = withModal<FindWave>([this] { menuItem("MnuS5")->trigger(); }, [&](FindWave *picker) {
-            callsWhileOpen = fakes.order.calls;
-            action(picker);
-            if (picker->isVisible()) {
-                ADD_FAILURE() << "the picker is still open";
-                picker->reject();
-            }
-        });
+        const bool opened = withModal<FindWave>([this] { menuItem("MnuS5")->trigger(); },
+                                                [&](FindWave *picker) {
+                                                    callsWhileOpen = fakes.order.calls;
+                                                    action(picker);
+                                                    if (picker->isVisible()) {
+                                                        ADD_FAILURE() << "the picker is still open";
+                                                        picker->reject();
+                                                    }
+                                                });
         EXPECT_TRUE(opened) << "User Wave File opened no picker";
     }
 

@@ -30,12 +30,17 @@ namespace {
 // A help file whose second topic lies well below the first screen, so that following a link to it scrolls.
 QByteArray helpText(const QByteArray &title)
 {
-    return "<html><body><h1><a name=\"contents\">" + title + "</a></h1>"
-           "<p><a href=\"#far\">Far topic</a></p>" + QByteArray("<p>Filler.</p>").repeated(100) +
+    return "<html><body><h1><a name=\"contents\">" + title +
+           "</a></h1>"
+           "<p><a href=\"#far\">Far topic</a></p>" +
+           QByteArray("<p>Filler.</p>").repeated(100) +
            "<h2><a name=\"far\">Far topic</a></h2><p>The far topic.</p></body></html>";
 }
 
-QTextBrowser *browserOf(QWidget *window) { return window->findChild<QTextBrowser *>(); }
+QTextBrowser *browserOf(QWidget *window)
+{
+    return window->findChild<QTextBrowser *>();
+}
 
 QPushButton *button(QWidget *window, const QString &text)
 {

@@ -230,8 +230,8 @@ TEST_F(StandardMessagesTest, CtrlDInTheMessageBoxOpensThePickerModallyAndAClickR
 
 TEST_F(StandardMessagesTest, ClickingTheEmptyItemEmptiesTheMessage)
 {
-    const bool ran = withModal<Messages>([&] { choose("mnudisplay"); },
-                                         [&](Messages *picker) { clickItem(picker, 2); });
+    const bool ran =
+        withModal<Messages>([&] { choose("mnudisplay"); }, [&](Messages *picker) { clickItem(picker, 2); });
     ASSERT_TRUE(ran);
     EXPECT_EQ(messageBox()->toPlainText(), QString());
 }
@@ -239,8 +239,7 @@ TEST_F(StandardMessagesTest, ClickingTheEmptyItemEmptiesTheMessage)
 TEST_F(StandardMessagesTest, ClickingMessageLabelOpensThePicker)
 {
     showWindow();
-    const bool ran = withModal<Messages>([&] { clickMessageLabel(); },
-                                         [&](Messages *picker) { clickItem(picker, 4); });
+    const bool ran = withModal<Messages>([&] { clickMessageLabel(); }, [&](Messages *picker) { clickItem(picker, 4); });
     ASSERT_TRUE(ran) << "a click on \"Message ?\" did not open the picker";
     EXPECT_EQ(messageBox()->toPlainText(), QStringLiteral("Time to go home"));
 }
@@ -257,11 +256,13 @@ TEST_F(StandardMessagesTest, ChoosingWithTheKeyboardIsAClick)
                                                  {Qt::Key_C, "Call back"}};
     for (const auto &[key, chosen] : keys) {
         window->setMessageText(QStringLiteral("Old"));
-        const bool ran = withModal<Messages>([&] { choose("mnudisplay"); }, [&](Messages *picker) {
-            EXPECT_TRUE(QTest::qWaitForWindowActive(picker)); // the keyboard comes with the activation
-            EXPECT_TRUE(pickerList(picker)->hasFocus());
-            QTest::keyClick(pickerList(picker), key);
-        });
+        const bool ran = withModal<Messages>(
+            [&] { choose("mnudisplay"); },
+            [&](Messages *picker) {
+                EXPECT_TRUE(QTest::qWaitForWindowActive(picker)); // the keyboard comes with the activation
+                EXPECT_TRUE(pickerList(picker)->hasFocus());
+                QTest::keyClick(pickerList(picker), key);
+            });
         ASSERT_TRUE(ran);
         EXPECT_EQ(messageBox()->toPlainText(), chosen) << key;
     }
@@ -270,10 +271,11 @@ TEST_F(StandardMessagesTest, ChoosingWithTheKeyboardIsAClick)
 TEST_F(StandardMessagesTest, ClosingThePickerByItsCloseBoxChangesNothing)
 {
     QPointer<Messages> opened;
-    const bool ran = withModal<Messages>([&] { choose("mnudisplay"); }, [&](Messages *picker) {
-        opened = picker;
-        picker->close();
-    });
+    const bool ran = withModal<Messages>([&] { choose("mnudisplay"); },
+                                         [&](Messages *picker) {
+                                             opened = picker;
+                                             picker->close();
+                                         });
     ASSERT_TRUE(ran);
     EXPECT_TRUE(opened.isNull());
     EXPECT_EQ(messageBox()->toPlainText(), QStringLiteral("Old message\nsecond line"));
@@ -284,34 +286,31 @@ TEST_F(StandardMessagesTest, ThePickerLeavesTheMainWindowOnTop)
 {
     fakes.order.setTopmost(window->nativeWindow()); // the alarm is ringing
     fakes.order.calls.clear();
-    ASSERT_TRUE(withModal<Messages>([&] { choose("mnudisplay"); },
-                                    [&](Messages *picker) { picker->close(); }));
+    ASSERT_TRUE(withModal<Messages>([&] { choose("mnudisplay"); }, [&](Messages *picker) { picker->close(); }));
     showWindow();
-    ASSERT_TRUE(withModal<Messages>([&] { clickMessageLabel(); },
-                                    [&](Messages *picker) { clickItem(picker, 0); }));
+    ASSERT_TRUE(withModal<Messages>([&] { clickMessageLabel(); }, [&](Messages *picker) { clickItem(picker, 0); }));
     EXPECT_TRUE(fakes.order.calls.isEmpty()) << qPrintable(fakes.order.calls.join(' '));
     EXPECT_TRUE(fakes.order.topmost);
 }
 
 TEST_F(StandardMessagesTest, ThePickerReadsTheFileEachTimeItOpens)
 {
-    ASSERT_TRUE(withModal<Messages>([&] { choose("mnudisplay"); },
-                                    [&](Messages *picker) { picker->close(); }));
+    ASSERT_TRUE(withModal<Messages>([&] { choose("mnudisplay"); }, [&](Messages *picker) { picker->close(); }));
     dir.write("message.dat", "\"Caf\xe9 now\"\r\n\"b\"\r\n\"c\"\r\n\"d\"\r\n\"e\"\r\n"); // Windows-1252
     QStringList listed;
-    ASSERT_TRUE(withModal<Messages>([&] { choose("mnudisplay"); }, [&](Messages *picker) {
-        for (int row = 0; row < pickerList(picker)->count(); ++row)
-            listed << pickerList(picker)->item(row)->text();
-        clickItem(picker, 0);
-    }));
+    ASSERT_TRUE(withModal<Messages>([&] { choose("mnudisplay"); },
+                                    [&](Messages *picker) {
+                                        for (int row = 0; row < pickerList(picker)->count(); ++row)
+                                            listed << pickerList(picker)->item(row)->text();
+                                        clickItem(picker, 0);
+                                    }));
     EXPECT_EQ(listed, QStringList({QStringLiteral("Café now"), "b", "c", "d", "e"}));
     EXPECT_EQ(messageBox()->toPlainText(), QStringLiteral("Café now"));
 }
 
 TEST_F(StandardMessagesTest, AStandardMessageCanBeExtendedInTheMessageBoxUpTo2000)
 {
-    ASSERT_TRUE(withModal<Messages>([&] { choose("mnudisplay"); },
-                                    [&](Messages *picker) { clickItem(picker, 1); }));
+    ASSERT_TRUE(withModal<Messages>([&] { choose("mnudisplay"); }, [&](Messages *picker) { clickItem(picker, 1); }));
     ASSERT_EQ(messageBox()->toPlainText(), QStringLiteral("Take a break"));
     showWindow();
     LimitedTextEdit *message = messageBox();
@@ -372,7 +371,8 @@ TEST_F(StandardMessagesTest, EditorShowsTheFiveTextsAndDecodesAWindows1252File)
 {
     dir.write("message.dat", "\"Caf\xe9\"\r\n\"Take a break\"\r\n\"\"\r\n\"Call back\"\r\n\"Time to go home\"\r\n");
     EditMessage editor(messages(), window.get());
-    EXPECT_EQ(editor.texts(), QStringList({QStringLiteral("Café"), "Take a break", "", "Call back", "Time to go home"}));
+    EXPECT_EQ(editor.texts(),
+              QStringList({QStringLiteral("Café"), "Take a break", "", "Call back", "Time to go home"}));
 }
 
 TEST_F(StandardMessagesTest, OpeningTheEditorClearsTopmostFirst)
@@ -380,12 +380,13 @@ TEST_F(StandardMessagesTest, OpeningTheEditorClearsTopmostFirst)
     fakes.order.setTopmost(window->nativeWindow());
     fakes.order.calls.clear();
     QStringList callsWhenOpen;
-    const bool ran = withModal<EditMessage>([&] { choose("Mnueditmess"); }, [&](EditMessage *editor) {
-        callsWhenOpen = fakes.order.calls;
-        EXPECT_TRUE(editor->isModal());
-        EXPECT_EQ(editor->parentWidget(), window.get());
-        editor->close();
-    });
+    const bool ran = withModal<EditMessage>([&] { choose("Mnueditmess"); },
+                                            [&](EditMessage *editor) {
+                                                callsWhenOpen = fakes.order.calls;
+                                                EXPECT_TRUE(editor->isModal());
+                                                EXPECT_EQ(editor->parentWidget(), window.get());
+                                                editor->close();
+                                            });
     ASSERT_TRUE(ran);
     EXPECT_EQ(callsWhenOpen, QStringList({"clear"}));
     EXPECT_EQ(fakes.order.calls, QStringList({"clear"})) << "it does not put itself back on top";
@@ -396,19 +397,20 @@ TEST_F(StandardMessagesTest, EditorOkWritesTheFiveTextsByteForByteAndCloses)
 {
     dir.write("message.dat", "\"Caf\xe9\"\r\n\"Take a break\"\r\n\"\"\r\n\"Call back\"\r\n\"Time to go home\"\r\n");
     QPointer<EditMessage> opened;
-    const bool ran = withModal<EditMessage>([&] { choose("Mnueditmess"); }, [&](EditMessage *editor) {
-        opened = editor;
-        editorBox(editor, 2)->selectAll();
-        typeText(editorBox(editor, 2), QStringLiteral("Thé ☕ à 10"));
-        QTest::keyClicks(editorBox(editor, 3), QStringLiteral("Lunch"));
-        editorBox(editor, 5)->clear();
-        QTest::mouseClick(okButton(editor), Qt::LeftButton);
-    });
+    const bool ran = withModal<EditMessage>([&] { choose("Mnueditmess"); },
+                                            [&](EditMessage *editor) {
+                                                opened = editor;
+                                                editorBox(editor, 2)->selectAll();
+                                                typeText(editorBox(editor, 2), QStringLiteral("Thé ☕ à 10"));
+                                                QTest::keyClicks(editorBox(editor, 3), QStringLiteral("Lunch"));
+                                                editorBox(editor, 5)->clear();
+                                                QTest::mouseClick(okButton(editor), Qt::LeftButton);
+                                            });
     ASSERT_TRUE(ran);
     EXPECT_TRUE(opened.isNull()) << "OK closes the editor";
     // The untouched Windows-1252 text is written back as UTF-8.
     EXPECT_EQ(dir.read("message.dat"), QByteArray("\"Caf\xc3\xa9\"\r\n\"Th\xc3\xa9 \xe2\x98\x95 \xc3\xa0 10\"\r\n"
-                                                   "\"Lunch\"\r\n\"Call back\"\r\n\"\"\r\n"));
+                                                  "\"Lunch\"\r\n\"Call back\"\r\n\"\"\r\n"));
     EXPECT_EQ(messageBox()->toPlainText(), QStringLiteral("Old message\nsecond line")) << "the message stays";
 }
 
@@ -416,43 +418,44 @@ TEST_F(StandardMessagesTest, OkWritesTheFileTwiceTheCloseBoxOnceAndThePickerNeve
 {
     const QByteArray expected = "\"First\"\r\n\"Take a break\"\r\n\"\"\r\n\"Call back\"\r\n\"Time to go home\"\r\n";
     WriteCounter writes(dir.path(), "message.dat");
-    ASSERT_TRUE(withModal<EditMessage>([&] { choose("Mnueditmess"); }, [&](EditMessage *editor) {
-        editorBox(editor, 1)->setText(QStringLiteral("First"));
-        QTest::mouseClick(okButton(editor), Qt::LeftButton);
-    }));
+    ASSERT_TRUE(withModal<EditMessage>([&] { choose("Mnueditmess"); },
+                                       [&](EditMessage *editor) {
+                                           editorBox(editor, 1)->setText(QStringLiteral("First"));
+                                           QTest::mouseClick(okButton(editor), Qt::LeftButton);
+                                       }));
     EXPECT_EQ(writes.count(), 2) << "OK writes, and closing writes again";
     EXPECT_EQ(dir.read("message.dat"), expected);
 
-    ASSERT_TRUE(withModal<EditMessage>([&] { choose("Mnueditmess"); },
-                                       [&](EditMessage *editor) { editor->close(); }));
+    ASSERT_TRUE(withModal<EditMessage>([&] { choose("Mnueditmess"); }, [&](EditMessage *editor) { editor->close(); }));
     EXPECT_EQ(writes.count(), 1) << "the close box writes once, even with nothing typed";
     EXPECT_EQ(dir.read("message.dat"), expected);
 
-    ASSERT_TRUE(withModal<Messages>([&] { choose("mnudisplay"); },
-                                    [&](Messages *picker) { clickItem(picker, 0); }));
+    ASSERT_TRUE(withModal<Messages>([&] { choose("mnudisplay"); }, [&](Messages *picker) { clickItem(picker, 0); }));
     EXPECT_EQ(writes.count(), 0) << "the picker only reads";
 }
 
 TEST_F(StandardMessagesTest, ClosingTheEditorByItsCloseBoxSavesWhatWasTyped)
 {
-    const bool ran = withModal<EditMessage>([&] { choose("Mnueditmess"); }, [&](EditMessage *editor) {
-        editorBox(editor, 4)->setFocus();
-        editorBox(editor, 4)->end(false);
-        QTest::keyClicks(editorBox(editor, 4), QStringLiteral(" Ann"));
-        editor->close(); // the close box
-    });
+    const bool ran = withModal<EditMessage>([&] { choose("Mnueditmess"); },
+                                            [&](EditMessage *editor) {
+                                                editorBox(editor, 4)->setFocus();
+                                                editorBox(editor, 4)->end(false);
+                                                QTest::keyClicks(editorBox(editor, 4), QStringLiteral(" Ann"));
+                                                editor->close(); // the close box
+                                            });
     ASSERT_TRUE(ran);
     EXPECT_EQ(dir.read("message.dat"), QByteArray("\"Time for the meeting\"\r\n\"Take a break\"\r\n\"\"\r\n"
-                                                   "\"Call back Ann\"\r\n\"Time to go home\"\r\n"));
+                                                  "\"Call back Ann\"\r\n\"Time to go home\"\r\n"));
 }
 
 TEST_F(StandardMessagesTest, EscapeClosesTheEditorAndSavesToo)
 {
-    const bool ran = withModal<EditMessage>([&] { choose("Mnueditmess"); }, [&](EditMessage *editor) {
-        editorBox(editor, 1)->selectAll();
-        QTest::keyClicks(editorBox(editor, 1), QStringLiteral("Meeting"));
-        QTest::keyClick(editorBox(editor, 1), Qt::Key_Escape);
-    });
+    const bool ran = withModal<EditMessage>([&] { choose("Mnueditmess"); },
+                                            [&](EditMessage *editor) {
+                                                editorBox(editor, 1)->selectAll();
+                                                QTest::keyClicks(editorBox(editor, 1), QStringLiteral("Meeting"));
+                                                QTest::keyClick(editorBox(editor, 1), Qt::Key_Escape);
+                                            });
     ASSERT_TRUE(ran);
     EXPECT_EQ(messages().load()->at(0), QStringLiteral("Meeting"));
 }
@@ -509,12 +512,12 @@ TEST_F(StandardMessagesTest, ALongerTextFromAHandEditedFileIsKeptWholeButTakesNo
 
 TEST_F(StandardMessagesTest, TheEditorsTextsShowInThePickerNextTime)
 {
-    ASSERT_TRUE(withModal<EditMessage>([&] { choose("Mnueditmess"); }, [&](EditMessage *editor) {
-        editorBox(editor, 3)->setText(QStringLiteral("Stand up"));
-        okButton(editor)->click();
-    }));
-    ASSERT_TRUE(withModal<Messages>([&] { choose("mnudisplay"); },
-                                    [&](Messages *picker) { clickItem(picker, 2); }));
+    ASSERT_TRUE(withModal<EditMessage>([&] { choose("Mnueditmess"); },
+                                       [&](EditMessage *editor) {
+                                           editorBox(editor, 3)->setText(QStringLiteral("Stand up"));
+                                           okButton(editor)->click();
+                                       }));
+    ASSERT_TRUE(withModal<Messages>([&] { choose("mnudisplay"); }, [&](Messages *picker) { clickItem(picker, 2); }));
     EXPECT_EQ(messageBox()->toPlainText(), QStringLiteral("Stand up"));
 }
 
@@ -530,10 +533,10 @@ TEST_F(StandardMessagesTest, AMissingOrShortFileIsReportedAndOpensNeitherWindow)
         if (!bytes.isEmpty())
             dir.write("message.dat", bytes);
         fakes.errors.reported.clear();
-        const bool pickerOpened = withModal<Messages>([&] { choose("mnudisplay"); },
-                                                      [](Messages *picker) { picker->close(); });
-        const bool editorOpened = withModal<EditMessage>([&] { choose("Mnueditmess"); },
-                                                         [](EditMessage *editor) { editor->close(); });
+        const bool pickerOpened =
+            withModal<Messages>([&] { choose("mnudisplay"); }, [](Messages *picker) { picker->close(); });
+        const bool editorOpened =
+            withModal<EditMessage>([&] { choose("Mnueditmess"); }, [](EditMessage *editor) { editor->close(); });
         EXPECT_FALSE(pickerOpened);
         EXPECT_FALSE(editorOpened);
         EXPECT_EQ(fakes.errors.reported, QStringList({report, report}));

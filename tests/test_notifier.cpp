@@ -50,21 +50,21 @@ public:
         QFile config(m_dir.filePath(QStringLiteral("bus.conf")));
         if (!config.open(QIODevice::WriteOnly))
             return;
-        config.write(QStringLiteral(
-                         "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
-                         " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
-                         "<busconfig>\n"
-                         "  <type>session</type>\n"
-                         "  <listen>unix:dir=%1</listen>\n"
-                         "  <auth>EXTERNAL</auth>\n"
-                         "  <policy context=\"default\">\n"
-                         "    <allow send_destination=\"*\" eavesdrop=\"true\"/>\n"
-                         "    <allow eavesdrop=\"true\"/>\n"
-                         "    <allow own=\"*\"/>\n"
-                         "  </policy>\n"
-                         "</busconfig>\n")
-                         .arg(m_dir.path())
-                         .toUtf8());
+        config.write(
+            QStringLiteral("<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
+                           " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
+                           "<busconfig>\n"
+                           "  <type>session</type>\n"
+                           "  <listen>unix:dir=%1</listen>\n"
+                           "  <auth>EXTERNAL</auth>\n"
+                           "  <policy context=\"default\">\n"
+                           "    <allow send_destination=\"*\" eavesdrop=\"true\"/>\n"
+                           "    <allow eavesdrop=\"true\"/>\n"
+                           "    <allow own=\"*\"/>\n"
+                           "  </policy>\n"
+                           "</busconfig>\n")
+                .arg(m_dir.path())
+                .toUtf8());
         config.close();
         m_daemon.start(QStringLiteral("dbus-daemon"),
                        {QStringLiteral("--config-file=") + config.fileName(), QStringLiteral("--nofork"),
@@ -73,8 +73,8 @@ public:
         }
         m_address = QString::fromUtf8(m_daemon.readLine()).trimmed();
         if (m_address.isEmpty())
-            m_problem = m_daemon.errorString() + QLatin1Char(' ') +
-                        QString::fromLocal8Bit(m_daemon.readAllStandardError());
+            m_problem =
+                m_daemon.errorString() + QLatin1Char(' ') + QString::fromLocal8Bit(m_daemon.readAllStandardError());
     }
     ~PrivateBus()
     {
@@ -357,10 +357,10 @@ TEST_F(NotifierTest, RingingAgainReplacesTheNotificationAndWithdrawClosesIt)
     EXPECT_TRUE(server->shown.isEmpty());
     notifier->withdraw(); // nothing shown any more: no call
     // The closed notification is forgotten: the next ringing replaces nothing.
-    EXPECT_EQ(logAfterOneMoreRinging(), QStringList({QStringLiteral("Notify replacing 0: Alarm 07:30"),
-                                                     QStringLiteral("Notify replacing %1: Alarm 07:45").arg(id),
-                                                     QStringLiteral("Close %1").arg(id),
-                                                     QStringLiteral("Notify replacing 0: Alarm 23:59")}));
+    EXPECT_EQ(logAfterOneMoreRinging(),
+              QStringList({QStringLiteral("Notify replacing 0: Alarm 07:30"),
+                           QStringLiteral("Notify replacing %1: Alarm 07:45").arg(id),
+                           QStringLiteral("Close %1").arg(id), QStringLiteral("Notify replacing 0: Alarm 23:59")}));
 }
 
 TEST_F(NotifierTest, CancelAlarmCancelsAndAClickShowsTheAlarmEachOnce)
@@ -401,26 +401,22 @@ TEST_P(IgnoredSignalTest, DoesNotCancelTheAlarm)
 const IgnoredSignal kIgnoredSignals[] = {
     {"from_another_program_than_the_server",
      [](NotificationServer &, uint id, const QDBusConnection &rogue, const QString &notifier) {
-         QDBusMessage forged = QDBusMessage::createTargetedSignal(notifier, kServerPath, kServerName,
-                                                                  QStringLiteral("ActionInvoked"));
+         QDBusMessage forged =
+             QDBusMessage::createTargetedSignal(notifier, kServerPath, kServerName, QStringLiteral("ActionInvoked"));
          forged << id << QStringLiteral("cancel");
          ASSERT_TRUE(rogue.send(forged));
          // Answered by the bus only once it has passed on the signal sent before.
          ASSERT_TRUE(rogue.interface()->isServiceRegistered(kServerName).value());
      }},
-    {"for_another_notification",
-     [](NotificationServer &server, uint id, const QDBusConnection &, const QString &) {
-         server.invoke(id + 1, QStringLiteral("cancel"));
-     }},
+    {"for_another_notification", [](NotificationServer &server, uint id, const QDBusConnection &,
+                                    const QString &) { server.invoke(id + 1, QStringLiteral("cancel")); }},
     {"after_the_server_closed_it",
      [](NotificationServer &server, uint id, const QDBusConnection &, const QString &) {
          server.dismiss(id);
          server.invoke(id, QStringLiteral("cancel"));
      }},
-    {"for_an_action_not_offered",
-     [](NotificationServer &server, uint id, const QDBusConnection &, const QString &) {
-         server.invoke(id, QStringLiteral("snooze"));
-     }},
+    {"for_an_action_not_offered", [](NotificationServer &server, uint id, const QDBusConnection &,
+                                     const QString &) { server.invoke(id, QStringLiteral("snooze")); }},
 };
 INSTANTIATE_TEST_SUITE_P(Notifier, IgnoredSignalTest, testing::ValuesIn(kIgnoredSignals),
                          [](const auto &info) { return std::string(info.param.name); });

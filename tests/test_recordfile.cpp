@@ -38,17 +38,17 @@ TEST_P(ParseTest, ReadsEveryFieldInItsPlace)
 
 INSTANTIATE_TEST_SUITE_P(
     RecordFile, ParseTest,
-    testing::Values(
-        ParseCase{"plain", "\"07\"\r\n\"30\"\r\n\"\"\r\n", {"07", "30", ""}},
-        ParseCase{"multiLineMessage", "\"one\r\ntwo\r\n\"\r\n\"No\"\r\n", {"one\r\ntwo\r\n", "No"}},
-        ParseCase{"quoteInsideText", "\"say \"hi\" now\"\r\n\"No\"\r\n", {"say \"hi\" now", "No"}},
-        ParseCase{"quoteEndingALine", "\"say \"hi\"\r\nbye\"\r\n\"No\"\r\n", {"say \"hi\"\r\nbye", "No"}},
-        ParseCase{"lfLineEnds", "\"a\"\n\"b\r\nc\"\n\"\"\n", {"a", "b\r\nc", ""}},
-        ParseCase{"noFinalLineEnd", "\"a\"\r\n\"b\"", {"a", "b"}},
-        ParseCase{"unquotedLines", "hand edited\r\n\"b\"\r\nlast", {"hand edited", "b", "last"}},
-        ParseCase{"unterminatedQuote", "\"a\"\r\n\"never closed\r\nmore\r\n", {"a", "never closed\r\nmore"}},
-        ParseCase{"nulBytes", QByteArray("\"a\0b\"\r\n\"c\"\r\n", 12), {QByteArray("a\0b", 3), "c"}},
-        ParseCase{"empty", "", {}}),
+    testing::Values(ParseCase{"plain", "\"07\"\r\n\"30\"\r\n\"\"\r\n", {"07", "30", ""}},
+                    ParseCase{"multiLineMessage", "\"one\r\ntwo\r\n\"\r\n\"No\"\r\n", {"one\r\ntwo\r\n", "No"}},
+                    ParseCase{"quoteInsideText", "\"say \"hi\" now\"\r\n\"No\"\r\n", {"say \"hi\" now", "No"}},
+                    ParseCase{"quoteEndingALine", "\"say \"hi\"\r\nbye\"\r\n\"No\"\r\n", {"say \"hi\"\r\nbye", "No"}},
+                    ParseCase{"lfLineEnds", "\"a\"\n\"b\r\nc\"\n\"\"\n", {"a", "b\r\nc", ""}},
+                    ParseCase{"noFinalLineEnd", "\"a\"\r\n\"b\"", {"a", "b"}},
+                    ParseCase{"unquotedLines", "hand edited\r\n\"b\"\r\nlast", {"hand edited", "b", "last"}},
+                    ParseCase{
+                        "unterminatedQuote", "\"a\"\r\n\"never closed\r\nmore\r\n", {"a", "never closed\r\nmore"}},
+                    ParseCase{"nulBytes", QByteArray("\"a\0b\"\r\n\"c\"\r\n", 12), {QByteArray("a\0b", 3), "c"}},
+                    ParseCase{"empty", "", {}}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(RecordFile, WritesQuotedCrLfLinesAndReadsThemBackUnchanged)
@@ -219,7 +219,7 @@ TEST(RecordFile, RemovesOnlyWhatAKilledSaveLeftBesideTheFile)
     const QStringList stale = {"alarm.dat.aBcXyZ", "alarm.dat.QWERTy"};
     const QStringList kept = {
         "alarm.dat",
-        "alarm.dat.backup",   // a user's own copy: letters of one case only
+        "alarm.dat.backup", // a user's own copy: letters of one case only
         "alarm.dat.BACKUP",
         "alarm.dat.aB3xYz",   // a digit: not a name the save makes
         "alarm.dat.aBcXyZw",  // seven letters
@@ -243,8 +243,8 @@ TEST(RecordFile, RemovesOnlyWhatAKilledSaveLeftBesideTheFile)
 TEST(Settings, LoadsNineFieldsAndSavesTheTrailerEmpty)
 {
     ProgramDir dir;
-    dir.writeFields("alarm.dat", {"\x80 head", "7", "30", "hi\r\nthere", "Yes", "/a b/\"c\".wav", "Weekly", "yes",
-                                  "junk", "extra"});
+    dir.writeFields("alarm.dat",
+                    {"\x80 head", "7", "30", "hi\r\nthere", "Yes", "/a b/\"c\".wav", "Weekly", "yes", "junk", "extra"});
     AlarmSettings s;
     QString error;
     ASSERT_TRUE(SettingsFile::read(dir.file("alarm.dat"), &s, &error));
@@ -256,7 +256,7 @@ TEST(Settings, LoadsNineFieldsAndSavesTheTrailerEmpty)
     EXPECT_EQ(s.showInformation.unknownWord(), "yes");
     ASSERT_TRUE(SettingsFile::write(dir.file("alarm.dat"), s, &error));
     EXPECT_EQ(dir.read("alarm.dat"), QByteArray("\"\x80 head\"\r\n\"7\"\r\n\"30\"\r\n\"hi\r\nthere\"\r\n\"Yes\"\r\n"
-                                                 "\"/a b/\"c\".wav\"\r\n\"Weekly\"\r\n\"yes\"\r\n\"\"\r\n"));
+                                                "\"/a b/\"c\".wav\"\r\n\"Weekly\"\r\n\"yes\"\r\n\"\"\r\n"));
 }
 
 // The flags' words read as the program's values, and every word, known or not, written back as it was read.
@@ -271,15 +271,22 @@ TEST(Settings, ReadsEachFlagsWordsAsTheirValuesAndWritesEveryWordBackAsRead)
     } cases[] = {
         {{"Yes", "AlarmCal.wav", "No", "No"}, true, AlarmSound::alarmCall(), RepeatMode::Once, false},
         {{"No", "None", "Five", "Yes"}, false, AlarmSound::none(), RepeatMode::EveryFiveSeconds, true},
-        {{"no", "Beeps.wav", "Ten", "yes"}, false, AlarmSound::waveFile("Beeps.wav"), RepeatMode::EveryTenSeconds,
+        {{"no", "Beeps.wav", "Ten", "yes"},
+         false,
+         AlarmSound::waveFile("Beeps.wav"),
+         RepeatMode::EveryTenSeconds,
          true},
-        {{"YES", "/home/me/\xe9t\xe9.wav", "Every day", ""}, false, AlarmSound::waveFile("/home/me/\xe9t\xe9.wav"),
-         std::nullopt, true},
+        {{"YES", "/home/me/\xe9t\xe9.wav", "Every day", ""},
+         false,
+         AlarmSound::waveFile("/home/me/\xe9t\xe9.wav"),
+         std::nullopt,
+         true},
     };
     ProgramDir dir;
     for (const auto &c : cases) {
         SCOPED_TRACE(c.words.join(' ').toStdString());
-        const QList<QByteArray> fields = QList<QByteArray>{"Head", "07", "30", "Wake up"} + c.words + QList<QByteArray>{""};
+        const QList<QByteArray> fields =
+            QList<QByteArray>{"Head", "07", "30", "Wake up"} + c.words + QList<QByteArray>{""};
         dir.writeFields("alarm.dat", fields);
         const QByteArray asWritten = dir.read("alarm.dat");
         AlarmSettings s;

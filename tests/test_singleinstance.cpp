@@ -234,8 +234,9 @@ TEST_F(SingleInstanceTest, HolderThatDoesNotAnswerEndsTheSecondStartWithinTheBou
 TEST_F(SingleInstanceTest, AnythingButTheRequestIsIgnored)
 {
     const auto first = runningAlarm();
-    const QList<QByteArray> others{"garbage that goes on and on\n", "SHOW\n", "show", "sho", "\n", "", "show\r\n",
-                                   QByteArray("sh\0w\n", 5), QByteArray(16384, 's')};
+    const QList<QByteArray> others{
+        "garbage that goes on and on\n", "SHOW\n", "show", "sho", "\n", "", "show\r\n", QByteArray("sh\0w\n", 5),
+        QByteArray(16384, 's')};
     for (const QByteArray &bytes : others) {
         SCOPED_TRACE(bytes.left(40).toStdString());
         sendAndWaitForTheEnd(*first, bytes);

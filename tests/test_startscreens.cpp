@@ -123,8 +123,12 @@ TEST_F(StartScreensTest, OkStoresWhetherTheBoxWasTickedAndTheCloseBoxLeavesShowI
         Close close;
         FileFlag<bool> after;
     } cases[] = {
-        {true, true, Ok, false},      {true, false, Ok, true},         {false, false, Ok, true},
-        {false, true, Ok, false},     {false, false, CloseBox, false}, {true, true, CloseBox, true},
+        {true, true, Ok, false},
+        {true, false, Ok, true},
+        {false, false, Ok, true},
+        {false, true, Ok, false},
+        {false, false, CloseBox, false},
+        {true, true, CloseBox, true},
         {unknownWord, false, CloseBox, unknownWord},
     };
     started();
@@ -209,7 +213,11 @@ QList<QRect> detailLines(DetailWindow *detail)
     for (QTextBlock block = text->document()->begin(); block.isValid(); block = block.next()) {
         const QTextLayout *layout = block.layout();
         for (int i = 0; i < layout->lineCount(); ++i)
-            lines << layout->lineAt(i).naturalTextRect().translated(layout->position()).toAlignedRect().translated(origin);
+            lines << layout->lineAt(i)
+                         .naturalTextRect()
+                         .translated(layout->position())
+                         .toAlignedRect()
+                         .translated(origin);
     }
     return lines;
 }
@@ -358,10 +366,11 @@ TEST_F(StartScreensTest, InformationAndAboutTakeTheMainWindowOffTheTopBeforeThey
     const auto opensAfterClearTopmost = [&](const char *command, auto *windowKind) {
         using Window = std::remove_pointer_t<decltype(windowKind)>;
         fakes.order.calls.clear();
-        const bool opened = withModal<Window>([&] { choose(command); }, [&](Window *window) {
-            EXPECT_EQ(fakes.order.calls, QStringList{"clear"});
-            window->close();
-        });
+        const bool opened = withModal<Window>([&] { choose(command); },
+                                              [&](Window *window) {
+                                                  EXPECT_EQ(fakes.order.calls, QStringList{"clear"});
+                                                  window->close();
+                                              });
         EXPECT_TRUE(opened) << command;
     };
     opensAfterClearTopmost("mnuinfo", static_cast<InformationWindow *>(nullptr));

@@ -222,15 +222,25 @@ TEST(WavePlayTest, FilesThatCannotBeDecodedPlayTheDefaultSound)
     ASSERT_TRUE(writeSound(path("500_hz.wav"), pcm16, 1, 500, testSignal(500, 1, 500)));
     ASSERT_TRUE(writeSound(path("1_mhz.wav"), pcm16, 1, 1000000, testSignal(1000, 1, 1000000)));
     // Ten minutes and one second at the lowest rate taken: too long for an alarm.
-    ASSERT_TRUE(writeSound(path("too_long.wav"), SF_FORMAT_WAV | SF_FORMAT_PCM_U8, 1, 1000,
-                           QVector<float>(601 * 1000, 0.25f)));
+    ASSERT_TRUE(
+        writeSound(path("too_long.wav"), SF_FORMAT_WAV | SF_FORMAT_PCM_U8, 1, 1000, QVector<float>(601 * 1000, 0.25f)));
 
     const QByteArray bad[] = {
-        path("missing.wav"), path("empty.wav"), path("noise.wav"), path("truncated.wav"), path("text.wav"),
-        path("folder.wav"), path("pipe.wav"), path("no_frames.wav"), path("40_channels.wav"),
-        path("500_hz.wav"), path("1_mhz.wav"), path("too_long.wav"),
+        path("missing.wav"),
+        path("empty.wav"),
+        path("noise.wav"),
+        path("truncated.wav"),
+        path("text.wav"),
+        path("folder.wav"),
+        path("pipe.wav"),
+        path("no_frames.wav"),
+        path("40_channels.wav"),
+        path("500_hz.wav"),
+        path("1_mhz.wav"),
+        path("too_long.wav"),
         // A NUL must not cut the name short to a file that does decode.
-        good + QByteArray("\0.txt", 5), QByteArray(),
+        good + QByteArray("\0.txt", 5),
+        QByteArray(),
     };
     const Sound fallback = defaultSound();
     for (const QByteArray &file : bad) {
@@ -355,8 +365,8 @@ TEST(WavePlayTest, APlayerLeftWhileItPlaysSilencesItsSound)
 TEST(WaveDataTest, ProgramSoundsDecodeAtTheirLengthAndLevel)
 {
     const QString data = qEnvironmentVariableIsSet("ALARM_DATA")
-        ? qEnvironmentVariable("ALARM_DATA")
-        : QFileInfo(QStringLiteral(__FILE__)).dir().filePath("../data");
+                             ? qEnvironmentVariable("ALARM_DATA")
+                             : QFileInfo(QStringLiteral(__FILE__)).dir().filePath("../data");
     const struct {
         const char *name;
         int lengthMs;
@@ -397,9 +407,7 @@ class PulseServer {
 public:
     static constexpr const char *kSink = "alarm_test_sink";
 
-    PulseServer()
-        : m_socket(localPath(m_dir, "native"))
-        , m_pulseServer("PULSE_SERVER", "unix:" + m_socket)
+    PulseServer() : m_socket(localPath(m_dir, "native")), m_pulseServer("PULSE_SERVER", "unix:" + m_socket)
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("XDG_RUNTIME_DIR", m_dir.path());
@@ -454,8 +462,8 @@ public:
     {
         m_keepalive.setStandardInputFile("/dev/zero");
         m_keepalive.setStandardOutputFile(QProcess::nullDevice());
-        m_keepalive.start("pacat", {"--playback", "--raw", "--latency-msec=20", "--format=s16le", "--rate=44100",
-                                    "--channels=2"});
+        m_keepalive.start(
+            "pacat", {"--playback", "--raw", "--latency-msec=20", "--format=s16le", "--rate=44100", "--channels=2"});
         m_keepalive.waitForStarted();
         QThread::msleep(1500);
     }
@@ -464,8 +472,8 @@ public:
     void startRecording()
     {
         m_recorder.setStandardOutputFile(m_dir.filePath("monitor.raw"));
-        m_recorder.start("parec", {"--raw", "--format=float32le", "--rate=44100", "--channels=1",
-                                   "--latency-msec=20", "-d", QStringLiteral("%1.monitor").arg(kSink)});
+        m_recorder.start("parec", {"--raw", "--format=float32le", "--rate=44100", "--channels=1", "--latency-msec=20",
+                                   "-d", QStringLiteral("%1.monitor").arg(kSink)});
         m_recorder.waitForStarted();
         QThread::msleep(500);
     }

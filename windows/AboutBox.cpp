@@ -9,8 +9,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-AboutBox::AboutBox(QWidget *parent)
-    : QDialog(parent)
+AboutBox::AboutBox(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("aboutbox")); // its design name
     Look::makeFixedWindow(this, QStringLiteral("About"), 1935, 2205, 5880, 3120, Fonts::system());

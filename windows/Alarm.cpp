@@ -78,8 +78,8 @@ private:
 };
 
 Alarm::Alarm(SharedState &state, const Services &services, const QString &programFolder)
-    : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                               Qt::MSWindowsFixedSizeDialogHint),
+    : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                               Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       m_state(state), m_services(services), m_controller(state, *this, services, programFolder)
 {
     setObjectName(QStringLiteral("Alarm")); // its design name
@@ -133,22 +133,22 @@ void Alarm::createControls()
     m_client->setPalette(greyForm);
     setCentralWidget(m_client);
 
-    m_alarmTimeLabel = Look::named("Label3",
-                         Look::makeLabel(m_client, QStringLiteral("Alarm Time"), Colours::blue, 120, 120, 1095, 255));
+    m_alarmTimeLabel = Look::named(
+        "Label3", Look::makeLabel(m_client, QStringLiteral("Alarm Time"), Colours::blue, 120, 120, 1095, 255));
     m_alarmTimeLabel->setFont(Fonts::sansSerif(9.75));
-    m_hourLabel = Look::named("Label1",
-                         Look::makeLabel(m_client, QStringLiteral("Hour"), Colours::blue, 1440, 120, 615, 255));
+    m_hourLabel =
+        Look::named("Label1", Look::makeLabel(m_client, QStringLiteral("Hour"), Colours::blue, 1440, 120, 615, 255));
     m_hourBox = Look::named("Combo1", makeTimeBox(m_client));
     Twips::place(m_hourBox, 2040, 120, 855, 315);
-    m_minuteLabel = Look::named("Label2",
-                         Look::makeLabel(m_client, QStringLiteral("Mins"), Colours::blue, 3120, 120, 450, 255));
+    m_minuteLabel =
+        Look::named("Label2", Look::makeLabel(m_client, QStringLiteral("Mins"), Colours::blue, 3120, 120, 450, 255));
     m_minuteBox = Look::named("Combo2", makeTimeBox(m_client));
     Twips::place(m_minuteBox, 3600, 120, 855, 315);
     m_hourLabel->setBuddy(m_hourBox);
     m_minuteLabel->setBuddy(m_minuteBox);
 
-    m_messageLabel = Look::named("Label4",
-                         Look::makeLabel(m_client, QStringLiteral("Message ?"), Colours::blue, 120, 600, 1095, 255));
+    m_messageLabel = Look::named(
+        "Label4", Look::makeLabel(m_client, QStringLiteral("Message ?"), Colours::blue, 120, 600, 1095, 255));
     m_messageLabel->setFont(Fonts::sansSerif(9.75));
     m_messageLabel->setCursor(Qt::WhatsThisCursor);
     m_messageLabel->installEventFilter(this); // a click opens the standard messages
@@ -167,11 +167,12 @@ void Alarm::createControls()
     Twips::place(m_cancelButton, 4680, 1080, 1095, 375);
     m_cancelButton->hide();
 
-    m_clockLabel = Look::named("labeltime",
-                            Look::makeLabel(m_client, QString(), Colours::darkRed, 120, 1200, 1215, 255));
+    m_clockLabel =
+        Look::named("labeltime", Look::makeLabel(m_client, QString(), Colours::darkRed, 120, 1200, 1215, 255));
 
     // A combo box hands the keys to its line edit itself, so both are watched.
-    for (QWidget *textBox : QWidgetList{m_hourBox, m_hourBox->lineEdit(), m_minuteBox, m_minuteBox->lineEdit(), m_messageBox})
+    for (QWidget *textBox :
+         QWidgetList{m_hourBox, m_hourBox->lineEdit(), m_minuteBox, m_minuteBox->lineEdit(), m_messageBox})
         letMenuShortcutsWin(textBox);
 
     for (QComboBox *timeBox : {m_hourBox, m_minuteBox}) {
@@ -345,16 +346,43 @@ void Alarm::fillTimeLists(const QStringList &hours, const QStringList &minutes)
     m_minuteBox->addItems(minutes);
 }
 
-QString Alarm::hourText() const { return m_hourBox->currentText(); }
-QString Alarm::minuteText() const { return m_minuteBox->currentText(); }
-QString Alarm::messageText() const { return m_messageBox->toPlainText(); }
-void Alarm::setHourText(const QString &text) { showTimeText(m_hourBox, text); }
-void Alarm::setMinuteText(const QString &text) { showTimeText(m_minuteBox, text); }
-void Alarm::setMessageText(const QString &text) { m_messageBox->setPlainText(text); }
-void Alarm::setCaption(const QString &caption) { setWindowTitle(caption); }
+QString Alarm::hourText() const
+{
+    return m_hourBox->currentText();
+}
+QString Alarm::minuteText() const
+{
+    return m_minuteBox->currentText();
+}
+QString Alarm::messageText() const
+{
+    return m_messageBox->toPlainText();
+}
+void Alarm::setHourText(const QString &text)
+{
+    showTimeText(m_hourBox, text);
+}
+void Alarm::setMinuteText(const QString &text)
+{
+    showTimeText(m_minuteBox, text);
+}
+void Alarm::setMessageText(const QString &text)
+{
+    m_messageBox->setPlainText(text);
+}
+void Alarm::setCaption(const QString &caption)
+{
+    setWindowTitle(caption);
+}
 
-void Alarm::setBackground(const QColor &colour) { m_client->setColour(colour); }
-QColor Alarm::background() const { return m_client->colour(); }
+void Alarm::setBackground(const QColor &colour)
+{
+    m_client->setColour(colour);
+}
+QColor Alarm::background() const
+{
+    return m_client->colour();
+}
 
 void Alarm::showMinimised()
 {
@@ -391,9 +419,18 @@ void Alarm::repaintNow()
     repaint();
 }
 
-void Alarm::setSetButtonVisible(bool visible) { m_setButton->setVisible(visible); }
-void Alarm::setCancelButtonVisible(bool visible) { m_cancelButton->setVisible(visible); }
-void Alarm::setCancelMenuEnabled(bool enabled) { m_cancelAction->setEnabled(enabled); }
+void Alarm::setSetButtonVisible(bool visible)
+{
+    m_setButton->setVisible(visible);
+}
+void Alarm::setCancelButtonVisible(bool visible)
+{
+    m_cancelButton->setVisible(visible);
+}
+void Alarm::setCancelMenuEnabled(bool enabled)
+{
+    m_cancelAction->setEnabled(enabled);
+}
 
 void Alarm::setRepeatMarks(bool once, bool five, bool ten)
 {
@@ -409,8 +446,14 @@ void Alarm::setSoundMarks(bool none, bool alarmCall, bool userWave)
     m_userWaveAction->setChecked(userWave);
 }
 
-void Alarm::setPlaySoundEnabled(bool enabled) { m_playSoundAction->setEnabled(enabled); }
-void Alarm::setClockLabel(const QString &text) { m_clockLabel->setText(text); }
+void Alarm::setPlaySoundEnabled(bool enabled)
+{
+    m_playSoundAction->setEnabled(enabled);
+}
+void Alarm::setClockLabel(const QString &text)
+{
+    m_clockLabel->setText(text);
+}
 void Alarm::setRingingDescription(const QString &description)
 {
     // Also the window's help text, shown over the window: the caption stays the alarm time, and a late alarm

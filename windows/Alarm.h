@@ -84,22 +84,25 @@ private:
     void letMenuShortcutsWin(QWidget *textBox);
 
     // The controls and menu items; each has its design name (Combo1, mnuset, ...) as its object name.
-    QLabel *m_hourLabel = nullptr, *m_minuteLabel = nullptr, *m_alarmTimeLabel = nullptr, *m_messageLabel = nullptr, *m_clockLabel = nullptr;
+    QLabel *m_hourLabel = nullptr, *m_minuteLabel = nullptr, *m_alarmTimeLabel = nullptr, *m_messageLabel = nullptr,
+           *m_clockLabel = nullptr;
     QComboBox *m_hourBox = nullptr, *m_minuteBox = nullptr;
     LimitedTextEdit *m_messageBox = nullptr;
     QPushButton *m_setButton = nullptr, *m_cancelButton = nullptr;
     QMenu *m_fileMenu = nullptr, *m_soundsMenu = nullptr, *m_toolsMenu = nullptr, *m_helpMenu = nullptr;
     QAction *m_setAction = nullptr, *m_cancelAction = nullptr, *m_informationAction = nullptr, *m_exitAction = nullptr;
-    QAction *m_noSoundAction = nullptr, *m_alarmCallAction = nullptr, *m_userWaveAction = nullptr, *m_playSoundAction = nullptr;
-    QAction *m_playOnceAction = nullptr, *m_repeatFiveAction = nullptr, *m_repeatTenAction = nullptr, *m_displayMessagesAction = nullptr, *m_editMessagesAction = nullptr;
+    QAction *m_noSoundAction = nullptr, *m_alarmCallAction = nullptr, *m_userWaveAction = nullptr,
+            *m_playSoundAction = nullptr;
+    QAction *m_playOnceAction = nullptr, *m_repeatFiveAction = nullptr, *m_repeatTenAction = nullptr,
+            *m_displayMessagesAction = nullptr, *m_editMessagesAction = nullptr;
     QAction *m_helpContentsAction = nullptr, *m_helpOnHelpAction = nullptr, *m_aboutAction = nullptr;
 
     SharedState &m_state;
     Services m_services;
     AlarmController m_controller;
-    ClientArea *m_client = nullptr; // the area below the menu bar that holds the controls
+    ClientArea *m_client = nullptr;              // the area below the menu bar that holds the controls
     std::unique_ptr<SplashWindow> m_shownSplash; // shown before the window was built, waited for by start-up
     bool m_leftUnsaved = false;
-    bool m_awaitingExpose = false; // restored from the task bar, not yet on screen again
+    bool m_awaitingExpose = false;      // restored from the task bar, not yet on screen again
     QEventLoop *m_exposeWait = nullptr; // while repaintNow waits for the window manager
 };

@@ -8,8 +8,7 @@
 #include <QPushButton>
 #include <QTextEdit>
 
-DetailWindow::DetailWindow(QWidget *parent)
-    : QDialog(parent)
+DetailWindow::DetailWindow(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("About")); // its design name
     Look::makeFixedWindow(this, QStringLiteral("About"), 3510, 3075, 5730, 1845, Fonts::sansSerif(8.25, true));

@@ -33,8 +33,7 @@ void putText(QLineEdit *box, const QString &text)
 }
 } // namespace
 
-EditMessage::EditMessage(const StandardMessagesFile &file, QWidget *parent)
-    : QDialog(parent), m_file(file)
+EditMessage::EditMessage(const StandardMessagesFile &file, QWidget *parent) : QDialog(parent), m_file(file)
 {
     Look::makeFixedWindow(this, QStringLiteral("Edit Standard Messages"), 2955, 3060, 3885, 2400,
                           Fonts::sansSerif(8.25, true));

@@ -90,8 +90,8 @@ public:
         QWidget *popup = view()->window();
         const QRect screenArea = screen()->availableGeometry();
         const int left = mapToGlobal(QPoint(0, 0)).x();
-        const int width = std::min({popup->width(), std::max(this->width(), screenArea.right() + 1 - left),
-                                    screenArea.width()});
+        const int width =
+            std::min({popup->width(), std::max(this->width(), screenArea.right() + 1 - left), screenArea.width()});
         popup->setGeometry(std::clamp(left, screenArea.left(), screenArea.right() + 1 - width), popup->y(), width,
                            popup->height());
     }

@@ -64,8 +64,7 @@ private:
     }
 };
 
-HelpBrowser::HelpBrowser(QWidget *parent)
-    : QTextBrowser(parent)
+HelpBrowser::HelpBrowser(QWidget *parent) : QTextBrowser(parent)
 {
     document()->documentLayout()->registerHandler(QTextFormat::ImageObject, new BoundedPictures(this));
 }

@@ -19,9 +19,7 @@ const QUrl contentsLink(QStringLiteral("help:contents"));
 
 } // namespace
 
-HelpWindow::HelpWindow(QWidget *parent)
-    : QWidget(parent, Qt::Window)
-    , m_browser(new HelpBrowser)
+HelpWindow::HelpWindow(QWidget *parent) : QWidget(parent, Qt::Window), m_browser(new HelpBrowser)
 {
     // The program is linked from a static library, which leaves out a resource that no code names.
     Q_INIT_RESOURCE(help);

@@ -16,8 +16,7 @@ void setTextColour(QWidget *widget, const QColor &colour)
     widget->setPalette(palette);
 }
 
-QLabel *makeLabel(QWidget *parent, const QString &text, const QColor &colour, int left, int top, int width,
-                  int height)
+QLabel *makeLabel(QWidget *parent, const QString &text, const QColor &colour, int left, int top, int width, int height)
 {
     auto *label = new QLabel(text, parent);
     setTextColour(label, colour);

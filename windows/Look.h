@@ -43,8 +43,7 @@ Object *named(const char *name, Object *object)
 void setTextColour(QWidget *widget, const QColor &colour);
 
 // A transparent label in the given text colour at its place in twips.
-QLabel *makeLabel(QWidget *parent, const QString &text, const QColor &colour, int left, int top, int width,
-                  int height);
+QLabel *makeLabel(QWidget *parent, const QString &text, const QColor &colour, int left, int top, int width, int height);
 
 // The places in twips leave room for captions in MS Sans Serif, which Liberation Sans runs wider than: a control
 // whose caption would be cut off at its given width grows to the right until the caption fits.

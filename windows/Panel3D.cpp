@@ -5,8 +5,7 @@
 #include <QPainter>
 #include <qdrawutil.h>
 
-Panel3D::Panel3D(QWidget *parent)
-    : QWidget(parent), m_bevelWidth(qMax(2, Twips::px(30)))
+Panel3D::Panel3D(QWidget *parent) : QWidget(parent), m_bevelWidth(qMax(2, Twips::px(30)))
 {
 }
 

@@ -9,8 +9,7 @@
 #include <QScreen>
 #include <QTimer>
 
-SplashWindow::SplashWindow(QWidget *parent)
-    : QDialog(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
+SplashWindow::SplashWindow(QWidget *parent) : QDialog(parent, Qt::SplashScreen | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("intro")); // its design name
     Look::setGreyBackground(this);
