@@ -278,20 +278,21 @@ void Alarm::runStartUp(const AlarmSettings &loaded, std::unique_ptr<SplashWindow
     m_controller.startUp(loaded);
 }
 
-void Alarm::saveOnClosing()
+// Leaving the program, by Exit or by closing the window, saves once.
+void Alarm::saveOnLeaving()
 {
     m_leftUnsaved = !m_controller.saveSettings(AlarmController::Then::Leave);
 }
 
 void Alarm::closeEvent(QCloseEvent *event)
 {
-    saveOnClosing();
+    saveOnLeaving();
     event->accept(); // the program ends with its main window: no other window keeps it running
 }
 
 void Alarm::exitProgram()
 {
-    m_leftUnsaved = !m_controller.saveSettings(AlarmController::Then::Leave);
+    saveOnLeaving();
     QCoreApplication::exit(m_leftUnsaved ? 1 : 0); // at once: the window is not closed, so no second save
 }
 

@@ -71,7 +71,7 @@ private:
     void createActions();
     void createMenus();
     void createControls();
-    void saveOnClosing();
+    void saveOnLeaving();
     void exitProgram();
     void leaveTopAndShowInformation();
     void showInformationWindow();
