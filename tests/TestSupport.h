@@ -41,6 +41,24 @@ inline void PrintTo(const AlarmSound &sound, std::ostream *os)
     *os << "sound kind " << static_cast<int>(sound.kind) << " file \"" << sound.file.toStdString() << '"';
 }
 
+// Sets an environment variable (a null value unsets it) for the life of the object.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(const char *name, const QByteArray &value)
+        : m_name(name), m_had(qEnvironmentVariableIsSet(name)), m_old(qgetenv(name))
+    {
+        value.isNull() ? qunsetenv(name) : qputenv(name, value);
+    }
+    ~ScopedEnvironment() { m_had ? qputenv(m_name, m_old) : qunsetenv(m_name); }
+    ScopedEnvironment(const ScopedEnvironment &) = delete;
+    ScopedEnvironment &operator=(const ScopedEnvironment &) = delete;
+
+private:
+    const char *m_name;
+    bool m_had;
+    QByteArray m_old;
+};
+
 namespace TestPrinting {
 // Writes text between quotes with its quotes, backslashes and control characters escaped, and bytes from 0x80
 // up as hexadecimal escapes unless they are to be read as UTF-8.

@@ -90,23 +90,14 @@ TEST_F(ControllerTest, SetResetsThenArmsSavesAndMinimises)
 // The local clock of a zone with summer time, for the length of a test.
 class LocalZone {
 public:
-    explicit LocalZone(const char *zone) : m_hadZone(qEnvironmentVariableIsSet("TZ")), m_oldZone(qgetenv("TZ"))
-    {
-        qputenv("TZ", zone);
-        tzset();
-    }
-    ~LocalZone()
-    {
-        if (m_hadZone)
-            qputenv("TZ", m_oldZone);
-        else
-            qunsetenv("TZ");
-        tzset();
-    }
+    explicit LocalZone(const char *zone) : m_zone("TZ", zone) { tzset(); }
 
 private:
-    bool m_hadZone;
-    QByteArray m_oldZone;
+    // Destroyed after m_zone has put the old zone back: the C library reads it again.
+    struct ReadZoneAgain {
+        ~ReadZoneAgain() { tzset(); }
+    } m_readAgain;
+    ScopedEnvironment m_zone;
 };
 
 struct MissedMinute {

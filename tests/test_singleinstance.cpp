@@ -23,21 +23,6 @@ namespace {
 using Outcome = SingleInstance::Outcome;
 
 // Sets an environment variable for the life of the object, or unsets it with a null value.
-class ScopedEnvironment {
-public:
-    ScopedEnvironment(const char *name, const QByteArray &value)
-        : m_name(name), m_had(qEnvironmentVariableIsSet(name)), m_old(qgetenv(name))
-    {
-        value.isNull() ? qunsetenv(name) : qputenv(name, value);
-    }
-    ~ScopedEnvironment() { m_had ? qputenv(m_name, m_old) : qunsetenv(m_name); }
-
-private:
-    const char *m_name;
-    bool m_had;
-    QByteArray m_old;
-};
-
 // Connects to a server socket as any program of the user could, with system calls alone (so that a forked child
 // can use it too), sends bytes and closes its side.
 class RawClient {

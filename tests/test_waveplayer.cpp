@@ -383,24 +383,6 @@ TEST(WaveDataTest, ProgramSoundsDecodeAtTheirLengthAndLevel)
     }
 }
 
-// Sets an environment variable for the life of the object.
-class ScopedEnvironment {
-public:
-    ScopedEnvironment(const char *name, const QByteArray &value)
-        : m_name(name), m_had(qEnvironmentVariableIsSet(name)), m_old(qgetenv(name))
-    {
-        qputenv(name, value);
-    }
-    ~ScopedEnvironment() { m_had ? qputenv(m_name, m_old) : qunsetenv(m_name); }
-    ScopedEnvironment(const ScopedEnvironment &) = delete;
-    ScopedEnvironment &operator=(const ScopedEnvironment &) = delete;
-
-private:
-    const char *m_name;
-    bool m_had;
-    QByteArray m_old;
-};
-
 // A private PulseAudio server with one null sink, reached by this process through PULSE_SERVER. Everything
 // it starts is ended when it goes, also when a check has failed.
 class PulseServer {
