@@ -23,7 +23,7 @@ void turnOn(QTimer &timer)
 }
 } // namespace
 
-QString ClockText(const Clock &clock)
+QString clockText(const Clock &clock)
 {
     return clock.now().time().toString(kClockFormat);
 }
@@ -53,6 +53,7 @@ AlarmController::AlarmController(SharedState &state, AlarmView &view, const Serv
     m_clockRefresh.start();
     if (AlarmNotifier *notifier = m_services.notifier) {
         notifier->onCancel = [this] { cancelAlarm(); };
+        notifier->onSnooze = [this] { snooze(); };
         notifier->onActivate = [this] { m_view.bringToFront(); };
     }
 }
@@ -62,8 +63,9 @@ QString AlarmController::alarmTime() const
     return m_view.hourText() + QLatin1Char(':') + m_view.minuteText();
 }
 
-void AlarmController::startUp(const AlarmSettings &loaded)
+void AlarmController::startUp(const AlarmSettings &loaded, const Schedule &schedule, StartMode mode)
 {
+    m_schedule = m_scheduleInFile = schedule;
     m_state.helpFile = helpPath(m_programFolder);
     fillTimeLists();
 
@@ -75,6 +77,8 @@ void AlarmController::startUp(const AlarmSettings &loaded)
 
     m_sounds.showSoundChoice();
     applyRepeatMode();
+    m_view.setDayMarks(m_schedule.days);
+    m_view.setSnoozeLengthMark(m_schedule.snoozeMinutes);
 
     m_view.setHourText(decodeText(loaded.hour));
     m_view.setMinuteText(decodeText(loaded.minute));
@@ -83,14 +87,22 @@ void AlarmController::startUp(const AlarmSettings &loaded)
     // A set alarm is looked for from the start: a minute that passes while the start screen shows still rings.
     if (m_state.armed())
         m_lastLook = m_services.clock->now();
-    m_view.showStartScreen(m_state.showsInformationAtStart());
+    if (mode == StartMode::Normal)
+        m_view.showStartScreen(m_state.showsInformationAtStart());
 
+    followAlarmInAutostart();
     if (m_state.armed()) {
         keepLooking();
-        m_view.setCaption(alarmTime());
+        m_view.setCancelMenuEnabled(true);
+        showArmedCaption();
+        updateNextDue();
         m_view.showMinimised();
     } else {
-        m_view.showNormalState();
+        m_schedule.snoozedUntil = m_schedule.nextDue = QDateTime();
+        if (mode == StartMode::Quiet)
+            m_view.showMinimised();
+        else
+            m_view.showNormalState();
     }
 }
 
@@ -109,11 +121,20 @@ void AlarmController::resetAlarm()
     m_state.alarmSet = false;
     m_view.setCaption(QStringLiteral("Not Set"));
     stopLooking();
+    stopRinging();
+    m_schedule.snoozedUntil = QDateTime();
+    m_dealtWithDay = QDate();
+    updateNextDue();
+}
+
+void AlarmController::stopRinging()
+{
     m_flashing.stop();
     m_soundRepeat.stop();
     m_view.setBackground(Colours::lightGrey);
     m_sounds.silence();
     m_view.setRingingDescription(QString());
+    m_view.setRingingCommands(false);
     m_services.order->clearTopmost(m_view.nativeWindow());
     if (m_services.notifier)
         m_services.notifier->withdraw();
@@ -121,14 +142,76 @@ void AlarmController::resetAlarm()
 
 void AlarmController::armAlarm()
 {
+    m_schedule.snoozedUntil = QDateTime();
+    m_dealtWithDay = QDate();
     m_view.setCaption(alarmTime());
     m_state.alarmSet = true;
+    m_view.setCancelMenuEnabled(true);
     // Looked for from now, a time already past waits for tomorrow. From before the save: an alarm whose save
     // fails is still set, and rings even if its minute passes while the report of the failure is open.
     m_lastLook = m_services.clock->now();
+    updateNextDue();
     saveSettings();
+    followAlarmInAutostart();
     keepLooking();
     m_view.showMinimised();
+}
+
+void AlarmController::followAlarmInAutostart()
+{
+    if (m_services.autostart)
+        m_services.autostart->followAlarm(m_state.armed());
+}
+
+void AlarmController::waitMinimised()
+{
+    m_lastLook = m_services.clock->now();
+    keepLooking();
+    showArmedCaption();
+    updateNextDue();
+    saveSchedule();
+    m_view.showMinimised();
+}
+
+void AlarmController::showArmedCaption()
+{
+    if (snoozed())
+        m_view.setCaption(QStringLiteral("%1 (snoozed to %2)")
+                              .arg(alarmTime(), m_schedule.snoozedUntil.toLocalTime().toString(kClockFormat)));
+    else
+        m_view.setCaption(alarmTime());
+}
+
+void AlarmController::updateNextDue()
+{
+    m_schedule.nextDue = QDateTime();
+    QString nextRing;
+    const std::optional<QTime> time = alarmClockTime();
+    if (m_state.armed() && time) {
+        // From the end of a day already dealt with, so that a cancelled ringing is not due again that day.
+        QDateTime from = m_services.clock->now();
+        if (m_dealtWithDay.isValid())
+            from = std::max(from, m_dealtWithDay.endOfDay());
+        if (const std::optional<TimeReached> due = nextDue(*time, m_schedule.days, from)) {
+            m_schedule.nextDue = due->instant;
+            if (!m_schedule.days.isOnce())
+                nextRing = tr("Next: %1 %2").arg(QLocale().dayName(due->day.dayOfWeek()), alarmTime());
+        }
+    }
+    if (snoozed())
+        m_schedule.nextDue = m_schedule.snoozedUntil;
+    m_view.setNextRing(nextRing);
+}
+
+void AlarmController::saveSchedule()
+{
+    if (m_schedule == m_scheduleInFile)
+        return;
+    QString error;
+    if (ScheduleFile::write(schedulePath(m_programFolder), m_schedule, &error))
+        m_scheduleInFile = m_schedule;
+    else
+        m_services.errors->report(error);
 }
 
 bool AlarmController::saveSettings(Then then)
@@ -142,8 +225,10 @@ bool AlarmController::saveSettings(Then then)
                                  m_state.repeatMode,
                                  m_state.showInformation};
     QString error;
-    if (SettingsFile::write(settingsPath(m_programFolder), settings, &error))
+    if (SettingsFile::write(settingsPath(m_programFolder), settings, &error)) {
+        saveSchedule();
         return true;
+    }
     if (then == Then::GoOn && m_state.armed())
         error += QStringLiteral("\n\nThe alarm is still set for %1, but it is not saved: Alarm saves it again at the "
                                 "next save.")
@@ -200,17 +285,59 @@ void AlarmController::setAlarm()
 
 void AlarmController::cancelAlarm()
 {
+    if ((ringing() || snoozed()) && m_state.armed() && !m_schedule.days.isOnce()) {
+        stopRinging();
+        m_view.setCancelButtonVisible(false);
+        m_schedule.snoozedUntil = QDateTime();
+        m_dealtWithDay = m_ringingDay;
+        waitMinimised();
+        return;
+    }
     resetAlarm();
     m_view.setCancelButtonVisible(false);
     m_view.setCancelMenuEnabled(false);
     m_view.setSetButtonVisible(true);
+    saveSchedule();
+    followAlarmInAutostart();
+}
+
+void AlarmController::snooze()
+{
+    if (!ringing())
+        return;
+    stopRinging();
+    m_view.setCancelButtonVisible(false);
+    m_schedule.snoozedUntil = m_services.clock->now().addSecs(m_schedule.snoozeMinutes * 60);
+    waitMinimised();
+}
+
+void AlarmController::chooseDays(const AlarmDays &days)
+{
+    m_schedule.days = days;
+    m_view.setDayMarks(days);
+    updateNextDue();
+    saveSchedule();
+}
+
+void AlarmController::toggleDay(Qt::DayOfWeek day)
+{
+    chooseDays(m_schedule.days.toggled(day));
+}
+
+void AlarmController::chooseSnoozeLength(int minutes)
+{
+    m_schedule.snoozeMinutes = minutes;
+    m_view.setSnoozeLengthMark(minutes);
+    saveSchedule();
 }
 
 void AlarmController::alarmTimeChosen()
 {
     if (!m_state.armed())
         return;
-    m_view.setCaption(alarmTime());
+    m_dealtWithDay = QDate(); // a new time is due again the same day
+    showArmedCaption();
+    updateNextDue();
     saveSettings();
 }
 
@@ -248,25 +375,59 @@ void AlarmController::stopLooking()
 void AlarmController::checkTime()
 {
     const QDateTime now = m_services.clock->now();
+    if (snoozed()) {
+        m_lastLook = now;
+        if (now < m_schedule.snoozedUntil)
+            return;
+        const bool late = m_schedule.snoozedUntil.msecsTo(now) >= kLateAfterMs;
+        const QString lateNote =
+            late ? tr("Late: the snooze ended at %1.").arg(m_schedule.snoozedUntil.toLocalTime().toString(kClockFormat))
+                 : QString();
+        m_schedule.snoozedUntil = QDateTime();
+        showArmedCaption();
+        saveSchedule();
+        ring(lateNote);
+        return;
+    }
     const std::optional<TimeReached> missed = missedSinceLastLook(now);
     m_lastLook = now;
-    if (alarmTime() == now.time().toString(kClockFormat))
+    if (alarmTime() == now.time().toString(kClockFormat) && ringsOn(now.date()))
         goOff(std::nullopt);
-    else if (missed)
+    else if (missed && ringsOn(missed->day))
         goOff(missed);
 }
 
-std::optional<TimeReached> AlarmController::missedSinceLastLook(const QDateTime &now) const
+bool AlarmController::ringsOn(const QDate &day) const
+{
+    return m_schedule.days.isDue(day) && day != m_dealtWithDay;
+}
+
+std::optional<QTime> AlarmController::alarmClockTime() const
 {
     // Only a time the clock can show: "7" in the hour box never matches, late or not.
     static const QRegularExpression clockFace(QStringLiteral("^([01][0-9]|2[0-3]):[0-5][0-9]$"));
     const QString time = alarmTime();
-    if (!m_lastLook.isValid() || !clockFace.match(time).hasMatch())
+    if (!clockFace.match(time).hasMatch())
         return std::nullopt;
-    return lastReached(QTime::fromString(time, kClockFormat), m_lastLook, now);
+    return QTime::fromString(time, kClockFormat);
+}
+
+std::optional<TimeReached> AlarmController::missedSinceLastLook(const QDateTime &now) const
+{
+    const std::optional<QTime> time = alarmClockTime();
+    if (!m_lastLook.isValid() || !time)
+        return std::nullopt;
+    return lastDueReached(*time, m_schedule.days, m_lastLook, now);
 }
 
 void AlarmController::goOff(const std::optional<TimeReached> &missed)
+{
+    m_ringingDay = missed ? missed->day : m_services.clock->now().date();
+    const bool late = missed && missed->instant.msecsTo(m_services.clock->now()) >= kLateAfterMs;
+    ring(late ? lateNote(missed->day) : QString());
+}
+
+void AlarmController::ring(const QString &lateNote)
 {
     m_services.order->setTopmost(m_view.nativeWindow());
     m_view.setCancelButtonVisible(true);
@@ -277,21 +438,24 @@ void AlarmController::goOff(const std::optional<TimeReached> &missed)
         m_soundRepeat.stop();
     turnOn(m_flashing);
     stopLooking();
-    const bool late = missed && missed->instant.msecsTo(m_services.clock->now()) >= kLateAfterMs;
-    const QString lateNote = late ? this->lateNote(missed->day) : QString();
+    m_view.setRingingCommands(true);
     QString description = QStringLiteral("Alarm ringing for %1: %2").arg(alarmTime(), m_view.messageText());
     if (!lateNote.isEmpty())
         description += QStringLiteral(" (%1)").arg(lateNote);
     m_view.setRingingDescription(description);
     m_view.showNormalState();
     refreshClock(); // the clock label shows the time the alarm went off, not the minute before
-    m_view.repaintNow();
-    // The ringing window is on screen before its sound starts; a sound that was playing gives way to it.
-    m_sounds.silence();
-    m_sounds.playAlarmSound();
-    // Last, so that a desktop slow to take the notification holds up neither the window nor the sound.
-    if (m_services.notifier)
-        m_services.notifier->showRinging(alarmTime(), m_view.messageText(), lateNote);
+    // The ringing window is on screen before its sound starts; a sound that was playing gives way to it. Not when
+    // the alarm was cancelled meanwhile.
+    m_view.whenOnScreen([this, lateNote] {
+        if (!m_flashing.isActive())
+            return;
+        m_sounds.silence();
+        m_sounds.playAlarmSound();
+        // Last, so that a desktop slow to take the notification holds up neither the window nor the sound.
+        if (m_services.notifier)
+            m_services.notifier->showRinging(alarmTime(), m_view.messageText(), lateNote);
+    });
 }
 
 QString AlarmController::lateNote(const QDate &dueDay) const
@@ -322,7 +486,7 @@ void AlarmController::flash()
 
 void AlarmController::refreshClock()
 {
-    m_view.setClockLabel(QStringLiteral("Time ") + ClockText(*m_services.clock));
+    m_view.setClockLabel(QStringLiteral("Time ") + clockText(*m_services.clock));
 }
 
 void AlarmController::repeatSound()

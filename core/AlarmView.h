@@ -2,9 +2,13 @@
 // What the alarm and the sound choice drive in the main window. The window implements it and stays thin:
 // every decision is made by the controller.
 
+#include "core/Schedule.h"
+
 #include <QColor>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 class QWindow;
 
@@ -30,13 +34,20 @@ public:
     // Restores the window if it is minimised and brings it in front of the other windows, asking the desktop to
     // give it the focus; its state (armed, ringing) is not changed.
     virtual void bringToFront() = 0;
-    // Paints the window now and returns once it is on screen (bounded wait), so that it shows before its
-    // sound starts.
-    virtual void repaintNow() = 0;
+    // Runs the step once the window is painted on screen (or a short bound has passed), so that it shows before
+    // its sound starts; at once when it is on screen already. A step still waiting is replaced.
+    virtual void whenOnScreen(std::function<void()> step) = 0;
 
     virtual void setSetButtonVisible(bool visible) = 0;
     virtual void setCancelButtonVisible(bool visible) = 0;
     virtual void setCancelMenuEnabled(bool enabled) = 0;
+    // The commands of a ringing alarm: Snooze (its button shown, its menu item enabled), and Ctrl+C for Cancel,
+    // which otherwise copies in a text box.
+    virtual void setRingingCommands(bool ringing) = 0;
+    virtual void setDayMarks(const AlarmDays &days) = 0;
+    virtual void setSnoozeLengthMark(int minutes) = 0;
+    // When a set alarm next rings, as the window says it beside the clock; empty for none.
+    virtual void setNextRing(const QString &text) = 0;
     virtual void setRepeatMarks(bool once, bool five, bool ten) = 0;
     virtual void setSoundMarks(bool none, bool alarmCall, bool userWave) = 0;
     virtual void setPlaySoundEnabled(bool enabled) = 0;

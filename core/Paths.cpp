@@ -111,6 +111,11 @@ QString settingsPath(const QString &programFolder)
     return inFolder(programFolder, QStringLiteral("alarm.dat"));
 }
 
+QString schedulePath(const QString &programFolder)
+{
+    return inFolder(programFolder, QStringLiteral("schedule.dat"));
+}
+
 QString messagesPath(const QString &programFolder)
 {
     return inFolder(programFolder, QStringLiteral("message.dat"));

@@ -32,8 +32,9 @@ QString makeProgramFolder(const QString &executableFolder, const QString &userDa
 // A file in a folder, joined with exactly one separator.
 QString inFolder(const QString &folder, const QString &name);
 
-// The settings and the standard messages of a program folder.
+// The settings, the alarm's days and snooze, and the standard messages of a program folder.
 QString settingsPath(const QString &programFolder);
+QString schedulePath(const QString &programFolder);
 QString messagesPath(const QString &programFolder);
 
 // A file that comes with the program (a built-in sound, the help): the program folder's own where it has one,

@@ -65,9 +65,20 @@ public:
     // Takes the notification away.
     virtual void withdraw() = 0;
 
-    // What the notification's "Cancel Alarm" action and a click on the notification itself do.
+    // What the notification's "Cancel Alarm" and "Snooze" actions and a click on the notification itself do.
     std::function<void()> onCancel;
+    std::function<void()> onSnooze;
     std::function<void()> onActivate;
+};
+
+// The entry that starts the program with the user's desktop session, so that a set alarm survives a logout or a
+// reboot.
+class SessionAutostart {
+public:
+    virtual ~SessionAutostart() = default;
+    // Writes the entry while an alarm is set (or snoozed) and removes it when none is; a failure is said once, and
+    // the alarm stays set all the same.
+    virtual void followAlarm(bool alarmSet) = 0;
 };
 
 // The services a run of the program uses; tests build one from recorders. A run without a notifier shows none.
@@ -78,4 +89,5 @@ struct Services {
     HelpOpener *help = nullptr;
     FileErrors *errors = nullptr;
     AlarmNotifier *notifier = nullptr;
+    SessionAutostart *autostart = nullptr;
 };

@@ -90,7 +90,7 @@ bool write(const QString &path, const AlarmSettings &s, QString *error)
 
 } // namespace SettingsFile
 
-std::optional<AlarmSettings> LoadSettings(const QString &programFolder, FileErrors &errors)
+std::optional<AlarmSettings> loadSettings(const QString &programFolder, FileErrors &errors)
 {
     // A save killed before its rename leaves its temporary file beside the real one.
     RecordFile::removeStaleTemporaries(settingsPath(programFolder));

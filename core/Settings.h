@@ -33,4 +33,4 @@ bool write(const QString &path, const AlarmSettings &settings, QString *error);
 
 // The start-up's reading of alarm.dat in the program folder (after removing what a killed save left beside it),
 // or nothing once a file that cannot be read has been reported.
-std::optional<AlarmSettings> LoadSettings(const QString &programFolder, FileErrors &errors);
+std::optional<AlarmSettings> loadSettings(const QString &programFolder, FileErrors &errors);

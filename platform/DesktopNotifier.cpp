@@ -15,6 +15,7 @@ const QString serverPath = QStringLiteral("/org/freedesktop/Notifications");
 const QString serverInterface = QStringLiteral("org.freedesktop.Notifications");
 const QString programEntry = QStringLiteral("net.halvane.Alarm"); // the desktop entry, also the icon's name
 const QString cancelAction = QStringLiteral("cancel");
+const QString snoozeAction = QStringLiteral("snooze");
 const QString activateAction = QStringLiteral("default"); // the server's name for a click on the notification
 
 QDBusMessage serverCall(const QString &method)
@@ -66,6 +67,7 @@ public:
 
 signals:
     void cancelChosen();
+    void snoozeChosen();
     void activateChosen();
 
 private slots:
@@ -75,6 +77,8 @@ private slots:
             return;
         if (action == cancelAction)
             emit cancelChosen();
+        else if (action == snoozeAction)
+            emit snoozeChosen();
         else if (action == activateAction)
             emit activateChosen();
     }
@@ -124,7 +128,8 @@ private:
         };
         QDBusMessage call = serverCall(QStringLiteral("Notify"));
         call << QStringLiteral("Alarm") << m_shownId << programEntry << notification.summary << notification.body
-             << QStringList{activateAction, QStringLiteral("Show Alarm"), cancelAction, QStringLiteral("Cancel Alarm")}
+             << QStringList{activateAction, tr("Show Alarm"), snoozeAction,
+                            tr("Snooze"),   cancelAction,     tr("Cancel Alarm")}
              << hints << qint32(0);
         m_awaitingId = true;
         auto *watcher = new QDBusPendingCallWatcher(m_bus->asyncCall(call, int(m_answerBound.count())), this);
@@ -211,6 +216,10 @@ DesktopNotifier::DesktopNotifier(std::optional<QDBusConnection> bus, std::chrono
     connect(m_link, &NotificationLink::cancelChosen, this, [this] {
         if (onCancel)
             onCancel();
+    });
+    connect(m_link, &NotificationLink::snoozeChosen, this, [this] {
+        if (onSnooze)
+            onSnooze();
     });
     connect(m_link, &NotificationLink::activateChosen, this, [this] {
         if (onActivate)

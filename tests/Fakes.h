@@ -69,20 +69,36 @@ public:
     void play(const Sound &sound, const std::atomic<bool> &) override { played << sound; }
 };
 
+// What the program asks of the window order, in order, and whether the window is on top now. Given a log, it
+// writes its calls there too, in order with the other recorders' calls.
 class RecordingOrder : public WindowOrder {
 public:
-    QStringList calls; // "set" / "clear", in order
+    RecordingOrder() = default;
+    explicit RecordingOrder(QStringList &log) : m_log(&log) {}
+
+    QStringList calls; // "on top" / "off top"
     bool topmost = false;
+
     void setTopmost(QWindow *) override
     {
-        calls << "set";
+        record("on top");
         topmost = true;
     }
     void clearTopmost(QWindow *) override
     {
-        calls << "clear";
+        record("off top");
         topmost = false;
     }
+
+private:
+    void record(const QString &call)
+    {
+        calls << call;
+        if (m_log)
+            *m_log << call;
+    }
+
+    QStringList *m_log = nullptr;
 };
 
 class RecordingHelp : public HelpOpener {
@@ -131,10 +147,21 @@ public:
     void showMinimised() override { m_log << "minimised"; }
     void showNormalState() override { m_log << "normal"; }
     void bringToFront() override { m_log << "in front"; }
-    void repaintNow() override { m_log << "painted"; }
+    void whenOnScreen(std::function<void()> step) override
+    {
+        m_log << "painted";
+        if (holdUntilOnScreen)
+            stepOnScreen = std::move(step);
+        else
+            step();
+    }
     void setSetButtonVisible(bool visible) override { m_log << QStringLiteral("set button %1").arg(visible); }
     void setCancelButtonVisible(bool visible) override { m_log << QStringLiteral("cancel button %1").arg(visible); }
     void setCancelMenuEnabled(bool enabled) override { m_log << QStringLiteral("cancel menu %1").arg(enabled); }
+    void setRingingCommands(bool on) override { ringingCommands = on; }
+    void setDayMarks(const AlarmDays &marked) override { dayMarks = marked; }
+    void setSnoozeLengthMark(int minutes) override { snoozeLengthMark = minutes; }
+    void setNextRing(const QString &text) override { nextRing = text; }
     void setRepeatMarks(bool, bool, bool) override {}
     void setSoundMarks(bool, bool, bool) override {}
     void setPlaySoundEnabled(bool) override {}
@@ -147,18 +174,14 @@ public:
     }
 
     std::function<void()> whileStartScreenShows;
+    bool holdUntilOnScreen = false;     // the window manager has not yet put the window on screen
+    std::function<void()> stepOnScreen; // what waits for it, held while holdUntilOnScreen
     QString hour = "07", minute = "30", message = "Wake up";
-    QString description; // why the window rings, as assistive technology and the window's help text say it
-
-private:
-    QStringList &m_log;
-};
-
-class LoggingOrder : public WindowOrder {
-public:
-    explicit LoggingOrder(QStringList &log) : m_log(log) {}
-    void setTopmost(QWindow *) override { m_log << "on top"; }
-    void clearTopmost(QWindow *) override { m_log << "off top"; }
+    QString description;          // why the window rings, as assistive technology and the window's help text say it
+    bool ringingCommands = false; // Snooze offered and Ctrl+C cancelling
+    AlarmDays dayMarks;
+    int snoozeLengthMark = 0;
+    QString nextRing;
 
 private:
     QStringList &m_log;

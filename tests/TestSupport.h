@@ -20,6 +20,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <ctime>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -57,6 +58,19 @@ private:
     const char *m_name;
     bool m_had;
     QByteArray m_old;
+};
+
+// The local clock of a zone (TZ) such as one with summer time, for the length of a test.
+class LocalZone {
+public:
+    explicit LocalZone(const char *zone) : m_zone("TZ", zone) { tzset(); }
+
+private:
+    // Destroyed after m_zone has put the old zone back: the C library reads it again.
+    struct ReadZoneAgain {
+        ~ReadZoneAgain() { tzset(); }
+    } m_readAgain;
+    ScopedEnvironment m_zone;
 };
 
 namespace TestPrinting {

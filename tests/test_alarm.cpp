@@ -8,6 +8,7 @@
 #include "windows/LimitedTextEdit.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -36,10 +37,14 @@ protected:
         if (timer("Timer1").isActive())
             window->controller().checkTime();
     }
+    // The clock reads the time and the check looks; a ringing window's sound starts once the window is on
+    // screen again.
     void ringAt(const QTime &time)
     {
         fakes.clock.time = time;
         tick();
+        (void)QTest::qWaitFor([this] { return window->windowHandle()->isExposed(); }, 1000);
+        QCoreApplication::processEvents();
     }
     // The main window\'s timers, by their design names.
     QTimer &timer(const char *name) { return *child<QTimer>(&window->controller(), name); }
@@ -161,7 +166,7 @@ TEST_F(AlarmTest, GoesOffOnceAtItsMinuteInOrder)
     EXPECT_TRUE(fakes.order.calls.isEmpty());
 
     ringAt(QTime(7, 30, 0));
-    EXPECT_EQ(fakes.order.calls, QStringList{"set"});
+    EXPECT_EQ(fakes.order.calls, QStringList{"on top"});
     EXPECT_TRUE(control<QPushButton>("Command2")->isVisibleTo(&w));
     EXPECT_TRUE(menuItem("mnucancel")->isEnabled());
     EXPECT_TRUE(timer("Timer2").isActive());
@@ -207,7 +212,7 @@ TEST_F(AlarmTest, SetArmsSavesAndMinimises)
     EXPECT_EQ(saved.mid(1, 5), (QList<QByteArray>{"08", "05", "Wake up", "Yes", "AlarmCal.wav"}));
 
     ringAt(QTime(8, 5)); // arming for the current minute goes off at the next tick
-    EXPECT_EQ(fakes.order.calls, (QStringList{"clear", "set"}));
+    EXPECT_EQ(fakes.order.calls, (QStringList{"off top", "on top"}));
 }
 
 TEST_F(AlarmTest, FlashingGoesOnWhereTheLastRingingStopped)
@@ -230,7 +235,7 @@ TEST_F(AlarmTest, FlashingGoesOnWhereTheLastRingingStopped)
     EXPECT_FALSE(control<QPushButton>("Command2")->isVisibleTo(&w));
     EXPECT_FALSE(menuItem("mnucancel")->isEnabled());
     EXPECT_FALSE(timer("Timer2").isActive());
-    EXPECT_EQ(fakes.order.calls.last(), "clear");
+    EXPECT_EQ(fakes.order.calls.last(), "off top");
 
     control<QPushButton>("Command1")->click();
     ringAt(QTime(7, 30));
@@ -337,8 +342,12 @@ TEST_F(AlarmTest, MenuShortcutsWinOverTheTextBoxes)
     auto *message = control<LimitedTextEdit>("Text1");
     message->setFocus();
     message->selectAll();
-    QTest::keyClick(message, Qt::Key_C, Qt::ControlModifier); // Cancel is disabled: Ctrl+C copies
+    QApplication::clipboard()->clear();
+    // Cancel Alarm is enabled while the alarm is set, but its Ctrl+C only cancels a ringing alarm: here it copies.
+    EXPECT_TRUE(menuItem("mnucancel")->isEnabled());
+    QTest::keyClick(message, Qt::Key_C, Qt::ControlModifier);
     EXPECT_TRUE(state.armed());
+    EXPECT_EQ(QApplication::clipboard()->text(), message->toPlainText());
 
     for (const char *textBox : {"Text1", "Combo1", "Combo2"}) {
         SCOPED_TRACE(textBox);
@@ -352,6 +361,67 @@ TEST_F(AlarmTest, MenuShortcutsWinOverTheTextBoxes)
         EXPECT_FALSE(state.armed());
         EXPECT_EQ(w.windowTitle(), "Not Set");
     }
+}
+
+TEST_F(AlarmTest, SnoozeIsOfferedWhileRingingWithoutMovingAControl)
+{
+    dir.writeSettings("Yes");
+    Alarm &w = start();
+    auto *snoozeButton = control<QPushButton>("snoozeButton");
+    EXPECT_FALSE(snoozeButton->isVisibleTo(&w));
+    EXPECT_FALSE(menuItem("snoozeAction")->isEnabled());
+    const QSize size = w.size();
+
+    for (const char *how : {"button", "Ctrl+N in the message box"}) {
+        SCOPED_TRACE(how);
+        ringAt(QTime(7, 30));
+        EXPECT_TRUE(snoozeButton->isVisibleTo(&w));
+        EXPECT_TRUE(menuItem("snoozeAction")->isEnabled());
+        for (auto *other : w.centralWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (other != snoozeButton && other->isVisibleTo(&w))
+                EXPECT_FALSE(other->geometry().intersects(snoozeButton->geometry()))
+                    << other->objectName().toStdString();
+        if (QByteArray(how) == "button") {
+            snoozeButton->click();
+        } else {
+            QApplication::setActiveWindow(&w);
+            control<QWidget>("Text1")->setFocus();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::ControlModifier);
+        }
+        EXPECT_TRUE(w.isMinimized());
+        EXPECT_EQ(w.windowTitle(), "07:30 (snoozed to 07:40)");
+        EXPECT_FALSE(snoozeButton->isVisibleTo(&w));
+        EXPECT_FALSE(timer("Timer2").isActive());
+        ringAt(QTime(7, 40));
+        EXPECT_EQ(w.windowTitle(), "07:30");
+        control<QPushButton>("Command2")->click();
+        fakes.clock.time = QTime(7, 29);
+        control<QPushButton>("Command1")->click();
+    }
+    EXPECT_EQ(w.size(), size);
+}
+
+TEST_F(AlarmTest, DaysAndSnoozeLengthMarksFollowTheChoice)
+{
+    dir.writeSettings("Yes");
+    start();
+    EXPECT_TRUE(menuItem("onceAction")->isChecked());
+    EXPECT_TRUE(menuItem("snooze10Action")->isChecked());
+
+    menuItem("mondayToFridayAction")->trigger();
+    for (int day = 1; day <= 7; ++day)
+        EXPECT_EQ(menuItem(("dayAction" + std::to_string(day)).c_str())->isChecked(), day <= 5) << day;
+    EXPECT_FALSE(menuItem("onceAction")->isChecked());
+    menuItem("dayAction6")->trigger(); // Saturday as well
+    EXPECT_FALSE(menuItem("mondayToFridayAction")->isChecked());
+    EXPECT_TRUE(menuItem("dayAction6")->isChecked());
+    menuItem("dayAction7")->trigger();
+    EXPECT_TRUE(menuItem("everyDayAction")->isChecked());
+    EXPECT_FALSE(control<QLabel>("labeltime")->toolTip().isEmpty()) << "the clock label says when it next rings";
+
+    menuItem("snooze30Action")->trigger();
+    EXPECT_TRUE(menuItem("snooze30Action")->isChecked());
+    EXPECT_FALSE(menuItem("snooze10Action")->isChecked());
 }
 
 TEST_F(AlarmTest, MessageBoxTakesAtMost2000TypedCharacters)
@@ -439,7 +509,7 @@ TEST_F(AlarmTest, HelpCommandsLeaveTheTopFirst)
     ringAt(QTime(7, 30));
     menuItem("mnucontents")->trigger();
     menuItem("mnuhow")->trigger();
-    EXPECT_EQ(fakes.order.calls, (QStringList{"set", "clear", "clear"}));
+    EXPECT_EQ(fakes.order.calls, (QStringList{"on top", "off top", "off top"}));
     ASSERT_EQ(fakes.help.opened.size(), 2);
     EXPECT_EQ(fakes.help.opened[0], qMakePair(dir.file("alarm.hlp"), HelpCommand::Contents));
     EXPECT_EQ(fakes.help.opened[1].second, HelpCommand::HelpOnHelp);

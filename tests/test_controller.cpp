@@ -26,7 +26,7 @@ protected:
     void SetUp() override { startUp(); }
     void startUp()
     {
-        controller->startUp(*LoadSettings(dir.path(), fakes.errors));
+        controller->startUp(*loadSettings(dir.path(), fakes.errors), loadSchedule(dir.path(), fakes.errors));
         log.clear();
     }
     // The controller's timers, by their design names.
@@ -51,7 +51,7 @@ protected:
     ProgramDir dir;
     QStringList log;
     FakeServices fakes;
-    LoggingOrder order{log};
+    RecordingOrder order{log};
     LoggingView view{log};
     SharedState state;
     std::unique_ptr<AlarmController> controller;
@@ -63,6 +63,17 @@ TEST_F(ControllerTest, GoingOffShowsTheRingingWindowOnTopBeforeTheSoundStarts)
     const QString alarmCall = QString::fromLocal8Bit(QFile::encodeName(dir.file("AlarmCal.wav")));
     EXPECT_EQ(log, QStringList({"on top", "cancel button 1", "cancel menu 1", "normal", "label Time 07:30", "painted",
                                 "sound " + alarmCall}));
+}
+
+// The sound waits for the window manager to show the ringing window; a cancel in that moment leaves it silent.
+TEST_F(ControllerTest, TheSoundWaitsForTheRingingWindowAndACancelMeanwhileKeepsItSilent)
+{
+    view.holdUntilOnScreen = true;
+    tickAt(QTime(7, 30, 0));
+    EXPECT_TRUE(fakes.sound.played.isEmpty());
+    controller->cancelAlarm();
+    std::exchange(view.stepOnScreen, nullptr)();
+    EXPECT_TRUE(fakes.sound.played.isEmpty());
 }
 
 TEST_F(ControllerTest, CancelLeavesTheTopAndPutsBackTheRestingWindow)
@@ -81,24 +92,11 @@ TEST_F(ControllerTest, SetResetsThenArmsSavesAndMinimises)
     view.minute = "05";
     controller->setAlarm();
     EXPECT_EQ(log, QStringList({"caption Not Set", "background " + Colours::lightGrey.name(), "off top",
-                                "caption 08:05", "minimised"}));
+                                "caption 08:05", "cancel menu 1", "minimised"}));
     EXPECT_EQ(dir.fields("alarm.dat").mid(1, 4), (QList<QByteArray>{"08", "05", "Wake up", "Yes"}));
 }
 
 // ---- A minute that no look of the time check fell in, and the nights the clock changes ---------------------------
-
-// The local clock of a zone with summer time, for the length of a test.
-class LocalZone {
-public:
-    explicit LocalZone(const char *zone) : m_zone("TZ", zone) { tzset(); }
-
-private:
-    // Destroyed after m_zone has put the old zone back: the C library reads it again.
-    struct ReadZoneAgain {
-        ~ReadZoneAgain() { tzset(); }
-    } m_readAgain;
-    ScopedEnvironment m_zone;
-};
 
 struct MissedMinute {
     const char *name;
@@ -395,3 +393,211 @@ TEST_F(ControllerTest, AFailedSaveOnLeavingSaysNothingOfTheAlarmStayingSet)
 }
 
 } // namespace
+
+// ---- Days, snooze, and turning off a set alarm -----------------------------------------------------------------
+
+// In December 2026 the 18th is a Friday, the 19th and 20th a weekend, the 21st a Monday.
+class ScheduleTest : public ControllerTest {
+protected:
+    void lookAt(const QDateTime &instant)
+    {
+        fakes.clock.instant = instant;
+        tick();
+    }
+    void setAt(const QDateTime &instant)
+    {
+        fakes.clock.instant = instant;
+        controller->setAlarm();
+    }
+    qsizetype rings() const { return fakes.sound.played.size(); }
+    QString caption() const
+    {
+        const QStringList captions = log.filter(QRegularExpression("^caption "));
+        return captions.isEmpty() ? QString() : captions.last().mid(8);
+    }
+    static QString next(int isoDay) { return "Next: " + QLocale().dayName(isoDay) + " 07:30"; }
+};
+
+TEST_F(ScheduleTest, AWeekdayAlarmRingsOnItsDaysAndGoesOnToTheNextWhenCancelled)
+{
+    controller->chooseDays(AlarmDays::mondayToFriday());
+    EXPECT_EQ(view.dayMarks, AlarmDays::mondayToFriday());
+    setAt(at(18, 7, 0));
+    EXPECT_EQ(view.nextRing, next(5));
+    lookAt(at(18, 7, 30));
+    EXPECT_EQ(rings(), 1);
+
+    log.clear();
+    controller->cancelAlarm();
+    EXPECT_TRUE(state.armed());
+    EXPECT_FALSE(controller->ringing());
+    EXPECT_EQ(caption(), "07:30");
+    EXPECT_TRUE(log.contains("minimised"));
+    EXPECT_FALSE(log.contains("cancel menu 0")) << "still set, so it can still be turned off";
+    EXPECT_EQ(view.nextRing, next(1));
+
+    for (const QDateTime &notDue : {at(18, 7, 30, 40), at(19, 7, 30), at(20, 7, 30)})
+        lookAt(notDue);
+    EXPECT_EQ(rings(), 1) << "not again in the minute it was cancelled in, nor at the weekend";
+    lookAt(at(21, 7, 30));
+    EXPECT_EQ(rings(), 2);
+}
+
+struct DaysCase {
+    const char *name;
+    AlarmDays days;
+    QDateTime setAt;
+    QList<QDateTime> looks;
+    int ringsAtLook;      // -1 for none
+    const char *lateNote; // "" for on time
+};
+
+void PrintTo(const DaysCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+const DaysCase kDaysCases[] = {
+    {"setOnASaturdayForWeekdays",
+     AlarmDays::mondayToFriday(),
+     at(19, 7, 0),
+     {at(19, 7, 30), at(20, 7, 30), at(20, 23, 0), at(21, 7, 30)},
+     3,
+     ""},
+    {"weekendOnly",
+     AlarmDays().toggled(Qt::Saturday).toggled(Qt::Sunday),
+     at(18, 7, 0),
+     {at(18, 7, 30), at(19, 7, 30)},
+     1,
+     ""},
+    {"sleptOverTheWeekendIntoMonday",
+     AlarmDays::mondayToFriday(),
+     at(19, 8, 0),
+     {at(19, 8, 1), at(21, 9, 0)},
+     1,
+     "Late: it was due at 07:30."},
+    {"sleptFromFridayMorningIntoSaturday",
+     AlarmDays::mondayToFriday(),
+     at(18, 7, 0),
+     {at(18, 7, 1), at(19, 9, 0)},
+     1,
+     "Late: it was due at 07:30 on Friday 18 December."},
+    {"sleptOverNotDueDaysOnly", AlarmDays::mondayToFriday(), at(19, 7, 0), {at(19, 7, 1), at(20, 9, 0)}, -1, ""},
+    {"onceRingsOnAnyDay", AlarmDays::once(), at(19, 7, 0), {at(19, 7, 30)}, 0, ""},
+};
+
+class DaysTest : public ScheduleTest, public testing::WithParamInterface<DaysCase> {};
+
+TEST_P(DaysTest, RingsOnlyOnDueDaysAndLateForADueDayItSleptThrough)
+{
+    const DaysCase c = GetParam();
+    controller->chooseDays(c.days);
+    setAt(c.setAt);
+    for (int look = 0; look < c.looks.size(); ++look) {
+        SCOPED_TRACE(look);
+        lookAt(c.looks[look]);
+        EXPECT_EQ(rings(), look >= c.ringsAtLook && c.ringsAtLook >= 0 ? 1 : 0);
+    }
+    if (c.ringsAtLook >= 0)
+        EXPECT_EQ(lateNote(), c.lateNote) << view.description.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Controller, DaysTest, testing::ValuesIn(kDaysCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(ScheduleTest, SnoozeSilencesMinimisesAndRingsAgainAfterItsLength)
+{
+    tickAt(QTime(7, 30));
+    log.clear();
+    fakes.clock.time = QTime(7, 30, 20);
+    controller->snooze();
+    EXPECT_FALSE(controller->ringing());
+    EXPECT_FALSE(view.ringingCommands);
+    EXPECT_EQ(fakes.sound.stops, 1);
+    EXPECT_TRUE(log.contains("off top"));
+    EXPECT_TRUE(log.contains("minimised"));
+    EXPECT_EQ(caption(), "07:30 (snoozed to 07:40)");
+    EXPECT_TRUE(state.armed());
+
+    tickAt(QTime(7, 40, 19));
+    EXPECT_EQ(rings(), 1);
+    tickAt(QTime(7, 40, 20));
+    EXPECT_EQ(rings(), 2) << "the same sound again";
+    EXPECT_TRUE(controller->ringing());
+    EXPECT_TRUE(view.ringingCommands);
+    EXPECT_EQ(caption(), "07:30");
+    EXPECT_EQ(lateNote(), "");
+
+    controller->chooseSnoozeLength(5);
+    EXPECT_EQ(view.snoozeLengthMark, 5);
+    controller->snooze();
+    EXPECT_EQ(caption(), "07:30 (snoozed to 07:45)");
+}
+
+TEST_F(ScheduleTest, ASnoozeThatEndedWhileTheMachineSleptRingsLate)
+{
+    tickAt(QTime(7, 30));
+    controller->snooze();
+    tickAt(QTime(7, 35));
+    tickAt(QTime(8, 5));
+    EXPECT_EQ(rings(), 2);
+    EXPECT_EQ(lateNote(), "Late: the snooze ended at 07:40.");
+}
+
+TEST_F(ScheduleTest, CancelWhileSnoozedEndsTheSnoozeForGood)
+{
+    for (const AlarmDays &days : {AlarmDays::once(), AlarmDays::everyDay()}) {
+        SCOPED_TRACE(days.isOnce() ? "once" : "every day");
+        controller->chooseDays(days);
+        setAt(at(13, 7, 0));
+        lookAt(at(13, 7, 30));
+        controller->snooze();
+        controller->cancelAlarm();
+        EXPECT_EQ(state.armed(), !days.isOnce());
+        EXPECT_EQ(caption(), days.isOnce() ? "Not Set" : "07:30");
+        EXPECT_EQ(view.nextRing, days.isOnce() ? "" : next(1));
+        const qsizetype rung = rings();
+        lookAt(at(13, 7, 40));
+        lookAt(at(13, 8, 0));
+        EXPECT_EQ(rings(), rung);
+        fakes.sound.played.clear();
+    }
+}
+
+TEST_F(ScheduleTest, ARestartKeepsTheSnoozeAndTheDays)
+{
+    controller->chooseDays(AlarmDays::mondayToFriday());
+    controller->chooseSnoozeLength(15);
+    setAt(at(14, 7, 0));
+    lookAt(at(14, 7, 30));
+    controller->snooze();
+    controller->saveSettings(AlarmController::Then::Leave);
+
+    // The program ends and starts again five minutes later.
+    SharedState restartedState;
+    LoggingView restartedView{log};
+    controller = std::make_unique<AlarmController>(restartedState, restartedView, fakes.services(), dir.path());
+    fakes.clock.instant = at(14, 7, 35);
+    log.clear();
+    controller->startUp(*loadSettings(dir.path(), fakes.errors), loadSchedule(dir.path(), fakes.errors));
+    EXPECT_EQ(caption(), "07:30 (snoozed to 07:45)");
+    EXPECT_EQ(restartedView.dayMarks, AlarmDays::mondayToFriday());
+    EXPECT_EQ(restartedView.snoozeLengthMark, 15);
+    const qsizetype rung = rings();
+    lookAt(at(14, 7, 45));
+    EXPECT_EQ(rings(), rung + 1);
+    EXPECT_TRUE(fakes.errors.reported.isEmpty()) << fakes.errors.reported.join('\n').toStdString();
+}
+
+TEST_F(ScheduleTest, CancelTurnsOffAnAlarmThatIsSetButNotRinging)
+{
+    log.clear();
+    setAt(at(13, 7, 0));
+    EXPECT_TRUE(log.contains("cancel menu 1"));
+    controller->cancelAlarm();
+    EXPECT_FALSE(state.armed());
+    EXPECT_EQ(caption(), "Not Set");
+    EXPECT_TRUE(log.contains("cancel menu 0"));
+    lookAt(at(13, 7, 30));
+    EXPECT_EQ(rings(), 0);
+}

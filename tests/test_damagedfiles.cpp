@@ -4,6 +4,7 @@
 
 #include "Fakes.h"
 #include "TestSupport.h"
+#include "TrapFiles.h"
 #include "core/TextCodec.h"
 #include "core/StandardMessages.h"
 #include "windows/Alarm.h"
@@ -143,38 +144,9 @@ TEST_P(DamagedFileTest, StandardMessagesLoadOrAreRefusedNamingTheFile)
 INSTANTIATE_TEST_SUITE_P(RecordFile, DamagedFileTest, testing::ValuesIn(kDamages),
                          [](const auto &info) { return std::string(info.param.name); });
 
-// A file put in the program folder as a trap: reading it must not wait for ever, nor take memory or time
-// without end (opening a named pipe waited for a writer, with no window and no message; /dev/zero was read until
-// memory ran out; 100 MB of short lines took 1.7 GB and 22 s).
-struct Trap {
-    const char *name;
-    void (*make)(const QString &path);
-    const char *reason; // after "Cannot read <path>: "
-};
-
-void PrintTo(const Trap &trap, std::ostream *os)
-{
-    *os << trap.name;
-}
-
-const Trap kTraps[] = {
-    {"namedPipe", [](const QString &path) { ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0644), 0); },
-     "it is a named pipe, not a regular file"},
-    {"linkToEndlessDevice", [](const QString &path) { ASSERT_TRUE(QFile::link("/dev/zero", path)); },
-     "it is a device, not a regular file"},
-    {"folder", [](const QString &path) { ASSERT_TRUE(QDir().mkdir(path)); }, "it is a folder, not a regular file"},
-    {"sixteenMegabytesOfShortLines",
-     [](const QString &path) {
-         QFile file(path);
-         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-         file.write(QByteArray("x\n").repeated(8 << 20));
-     },
-     "it is 16777216 bytes long, more than the 1048576 it may hold"},
-};
-
 // Reading runs in a child process that SIGALRM ends where it would hang, failing the check; the child prints the
 // report it got and exits with status 1 when the file was refused.
-class TrapFileTest : public FileReadingTest<Trap> {
+class TrapFileTest : public FileReadingTest<TrapFile> {
 protected:
     template <typename Read>
     void expectRefusedAtOnce(const char *file, Read read)
@@ -203,7 +175,7 @@ TEST_P(TrapFileTest, StandardMessagesAreRefusedAtOnceNamingTheFile)
     expectRefusedAtOnce("message.dat", [this] { return loadMessages().has_value(); });
 }
 
-INSTANTIATE_TEST_SUITE_P(RecordFile, TrapFileTest, testing::ValuesIn(kTraps),
+INSTANTIATE_TEST_SUITE_P(RecordFile, TrapFileTest, testing::ValuesIn(kTrapFiles),
                          [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

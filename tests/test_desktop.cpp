@@ -280,6 +280,46 @@ TEST_F(DesktopWindows, TabGoesThroughEachWindowInReadingOrder)
     });
 }
 
+// The windows the program places itself, as their designs give them in twips and points: where each opens on the
+// screen (not centred on its owner), the size of its client area, and the font its controls take unless they set
+// their own. None can be resized, each has a close box but no minimise or maximise button, and the grey
+// background.
+TEST_F(DesktopWindows, PlacedWindowsOpenAsTheirDesignsGiveThem)
+{
+    struct Design {
+        QRect twips; // left, top, width, height
+        qreal points;
+        bool bold;
+    };
+    const QMap<QString, Design> designs{
+        {"Standard Messages", {{2310, 3915, 4080, 1230}, 8.25, true}},
+        {"Edit Standard Messages", {{2955, 3060, 3885, 2400}, 8.25, true}},
+    };
+    QStringList placed;
+    forEachWindow([&](const QString &caption, QWidget *window) {
+        if (!designs.contains(caption))
+            return;
+        placed << caption;
+        const Design design = designs.value(caption);
+        EXPECT_EQ(window->windowTitle(), caption);
+        EXPECT_EQ(window->pos(), QPoint(Twips::px(design.twips.left()), Twips::px(design.twips.top())));
+        EXPECT_EQ(window->size(), Twips::size(design.twips.width(), design.twips.height()));
+        EXPECT_EQ(window->minimumSize(), window->maximumSize()) << "fixed border: no resizing";
+        const Qt::WindowFlags flags = window->windowFlags();
+        EXPECT_TRUE(flags & Qt::CustomizeWindowHint);
+        EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+        EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+        EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+        EXPECT_EQ(window->font().family(), QStringLiteral("Liberation Sans"));
+        EXPECT_EQ(window->font().pointSizeF(), design.points);
+        EXPECT_EQ(window->font().bold(), design.bold);
+        const QImage picture = window->grab().toImage();
+        EXPECT_EQ(picture.pixelColor(QPoint(2, 2) * picture.devicePixelRatio()), QColor(0xC0, 0xC0, 0xC0));
+    });
+    placed.sort();
+    EXPECT_EQ(placed, designs.keys()) << "each design is of a window in the list";
+}
+
 // Moving through the information window's entries with the arrow keys opens none of them: Space does.
 TEST_F(DesktopWindows, ArrowKeysMoveBetweenInformationEntriesWithoutOpeningThem)
 {
@@ -326,13 +366,17 @@ TEST_F(DesktopWindows, HelpHasATopicForEveryMenuCommandAndWindow)
             if (action->isSeparator())
                 continue;
             ++commands;
-            QString heading = withoutMnemonic(menu->title()) + ", " + withoutMnemonic(action->text()).remove(" ...");
-            if (!action->shortcut().isEmpty())
-                heading += " (" + action->shortcut().toString(QKeySequence::NativeText) + ")";
+            // The key as the menu shows it: the shortcut, or the key written after a tab in the text.
+            const QStringList textAndKey = action->text().split('\t');
+            const QString key =
+                textAndKey.size() > 1 ? textAndKey[1] : action->shortcut().toString(QKeySequence::NativeText);
+            QString heading = withoutMnemonic(menu->title()) + ", " + withoutMnemonic(textAndKey[0]).remove(" ...");
+            if (!key.isEmpty())
+                heading += " (" + key + ")";
             EXPECT_TRUE(headings.contains(heading)) << "no topic for " << qPrintable(heading);
         }
     }
-    EXPECT_EQ(commands, 16) << "the four menus hold 4, 4, 5 and 3 commands";
+    EXPECT_EQ(commands, 19) << "the four menus hold 5, 4, 7 and 3 commands";
 
     const QString text = help.toPlainText();
     forEachWindow([&text](const QString &, QWidget *window) {

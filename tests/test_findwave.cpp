@@ -377,6 +377,9 @@ protected:
     QListWidget *folderList() const { return child<QListWidget>(picker.get(), "Dir1"); }
     QComboBox *driveList() const { return child<QComboBox>(picker.get(), "Drive1"); }
     QPushButton *button(const char *name) const { return child<QPushButton>(picker.get(), name); }
+    // The folder each list is at: the one chosen in the folder list, the one whose files the file list shows.
+    QString folderListPath() const { return folderList()->property("path").toString(); }
+    QString fileListPath() const { return fileList()->property("path").toString(); }
     QStringList dirTexts() const { return texts(folderList()); }
 
     SharedState state;
@@ -388,8 +391,8 @@ protected:
 TEST_F(FindWaveTest, StartsAtTheWorkingFolderAndItsDrive)
 {
     EXPECT_EQ(picker->windowTitle(), "User Defined Wave File");
-    EXPECT_EQ(picker->dir1Path(), start);
-    EXPECT_EQ(picker->file1Path(), start);
+    EXPECT_EQ(folderListPath(), start);
+    EXPECT_EQ(fileListPath(), start);
     EXPECT_EQ(texts(fileList()), QStringList({"Alarm.WAV", "bell.wav", "chime.Wav"}));
     EXPECT_EQ(dirTexts().mid(dirTexts().size() - 4), QStringList({"sounds", "alpha", "folder.wav", "Zeta"}));
     EXPECT_EQ(folderList()->currentItem()->text(), "sounds");
@@ -400,15 +403,15 @@ TEST_F(FindWaveTest, StartsAtTheWorkingFolderAndItsDrive)
 TEST_F(FindWaveTest, OpeningAFolderInTheFolderListMovesTheFileList)
 {
     doubleClickItem(folderList(), "alpha");
-    EXPECT_EQ(picker->dir1Path(), start + "/alpha");
-    EXPECT_EQ(picker->file1Path(), start + "/alpha");
+    EXPECT_EQ(folderListPath(), start + "/alpha");
+    EXPECT_EQ(fileListPath(), start + "/alpha");
     EXPECT_EQ(texts(fileList()), QStringList({"deep.wav"}));
     EXPECT_EQ(dirTexts().last(), "alpha");
 
     // Enter opens the entry under the cursor, here the folder above, and does not reach the OK button.
     folderList()->setCurrentItem(itemNamed(folderList(), "sounds"));
     QTest::keyClick(folderList(), Qt::Key_Return);
-    EXPECT_EQ(picker->dir1Path(), start);
+    EXPECT_EQ(folderListPath(), start);
     EXPECT_EQ(texts(fileList()), QStringList({"Alarm.WAV", "bell.wav", "chime.Wav"}));
     EXPECT_TRUE(picker->isVisible());
 }
@@ -417,19 +420,19 @@ TEST_F(FindWaveTest, AnotherDriveMovesOnlyTheFileListAndEachDriveKeepsItsLastFol
 {
     const QStringList foldersBefore = dirTexts();
     chooseDrive(driveList(), usb);
-    EXPECT_EQ(picker->file1Path(), usb);
+    EXPECT_EQ(fileListPath(), usb);
     EXPECT_EQ(texts(fileList()), QStringList({"stick.wav"}));
-    EXPECT_EQ(picker->dir1Path(), start);
+    EXPECT_EQ(folderListPath(), start);
     EXPECT_EQ(dirTexts(), foldersBefore);
 
     chooseDrive(driveList(), "/");
-    EXPECT_EQ(picker->file1Path(), start);
+    EXPECT_EQ(fileListPath(), start);
 
     // Opening a folder brings the file list back to it, and the drive list to its drive.
     chooseDrive(driveList(), usb);
     EXPECT_EQ(driveList()->currentText(), "STICK (" + usb + ")");
     doubleClickItem(folderList(), "Zeta");
-    EXPECT_EQ(picker->file1Path(), start + "/Zeta");
+    EXPECT_EQ(fileListPath(), start + "/Zeta");
     EXPECT_EQ(currentDrive(driveList()), "/");
 }
 
@@ -441,7 +444,7 @@ TEST_F(FindWaveTest, ADriveThatCannotBeReadIsPassedOverInSilence)
 
     chooseDrive(driveList(), usb);
     EXPECT_EQ(currentDrive(driveList()), "/");
-    EXPECT_EQ(picker->file1Path(), start + "/alpha");
+    EXPECT_EQ(fileListPath(), start + "/alpha");
     EXPECT_EQ(texts(fileList()), filesBefore);
     EXPECT_EQ(dirTexts(), foldersBefore);
     EXPECT_TRUE(picker->isVisible());
@@ -607,7 +610,7 @@ TEST_F(UserWaveFileTest, AChosenFileIsMarkedPlayedAndSavedByteForByte)
         clickItem(child<QListWidget>(picker, "File1"), name);
         child<QPushButton>(picker, "Command1")->click();
     });
-    EXPECT_EQ(callsWhileOpen, callsBefore + QStringList{"clear"});
+    EXPECT_EQ(callsWhileOpen, callsBefore + QStringList{"off top"});
     EXPECT_EQ(state.sound, AlarmSound::waveFile(path));
     EXPECT_FALSE(menuItem("MnuS1")->isChecked());
     EXPECT_TRUE(menuItem("MnuS5")->isChecked());
@@ -625,7 +628,7 @@ TEST_F(UserWaveFileTest, CancelledWithNoSoundKeepsTheMarkButEnablesPlaySound)
 {
     ASSERT_FALSE(menuItem("Mnuplaysound")->isEnabled());
     userWaveFile([](FindWave *picker) { child<QPushButton>(picker, "Command2")->click(); });
-    EXPECT_EQ(callsWhileOpen, callsBefore + QStringList{"clear"});
+    EXPECT_EQ(callsWhileOpen, callsBefore + QStringList{"off top"});
     EXPECT_EQ(state.sound, AlarmSound::none());
     EXPECT_TRUE(menuItem("MnuS1")->isChecked());
     EXPECT_FALSE(menuItem("MnuS5")->isChecked());

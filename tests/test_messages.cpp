@@ -9,7 +9,6 @@
 #include "core/SharedState.h"
 #include "windows/Alarm.h"
 #include "windows/LimitedTextEdit.h"
-#include "windows/Twips.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -34,7 +33,6 @@ namespace {
 const QByteArray kFiveMessages = "\"Time for the meeting\"\r\n\"Take a break\"\r\n\"\"\r\n\"Call back\"\r\n"
                                  "\"Time to go home\"\r\n";
 const QColor kBlue{0x00, 0x00, 0xFF};
-const QColor kGrey{0xC0, 0xC0, 0xC0};
 
 // Types the text key by key, as a keyboard would send it; characters outside ASCII come as key events that
 // carry their text, as from a keyboard layout that has them.
@@ -94,6 +92,14 @@ QListWidget *pickerList(const Messages *picker)
 QLineEdit *editorBox(const EditMessage *editor, int number)
 {
     return child<QLineEdit>(editor, QStringLiteral("Text%1").arg(number));
+}
+// The five texts as the editor's boxes hold them.
+QStringList editorTexts(const EditMessage *editor)
+{
+    QStringList texts;
+    for (int number = 1; number <= 5; ++number)
+        texts << editorBox(editor, number)->text();
+    return texts;
 }
 QPushButton *okButton(const EditMessage *editor)
 {
@@ -166,31 +172,18 @@ TEST_F(StandardMessagesTest, DecodesAWindows1252File)
 
 // --- the picker ----------------------------------------------------------------------------------------------
 
-TEST_F(StandardMessagesTest, PickerHasItsCaptionPlaceAndColours)
+// The picker's own look; its caption, place, size and font are checked with the other placed windows' in
+// test_desktop.cpp.
+TEST_F(StandardMessagesTest, PickerShowsAllFiveItemsAtOnceInBlueOnWhite)
 {
     Messages picker(messages(), *window, window.get());
     picker.show();
-    EXPECT_EQ(picker.windowTitle(), QStringLiteral("Standard Messages"));
-    EXPECT_EQ(picker.pos(), QPoint(Twips::px(2310), Twips::px(3915)));
-    EXPECT_EQ(picker.size(), Twips::size(4080, 1230));
-    EXPECT_EQ(picker.minimumSize(), picker.maximumSize()) << "fixed border: no resizing";
-    const Qt::WindowFlags flags = picker.windowFlags();
-    EXPECT_TRUE(flags & Qt::CustomizeWindowHint);
-    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
-    EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
-    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
-    EXPECT_EQ(picker.font().family(), QStringLiteral("Liberation Sans"));
-    EXPECT_EQ(picker.font().pointSizeF(), 8.25);
-    EXPECT_TRUE(picker.font().bold());
 
     QListWidget *list = pickerList(&picker);
-    EXPECT_EQ(list->geometry(), Twips::rect(120, 120, 3855, 1035));
-    EXPECT_EQ(list->font().family(), QStringLiteral("Liberation Sans"));
-    EXPECT_EQ(list->font().pointSizeF(), 8.25);
-    EXPECT_FALSE(list->font().bold());
-    EXPECT_EQ(list->palette().color(QPalette::Base), QColor(Qt::white));
+    EXPECT_EQ(list->font().family(), picker.font().family());
+    EXPECT_EQ(list->font().pointSizeF(), picker.font().pointSizeF());
+    EXPECT_FALSE(list->font().bold()) << "the items are not in the window's bold";
     EXPECT_EQ(list->palette().color(QPalette::Text), kBlue);
-    EXPECT_EQ(pixelOfWindow(&picker, {2, 2}), kGrey);
     EXPECT_EQ(pixelOfWindow(&picker, list->geometry().topLeft() + QPoint(list->width() - 8, 4)), QColor(Qt::white));
 
     // All five items show at once, with no scroll bar: the picker is for choosing at a glance.
@@ -327,43 +320,35 @@ TEST_F(StandardMessagesTest, AStandardMessageCanBeExtendedInTheMessageBoxUpTo200
 
 // --- the editor ----------------------------------------------------------------------------------------------
 
-TEST_F(StandardMessagesTest, EditorHasItsCaptionPlaceAndControls)
+// The editor's own look; its caption, place, size and font are checked with the other placed windows' in
+// test_desktop.cpp.
+TEST_F(StandardMessagesTest, EditorNumbersItsFiveBoxesFromTheTopAndShowsTheirTextWhole)
 {
     EditMessage editor(messages(), window.get());
     editor.show();
-    EXPECT_EQ(editor.windowTitle(), QStringLiteral("Edit Standard Messages"));
-    EXPECT_EQ(editor.pos(), QPoint(Twips::px(2955), Twips::px(3060)));
-    EXPECT_EQ(editor.size(), Twips::size(3885, 2400));
-    EXPECT_EQ(editor.minimumSize(), editor.maximumSize());
-    const Qt::WindowFlags flags = editor.windowFlags();
-    EXPECT_TRUE(flags & Qt::CustomizeWindowHint);
-    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
-    EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
-    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
-    EXPECT_EQ(editor.font().family(), QStringLiteral("Liberation Sans"));
-    EXPECT_EQ(editor.font().pointSizeF(), 8.25);
-    EXPECT_TRUE(editor.font().bold());
-    EXPECT_EQ(pixelOfWindow(&editor, {2, 2}), kGrey);
 
-    const int tops[] = {120, 480, 840, 1200, 1560};
-    for (int i = 0; i < 5; ++i) {
-        const QLabel *label = child<QLabel>(&editor, QStringLiteral("Label%1").arg(i + 1));
-        const QLineEdit *box = editorBox(&editor, i + 1);
-        EXPECT_EQ(label->text(), QString::number(i + 1));
-        EXPECT_EQ(label->geometry(), Twips::rect(120, tops[i], 255, 255)) << i;
+    const QLineEdit *above = nullptr;
+    for (int number = 1; number <= 5; ++number) {
+        SCOPED_TRACE(number);
+        const QLabel *label = child<QLabel>(&editor, QStringLiteral("Label%1").arg(number));
+        const QLineEdit *box = editorBox(&editor, number);
+        // The box's number in blue on the window's grey, on the box's line and clear of it at its left.
+        EXPECT_EQ(label->text(), QString::number(number));
         EXPECT_EQ(label->palette().color(QPalette::WindowText), kBlue);
         EXPECT_FALSE(label->autoFillBackground()) << "transparent";
         EXPECT_FALSE(label->font().bold());
-        EXPECT_EQ(box->geometry(), Twips::rect(360, tops[i], 3375, 285)) << i;
-        EXPECT_EQ(box->font().pointSizeF(), 8.25);
+        EXPECT_EQ(label->y(), box->y());
+        EXPECT_LE(label->x() + label->fontMetrics().horizontalAdvance(label->text()), box->x());
+        if (above)
+            EXPECT_GT(box->y(), above->geometry().bottom()) << "below the box before it";
         EXPECT_FALSE(box->font().bold());
         EXPECT_GE(box->height(), box->fontMetrics().height()) << "the text is not cut off";
+        above = box;
     }
     const QPushButton *ok = okButton(&editor);
     EXPECT_EQ(ok->text(), QStringLiteral("&Ok"));
-    EXPECT_EQ(ok->geometry(), Twips::rect(2760, 1920, 975, 375));
     EXPECT_FALSE(ok->font().bold());
-    EXPECT_LE(ok->fontMetrics().horizontalAdvance(QStringLiteral("Ok")), ok->width());
+    EXPECT_GT(ok->y(), above->geometry().bottom()) << "below the boxes";
     editor.close();
 }
 
@@ -371,7 +356,7 @@ TEST_F(StandardMessagesTest, EditorShowsTheFiveTextsAndDecodesAWindows1252File)
 {
     dir.write("message.dat", "\"Caf\xe9\"\r\n\"Take a break\"\r\n\"\"\r\n\"Call back\"\r\n\"Time to go home\"\r\n");
     EditMessage editor(messages(), window.get());
-    EXPECT_EQ(editor.texts(),
+    EXPECT_EQ(editorTexts(&editor),
               QStringList({QStringLiteral("Café"), "Take a break", "", "Call back", "Time to go home"}));
 }
 
@@ -388,8 +373,8 @@ TEST_F(StandardMessagesTest, OpeningTheEditorClearsTopmostFirst)
                                                 editor->close();
                                             });
     ASSERT_TRUE(ran);
-    EXPECT_EQ(callsWhenOpen, QStringList({"clear"}));
-    EXPECT_EQ(fakes.order.calls, QStringList({"clear"})) << "it does not put itself back on top";
+    EXPECT_EQ(callsWhenOpen, QStringList({"off top"}));
+    EXPECT_EQ(fakes.order.calls, QStringList({"off top"})) << "it does not put itself back on top";
     EXPECT_FALSE(fakes.order.topmost);
 }
 

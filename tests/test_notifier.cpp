@@ -39,35 +39,17 @@ bool eventually(const std::function<bool()> &condition)
     return QTest::qWaitFor(condition, 5000);
 }
 
-// A dbus-daemon of the test's own. It starts no service on demand, so that the only notification server on it
-// is the one the test registers.
+// A dbus-daemon of the test's own, set up as the desktop tests' private bus is (ALARM_SESSION_BUS_CONFIG). It
+// starts no service on demand, so that the only notification server on it is the one the test registers.
 class PrivateBus {
 public:
     PrivateBus()
     {
         if (!m_dir.isValid())
             return;
-        QFile config(m_dir.filePath(QStringLiteral("bus.conf")));
-        if (!config.open(QIODevice::WriteOnly))
-            return;
-        config.write(
-            QStringLiteral("<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
-                           " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
-                           "<busconfig>\n"
-                           "  <type>session</type>\n"
-                           "  <listen>unix:dir=%1</listen>\n"
-                           "  <auth>EXTERNAL</auth>\n"
-                           "  <policy context=\"default\">\n"
-                           "    <allow send_destination=\"*\" eavesdrop=\"true\"/>\n"
-                           "    <allow eavesdrop=\"true\"/>\n"
-                           "    <allow own=\"*\"/>\n"
-                           "  </policy>\n"
-                           "</busconfig>\n")
-                .arg(m_dir.path())
-                .toUtf8());
-        config.close();
         m_daemon.start(QStringLiteral("dbus-daemon"),
-                       {QStringLiteral("--config-file=") + config.fileName(), QStringLiteral("--nofork"),
+                       {QStringLiteral("--config-file=" ALARM_SESSION_BUS_CONFIG),
+                        QStringLiteral("--address=unix:dir=") + m_dir.path(), QStringLiteral("--nofork"),
                         QStringLiteral("--print-address=1")});
         while (!m_daemon.canReadLine() && m_daemon.waitForReadyRead(5000)) {
         }
@@ -297,7 +279,7 @@ TEST_F(NotifierTest, AsksForACriticalNotificationOfTheProgramWithItsTwoActions)
     EXPECT_EQ(asked.appName, "Alarm");
     EXPECT_EQ(asked.replacesId, 0u);
     EXPECT_EQ(asked.appIcon, "net.halvane.Alarm");
-    EXPECT_EQ(asked.actions, QStringList({"default", "Show Alarm", "cancel", "Cancel Alarm"}));
+    EXPECT_EQ(asked.actions, QStringList({"default", "Show Alarm", "snooze", "Snooze", "cancel", "Cancel Alarm"}));
     EXPECT_EQ(asked.expireTimeout, 0) << "a critical notification stays until dealt with";
     EXPECT_EQ(asked.hints.value("desktop-entry"), QVariant(QStringLiteral("net.halvane.Alarm")));
     // Servers read the urgency only as a byte.

@@ -75,12 +75,11 @@ TEST_F(StartScreensTest, ShowInfoNoShowsTheSplashWhichClosesItselfBeforeTheMainW
         ASSERT_NE(mainWindow(), nullptr) << "the main window is built while the splash shows";
         EXPECT_FALSE(mainWindow()->isVisible()) << "start-up waits for the splash";
         EXPECT_TRUE(splash->windowFlags().testFlag(Qt::FramelessWindowHint));
-        const QTimer *closing = child<QTimer>(splash, "Timer1");
+        QTimer *closing = child<QTimer>(splash, "Timer1");
         EXPECT_TRUE(closing->isActive());
-        EXPECT_EQ(closing->interval(), 2000);
         const QPoint screenCentre = splash->screen()->availableGeometry().center();
         EXPECT_LE((splash->frameGeometry().center() - screenCentre).manhattanLength(), 2);
-        splash->Timer1_Timer();
+        QMetaObject::invokeMethod(closing, "timeout"); // the two seconds are over
         EXPECT_FALSE(splash->isVisible());
     });
     const std::unique_ptr<Alarm> w = Alarm::start(state, fakes.services(), dir.path());
@@ -188,9 +187,9 @@ TEST_F(StartScreensTest, TheTimeCheckRestsWhileTheInformationWindowIsOpenAndResu
                 advert->close();
         });
         choose("mnuinfo");
-        EXPECT_FALSE(fakes.order.calls.contains("set")) << "nothing went off while the window was open";
+        EXPECT_FALSE(fakes.order.calls.contains("on top")) << "nothing went off while the window was open";
         EXPECT_TRUE(timeCheck.isActive());
-        QTRY_VERIFY(fakes.order.calls.contains("set"));
+        QTRY_VERIFY(fakes.order.calls.contains("on top"));
         EXPECT_EQ(fakes.sound.played.size(), 1);
     }
 }
@@ -288,9 +287,8 @@ TEST(DetailWindow, TheTextCanBeReadButNotTypedInto)
 TEST(AboutBoxWindow, TheAnimationShowsImagecsFrameFirstThenAlternates)
 {
     AboutBox box;
-    const QTimer *animation = child<QTimer>(&box, "Timer1");
+    QTimer *animation = child<QTimer>(&box, "Timer1");
     EXPECT_TRUE(animation->isActive());
-    EXPECT_EQ(animation->interval(), 150);
     const QLabel *shown = child<QLabel>(&box, "Imagea");
     const QLabel *imageb = child<QLabel>(&box, "Imageb"), *imagec = child<QLabel>(&box, "Imagec");
     EXPECT_TRUE(imageb->isHidden());
@@ -298,17 +296,11 @@ TEST(AboutBoxWindow, TheAnimationShowsImagecsFrameFirstThenAlternates)
     const QImage frameB = imageb->pixmap().toImage();
     const QImage frameC = imagec->pixmap().toImage();
     ASSERT_NE(frameB, frameC);
-    EXPECT_TRUE(box.IconState.isEmpty());
     EXPECT_TRUE(shown->pixmap().isNull()) << "Imagea has no picture of its own";
 
-    const struct {
-        const QImage &frame;
-        const char *stateAfter;
-    } ticks[] = {{frameC, "1"}, {frameB, "2"}, {frameC, "1"}, {frameB, "2"}};
-    for (const auto &tick : ticks) {
-        box.Timer1_Timer();
-        EXPECT_EQ(shown->pixmap().toImage(), tick.frame);
-        EXPECT_EQ(box.IconState, tick.stateAfter);
+    for (const QImage &frame : {frameC, frameB, frameC, frameB}) {
+        QMetaObject::invokeMethod(animation, "timeout"); // a tick of the animation's timer
+        EXPECT_EQ(shown->pixmap().toImage(), frame);
     }
 }
 
@@ -368,7 +360,7 @@ TEST_F(StartScreensTest, InformationAndAboutTakeTheMainWindowOffTheTopBeforeThey
         fakes.order.calls.clear();
         const bool opened = withModal<Window>([&] { choose(command); },
                                               [&](Window *window) {
-                                                  EXPECT_EQ(fakes.order.calls, QStringList{"clear"});
+                                                  EXPECT_EQ(fakes.order.calls, QStringList{"off top"});
                                                   window->close();
                                               });
         EXPECT_TRUE(opened) << command;

@@ -383,49 +383,45 @@ TEST(WaveDataTest, ProgramSoundsDecodeAtTheirLengthAndLevel)
     }
 }
 
-// A private PulseAudio server with one null sink, reached by this process through PULSE_SERVER. Everything
+// A private PulseAudio server with one null sink, reached by this process through PULSE_SERVER: the desktop
+// tests' own, started and stopped by their script (ALARM_PULSE_SCRIPT), which waits until it answers. Everything
 // it starts is ended when it goes, also when a check has failed.
 class PulseServer {
 public:
-    static constexpr const char *kSink = "alarm_test_sink";
+    // An idle null sink starts a new stream up to two seconds late; one kept running by a silent low-latency
+    // stream plays a sound at once.
+    enum Sink { Idle, KeptRunning };
 
-    PulseServer() : m_socket(localPath(m_dir, "native")), m_pulseServer("PULSE_SERVER", "unix:" + m_socket)
+    explicit PulseServer(Sink sink = Idle)
+        : m_socket(localPath(m_dir, "pulse/native")), m_pulseServer("PULSE_SERVER", "unix:" + m_socket)
     {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("XDG_RUNTIME_DIR", m_dir.path());
-        environment.insert("HOME", m_dir.path());
-        environment.insert("PULSE_SERVER", QString::fromLocal8Bit("unix:" + m_socket));
-        for (QProcess *process : {&m_daemon, &m_keepalive, &m_recorder})
-            process->setProcessEnvironment(environment);
-
-        m_daemon.start("pulseaudio",
-                       {"--daemonize=no", "-n", "--exit-idle-time=-1", "--disallow-exit", "--log-level=error",
-                        "--load=module-native-protocol-unix auth-anonymous=1 socket=" + QFile::decodeName(m_socket),
-                        QStringLiteral("--load=module-null-sink sink_name=%1 rate=44100 channels=2").arg(kSink)});
-        if (!m_daemon.waitForStarted())
-            return;
-        QElapsedTimer waited;
-        waited.start();
-        while (!answers() && waited.elapsed() < 10000 && m_daemon.state() == QProcess::Running)
-            QThread::msleep(50);
+        m_environment.insert("PA_RUN", m_dir.path());
+        m_environment.insert("HOME", m_dir.path());
+        m_environment.insert("XDG_RUNTIME_DIR", m_dir.path());
+        m_environment.insert("PULSE_SERVER", QString::fromLocal8Bit("unix:" + m_socket));
+        m_recorder.setProcessEnvironment(m_environment);
+        m_started = script(sink == KeptRunning ? QStringList{"start", "keepalive"} : QStringList{"start"});
+        m_pid = readAll(localPath(m_dir, "pulse/pid")).trimmed().toInt();
     }
 
     ~PulseServer()
     {
-        if (m_daemon.state() == QProcess::Running)
-            thaw();
-        for (QProcess *process : {&m_recorder, &m_keepalive, &m_daemon}) {
-            if (process->state() == QProcess::NotRunning)
-                continue;
-            process->terminate();
-            if (!process->waitForFinished(3000)) {
-                process->kill();
-                process->waitForFinished(3000);
-            }
+        thaw();
+        if (m_recorder.state() != QProcess::NotRunning) {
+            m_recorder.kill();
+            m_recorder.waitForFinished(3000);
         }
+        script({"stop"});
     }
 
-    bool answers() { return pactl({"info"}).has_value(); }
+    // Whether the server started and answers; if not, what the script said.
+    testing::AssertionResult answers()
+    {
+        if (m_started && pactl({"info"}))
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure()
+               << "the sound server does not answer: " << readAll(localPath(m_dir, "script.log")).toStdString();
+    }
 
     // The streams this process has open on the server (-1 when the server cannot be asked).
     int alarmStreams()
@@ -435,27 +431,15 @@ public:
     }
 
     // Stops the server dead, as a hung sound server would be, or lets it go on.
-    bool freeze() { return ::kill(pid_t(m_daemon.processId()), SIGSTOP) == 0; }
-    bool thaw() { return ::kill(pid_t(m_daemon.processId()), SIGCONT) == 0; }
-
-    // An idle null sink starts a new stream up to two seconds late; a silent low-latency stream keeps it
-    // running so that a sound is heard at once.
-    void keepSinkRunning()
-    {
-        m_keepalive.setStandardInputFile("/dev/zero");
-        m_keepalive.setStandardOutputFile(QProcess::nullDevice());
-        m_keepalive.start(
-            "pacat", {"--playback", "--raw", "--latency-msec=20", "--format=s16le", "--rate=44100", "--channels=2"});
-        m_keepalive.waitForStarted();
-        QThread::msleep(1500);
-    }
+    bool freeze() { return m_pid > 0 && ::kill(m_pid, SIGSTOP) == 0; }
+    bool thaw() { return m_pid > 0 && ::kill(m_pid, SIGCONT) == 0; }
 
     // Records what the sink plays, as mono float samples, until stopRecording().
     void startRecording()
     {
         m_recorder.setStandardOutputFile(m_dir.filePath("monitor.raw"));
         m_recorder.start("parec", {"--raw", "--format=float32le", "--rate=44100", "--channels=1", "--latency-msec=20",
-                                   "-d", QStringLiteral("%1.monitor").arg(kSink)});
+                                   "-d", "@DEFAULT_MONITOR@"});
         m_recorder.waitForStarted();
         QThread::msleep(500);
     }
@@ -472,11 +456,22 @@ public:
     }
 
 private:
+    // Runs the script with the arguments, its output in script.log; whether it succeeded.
+    bool script(const QStringList &arguments)
+    {
+        QProcess run;
+        run.setProcessEnvironment(m_environment);
+        run.setStandardOutputFile(m_dir.filePath("script.log"), QIODevice::Append);
+        run.setProcessChannelMode(QProcess::MergedChannels);
+        run.start("bash", QStringList{ALARM_PULSE_SCRIPT} + arguments);
+        return run.waitForFinished(30000) && run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0;
+    }
+
     // What pactl prints for the arguments, or nothing when it fails.
     std::optional<QByteArray> pactl(const QStringList &arguments)
     {
         QProcess pactl;
-        pactl.setProcessEnvironment(m_daemon.processEnvironment());
+        pactl.setProcessEnvironment(m_environment);
         pactl.start("pactl", arguments);
         if (!pactl.waitForFinished(2000) || pactl.exitStatus() != QProcess::NormalExit || pactl.exitCode() != 0)
             return std::nullopt;
@@ -486,9 +481,10 @@ private:
     QTemporaryDir m_dir;
     QByteArray m_socket;
     ScopedEnvironment m_pulseServer;
-    QProcess m_daemon;
-    QProcess m_keepalive;
+    QProcessEnvironment m_environment = QProcessEnvironment::systemEnvironment();
     QProcess m_recorder;
+    bool m_started = false;
+    pid_t m_pid = 0;
 };
 
 Sound testTone(int milliseconds)
@@ -518,9 +514,8 @@ protected:
 
 TEST_F(PulseOutputTest, PlaysTheSoundToTheEndAndIsHeard)
 {
-    PulseServer server;
+    PulseServer server(PulseServer::KeptRunning);
     ASSERT_TRUE(server.answers());
-    server.keepSinkRunning();
     server.startRecording();
 
     const qint64 took = millisecondsToPlay(output, testTone(500));
@@ -533,9 +528,8 @@ TEST_F(PulseOutputTest, PlaysTheSoundToTheEndAndIsHeard)
 
 TEST_F(PulseOutputTest, ServerThatStopsAnsweringHoldsPlayOnlyForTheSoundAndAGracePeriod)
 {
-    PulseServer server;
+    PulseServer server(PulseServer::KeptRunning);
     ASSERT_TRUE(server.answers());
-    server.keepSinkRunning();
     ASSERT_TRUE(server.freeze());
 
     // The second sound is played while the first one's stream is still stuck.
@@ -552,9 +546,8 @@ TEST_F(PulseOutputTest, ServerThatStopsAnsweringHoldsPlayOnlyForTheSoundAndAGrac
 
 TEST_F(PulseOutputTest, StopSilencesTheSoundAndClosesItsStream)
 {
-    PulseServer server;
+    PulseServer server(PulseServer::KeptRunning);
     ASSERT_TRUE(server.answers());
-    server.keepSinkRunning();
     std::atomic<bool> stop{false};
     QElapsedTimer sinceStop;
     qint64 returnedAfter = -1;

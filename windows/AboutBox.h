@@ -12,20 +12,18 @@ class AboutBox : public QDialog {
 public:
     explicit AboutBox(QWidget *parent = nullptr);
 
-    // Timer1's tick: the clock moves on to its next frame.
-    void Timer1_Timer();
-
-    QString IconState; // "", "1" or "2": which frame comes next
-
 private:
     void createControls();
-    void Command1_Click();
+    // The frame timer's tick: the clock moves on to its next frame.
+    void showNextFrame();
 
-    // The controls and the timer under their design names, which are also their object names.
-    QLabel *Image1 = nullptr;
-    QLabel *Imagea = nullptr; // shows the animation; no picture of its own
-    QLabel *Imageb = nullptr; // hidden: the animation's frames
-    QLabel *Imagec = nullptr;
-    QPushButton *Command1 = nullptr;
-    QTimer *Timer1 = nullptr;
+    // The controls and the timer; each has its design name (Image1, Command1, Timer1, ...) as its object name.
+    QLabel *m_emblem = nullptr;     // the alarm clock emblem
+    QLabel *m_clock = nullptr;      // shows the animation; no picture of its own
+    QLabel *m_firstFrame = nullptr; // hidden: the animation's frames
+    QLabel *m_secondFrame = nullptr;
+    QPushButton *m_closeButton = nullptr;
+    QTimer *m_frameTimer = nullptr;
+
+    QString m_nextFrame; // "", "1" or "2": which frame comes next
 };

@@ -2,6 +2,7 @@
 
 #include "platform/Desktop.h"
 #include "windows/AboutBox.h"
+#include "windows/EventFilters.h"
 #include "windows/InformationWindow.h"
 #include "windows/EditMessage.h"
 #include "windows/FindWave.h"
@@ -23,13 +24,12 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
-#include <QTimer>
 #include <QWindow>
 
 namespace {
 constexpr int kMessageLimit = 2000;
 // How long the ringing window waits for the window manager to put it on screen before its sound starts.
-constexpr int kExposeWaitMs = 500;
+constexpr std::chrono::milliseconds kExposeBound{500};
 
 // An hour or minute box: picks from its list and shows any text the settings file held, but takes no typing.
 // It takes the mouse wheel only once the user works in it (it has the focus): a wheel turned over it on the way
@@ -44,6 +44,7 @@ QComboBox *makeTimeBox(QWidget *parent)
     box->lineEdit()->setReadOnly(true);
     box->setMaxVisibleItems(12);
     Look::setTextColour(box, Colours::blue);
+    EventFilters::wheelOnlyWithFocus(box);
     return box;
 }
 
@@ -88,23 +89,26 @@ Alarm::Alarm(SharedState &state, const Services &services, const QString &progra
     createControls();
     createActions();
     createMenus();
+    setRingingCommands(false);
     setBackground(Colours::lightGrey);
     move(Twips::px(1725), Twips::px(2700));
     setFixedSize(sizeHint());
-    nativeWindow()->installEventFilter(this); // tells when the window manager has put the window on screen
+    m_onScreen = new OnScreenWaiter(nativeWindow(), kExposeBound);
     keepContentsWhileMapped(nativeWindow());
 }
 
 Alarm::~Alarm() = default;
 
-std::unique_ptr<Alarm> Alarm::start(SharedState &state, const Services &services, const QString &programFolder)
+std::unique_ptr<Alarm> Alarm::start(SharedState &state, const Services &services, const QString &programFolder,
+                                    AlarmController::StartMode mode)
 {
-    const std::optional<AlarmSettings> loaded = LoadSettings(programFolder, *services.errors);
+    const std::optional<AlarmSettings> loaded = loadSettings(programFolder, *services.errors);
     if (!loaded)
         return nullptr;
+    const Schedule schedule = loadSchedule(programFolder, *services.errors); // the default after a report
     // The splash is the first window on screen: it shows while the main window is built.
     std::unique_ptr<SplashWindow> splash;
-    if (loaded->showInformation == false) {
+    if (loaded->showInformation == false && mode == AlarmController::StartMode::Normal) {
         splash = std::make_unique<SplashWindow>();
         splash->setWindowModality(Qt::ApplicationModal); // as the modal window it is once start-up waits for it
         splash->show();
@@ -113,7 +117,7 @@ std::unique_ptr<Alarm> Alarm::start(SharedState &state, const Services &services
     // The splash has no frame to show an icon in; every other window takes this one.
     QApplication::setWindowIcon(Pictures::programIcon());
     auto window = std::make_unique<Alarm>(state, services, programFolder);
-    window->runStartUp(*loaded, std::move(splash));
+    window->runStartUp(*loaded, schedule, mode, std::move(splash));
     return window;
 }
 
@@ -151,7 +155,7 @@ void Alarm::createControls()
         "Label4", Look::makeLabel(m_client, QStringLiteral("Message ?"), Colours::blue, 120, 600, 1095, 255));
     m_messageLabel->setFont(Fonts::sansSerif(9.75));
     m_messageLabel->setCursor(Qt::WhatsThisCursor);
-    m_messageLabel->installEventFilter(this); // a click opens the standard messages
+    EventFilters::onClick(m_messageLabel, [this] { displayStandardMessages(); });
     m_messageBox = Look::named("Text1", new LimitedTextEdit(kMessageLimit, m_client));
     m_messageBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_messageBox->setTabChangesFocus(true);
@@ -166,26 +170,32 @@ void Alarm::createControls()
     m_cancelButton = Look::named("Command2", new QPushButton(QStringLiteral("&Cancel Alarm"), m_client));
     Twips::place(m_cancelButton, 4680, 1080, 1095, 375);
     m_cancelButton->hide();
+    // Above Set, in the one place of the right-hand column that is free, while the alarm rings.
+    m_snoozeButton = Look::named("snoozeButton", new QPushButton(tr("S&nooze"), m_client));
+    Twips::place(m_snoozeButton, 4680, 120, 1095, 375);
+    m_snoozeButton->hide();
 
     m_clockLabel =
         Look::named("labeltime", Look::makeLabel(m_client, QString(), Colours::darkRed, 120, 1200, 1215, 255));
 
-    // A combo box hands the keys to its line edit itself, so both are watched.
+    // Menu shortcuts win over the text boxes, which would otherwise keep Ctrl+C, Ctrl+E, Ctrl+D and others for
+    // themselves: Ctrl+C copies unless the alarm rings (see setRingingCommands). A combo box hands the keys to its
+    // line edit itself, so both are watched.
     for (QWidget *textBox :
          QWidgetList{m_hourBox, m_hourBox->lineEdit(), m_minuteBox, m_minuteBox->lineEdit(), m_messageBox})
-        letMenuShortcutsWin(textBox);
+        EventFilters::letWindowShortcutsWin(textBox, this);
 
-    for (QComboBox *timeBox : {m_hourBox, m_minuteBox}) {
-        timeBox->installEventFilter(this); // the wheel only with the focus
-        // activated: chosen by the user, from the list, with the keys or the wheel; not set by the program.
+    // activated: chosen by the user, from the list, with the keys or the wheel; not set by the program.
+    for (QComboBox *timeBox : {m_hourBox, m_minuteBox})
         connect(timeBox, &QComboBox::activated, &m_controller, &AlarmController::alarmTimeChosen);
-    }
     connect(m_setButton, &QPushButton::clicked, &m_controller, &AlarmController::setAlarm);
     connect(m_cancelButton, &QPushButton::clicked, &m_controller, &AlarmController::cancelAlarm);
+    connect(m_snoozeButton, &QPushButton::clicked, &m_controller, &AlarmController::snooze);
     setTabOrder(m_hourBox, m_minuteBox);
     setTabOrder(m_minuteBox, m_messageBox);
     setTabOrder(m_messageBox, m_setButton);
     setTabOrder(m_setButton, m_cancelButton);
+    setTabOrder(m_cancelButton, m_snoozeButton);
 }
 
 void Alarm::createActions()
@@ -205,10 +215,13 @@ void Alarm::createActions()
     m_setAction = action("mnuset", QStringLiteral("&Set Alarm"), QKeySequence(Qt::CTRL | Qt::Key_S));
     m_cancelAction = action("mnucancel", QStringLiteral("&Cancel Alarm"), QKeySequence(Qt::CTRL | Qt::Key_C));
     m_cancelAction->setEnabled(false);
+    m_snoozeAction = action("snoozeAction", tr("S&nooze"), QKeySequence(Qt::CTRL | Qt::Key_N));
+    m_snoozeAction->setEnabled(false);
     m_informationAction = action("mnuinfo", QStringLiteral("&Information"), QKeySequence(Qt::CTRL | Qt::Key_I));
     m_exitAction = action("Mnuclose", QStringLiteral("&Exit"), QKeySequence(Qt::CTRL | Qt::Key_E));
     connect(m_setAction, &QAction::triggered, &m_controller, &AlarmController::armAlarm);
     connect(m_cancelAction, &QAction::triggered, &m_controller, &AlarmController::cancelAlarm);
+    connect(m_snoozeAction, &QAction::triggered, &m_controller, &AlarmController::snooze);
     connect(m_informationAction, &QAction::triggered, this, &Alarm::leaveTopAndShowInformation);
     connect(m_exitAction, &QAction::triggered, this, &Alarm::exitProgram);
 
@@ -233,6 +246,8 @@ void Alarm::createActions()
     connect(m_repeatTenAction, &QAction::triggered, &m_controller, &AlarmController::repeatEveryTenSeconds);
     connect(m_displayMessagesAction, &QAction::triggered, this, &Alarm::displayStandardMessages);
     connect(m_editMessagesAction, &QAction::triggered, this, &Alarm::editStandardMessages);
+    createDaysActions();
+    createSnoozeLengthActions();
 
     m_helpContentsAction = action("mnucontents", QStringLiteral("&Contents ..."), QKeySequence(Qt::Key_F1));
     m_helpOnHelpAction = action("mnuhow", QStringLiteral("&How to Use Help"));
@@ -242,11 +257,51 @@ void Alarm::createActions()
     connect(m_aboutAction, &QAction::triggered, this, &Alarm::showAboutBox);
 }
 
+void Alarm::createDaysActions()
+{
+    auto checkable = [this](const char *name, const QString &caption, const std::function<void()> &choose) {
+        auto *a = Look::named(name, new QAction(caption, this));
+        a->setCheckable(true);
+        connect(a, &QAction::triggered, this, choose);
+        return a;
+    };
+    m_onceAction = checkable("onceAction", tr("&Once"), [this] { m_controller.chooseDays(AlarmDays::once()); });
+    m_everyDayAction =
+        checkable("everyDayAction", tr("Every &Day"), [this] { m_controller.chooseDays(AlarmDays::everyDay()); });
+    m_mondayToFridayAction = checkable("mondayToFridayAction", tr("&Monday to Friday"),
+                                       [this] { m_controller.chooseDays(AlarmDays::mondayToFriday()); });
+    const QLocale locale;
+    for (int i = 0; i < 7; ++i) {
+        const auto day = Qt::DayOfWeek((int(locale.firstDayOfWeek()) - 1 + i) % 7 + 1);
+        const QByteArray name = "dayAction" + QByteArray::number(int(day)); // by ISO number: 1 Monday, 7 Sunday
+        QAction *a =
+            checkable(name.constData(), locale.standaloneDayName(day), [this, day] { m_controller.toggleDay(day); });
+        a->setData(int(day));
+        m_dayActions << a;
+    }
+}
+
+void Alarm::createSnoozeLengthActions()
+{
+    // Each with its own access key: 5, 0, 1, 3.
+    const QStringList captions{tr("&5 Minutes"), tr("1&0 Minutes"), tr("&15 Minutes"), tr("&30 Minutes")};
+    for (qsizetype i = 0; i < kSnoozeLengths.size(); ++i) {
+        const int minutes = kSnoozeLengths[i];
+        const QByteArray name = "snooze" + QByteArray::number(minutes) + "Action";
+        auto *a = Look::named(name.constData(), new QAction(captions[i], this));
+        a->setCheckable(true);
+        a->setData(minutes);
+        connect(a, &QAction::triggered, this, [this, minutes] { m_controller.chooseSnoozeLength(minutes); });
+        m_snoozeLengthActions << a;
+    }
+}
+
 void Alarm::createMenus()
 {
     m_fileMenu = Look::named("Mnufile", menuBar()->addMenu(QStringLiteral("&File")));
     m_fileMenu->addAction(m_setAction);
     m_fileMenu->addAction(m_cancelAction);
+    m_fileMenu->addAction(m_snoozeAction);
     m_fileMenu->addSeparator();
     m_fileMenu->addAction(m_informationAction);
     m_fileMenu->addSeparator();
@@ -261,6 +316,13 @@ void Alarm::createMenus()
     m_toolsMenu->addActions({m_playOnceAction, m_repeatFiveAction, m_repeatTenAction});
     m_toolsMenu->addSeparator();
     m_toolsMenu->addActions({m_displayMessagesAction, m_editMessagesAction});
+    m_toolsMenu->addSeparator();
+    m_daysMenu = Look::named("daysMenu", m_toolsMenu->addMenu(tr("Alarm &Days")));
+    m_daysMenu->addActions({m_onceAction, m_everyDayAction, m_mondayToFridayAction});
+    m_daysMenu->addSeparator();
+    m_daysMenu->addActions(m_dayActions);
+    m_snoozeLengthMenu = Look::named("snoozeLengthMenu", m_toolsMenu->addMenu(tr("S&nooze Length")));
+    m_snoozeLengthMenu->addActions(m_snoozeLengthActions);
 
     m_helpMenu = Look::named("Mnuhelp", menuBar()->addMenu(QStringLiteral("&Help")));
     m_helpMenu->addActions({m_helpContentsAction, m_helpOnHelpAction});
@@ -268,14 +330,15 @@ void Alarm::createMenus()
     m_helpMenu->addAction(m_aboutAction);
 
     // An opened menu is a window of its own and would take the desktop's menu font, not the menu bar's.
-    for (QMenu *menu : {m_fileMenu, m_soundsMenu, m_toolsMenu, m_helpMenu})
+    for (QMenu *menu : {m_fileMenu, m_soundsMenu, m_toolsMenu, m_helpMenu, m_daysMenu, m_snoozeLengthMenu})
         menu->setFont(menuBar()->font());
 }
 
-void Alarm::runStartUp(const AlarmSettings &loaded, std::unique_ptr<SplashWindow> shownSplash)
+void Alarm::runStartUp(const AlarmSettings &loaded, const Schedule &schedule, AlarmController::StartMode mode,
+                       std::unique_ptr<SplashWindow> shownSplash)
 {
     m_shownSplash = std::move(shownSplash);
-    m_controller.startUp(loaded);
+    m_controller.startUp(loaded, schedule, mode);
 }
 
 // Leaving the program, by Exit or by closing the window, saves once.
@@ -299,46 +362,6 @@ void Alarm::exitProgram()
 void Alarm::openHelp(HelpCommand command)
 {
     m_controller.leaveTopThen([&] { m_services.help->openHelp(nativeWindow(), m_state.helpFile, command); });
-}
-
-bool Alarm::isEnabledMenuShortcut(const QKeySequence &keys) const
-{
-    const auto menuActions = findChildren<QAction *>(Qt::FindDirectChildrenOnly);
-    return std::any_of(menuActions.begin(), menuActions.end(), [&keys](const QAction *a) {
-        return a->isEnabled() && !a->shortcut().isEmpty() && a->shortcut() == keys;
-    });
-}
-
-// Menu shortcuts win over the text boxes: the message box would otherwise keep Ctrl+C, Ctrl+E, Ctrl+D and others
-// for itself, and the menu commands would not answer their keys while a text box has the focus. Ctrl+C copies
-// while Cancel is disabled.
-void Alarm::letMenuShortcutsWin(QWidget *textBox)
-{
-    textBox->installEventFilter(this);
-}
-
-bool Alarm::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == windowHandle()) {
-        if (event->type() == QEvent::Expose && windowHandle()->isExposed()) {
-            m_awaitingExpose = false;
-            if (m_exposeWait)
-                m_exposeWait->quit();
-        }
-    } else if (watched == m_messageLabel) {
-        if (event->type() == QEvent::MouseButtonRelease) {
-            displayStandardMessages();
-            return true;
-        }
-    } else if ((watched == m_hourBox || watched == m_minuteBox) && event->type() == QEvent::Wheel &&
-               !static_cast<QWidget *>(watched)->hasFocus()) {
-        return true;
-    } else if (event->type() == QEvent::ShortcutOverride &&
-               isEnabledMenuShortcut(QKeySequence(static_cast<QKeyEvent *>(event)->keyCombination()))) {
-        event->ignore();
-        return true;
-    }
-    return QMainWindow::eventFilter(watched, event);
 }
 
 void Alarm::fillTimeLists(const QStringList &hours, const QStringList &minutes)
@@ -392,7 +415,6 @@ void Alarm::showMinimised()
 
 void Alarm::showNormalState()
 {
-    m_awaitingExpose = isMinimized() || !isVisible();
     showNormal();
     raise();
     activateWindow();
@@ -406,18 +428,12 @@ void Alarm::bringToFront()
     activateWindow();
 }
 
-void Alarm::repaintNow()
+void Alarm::whenOnScreen(std::function<void()> step)
 {
-    // A window painted before the window manager has mapped it again shows black while its first sound starts:
-    // wait, within a bound, for its expose event, which paints it.
-    if (m_awaitingExpose) {
-        QEventLoop wait;
-        m_exposeWait = &wait;
-        QTimer::singleShot(kExposeWaitMs, &wait, &QEventLoop::quit);
-        wait.exec(QEventLoop::ExcludeUserInputEvents);
-        m_exposeWait = nullptr;
-    }
-    repaint();
+    m_onScreen->whenOnScreen([this, step = std::move(step)] {
+        repaint();
+        step();
+    });
 }
 
 void Alarm::setSetButtonVisible(bool visible)
@@ -431,6 +447,39 @@ void Alarm::setCancelButtonVisible(bool visible)
 void Alarm::setCancelMenuEnabled(bool enabled)
 {
     m_cancelAction->setEnabled(enabled);
+}
+
+// Ctrl+C cancels only a ringing alarm: while it is merely set, Ctrl+C copies in the text boxes. The menu shows the
+// key all the same.
+void Alarm::setRingingCommands(bool ringing)
+{
+    m_snoozeButton->setVisible(ringing);
+    m_snoozeAction->setEnabled(ringing);
+    const QKeySequence cancelKeys(Qt::CTRL | Qt::Key_C);
+    const QString cancelCaption = tr("&Cancel Alarm");
+    m_cancelAction->setShortcut(ringing ? cancelKeys : QKeySequence());
+    m_cancelAction->setText(
+        ringing ? cancelCaption : cancelCaption + QLatin1Char('\t') + cancelKeys.toString(QKeySequence::NativeText));
+}
+
+void Alarm::setDayMarks(const AlarmDays &days)
+{
+    m_onceAction->setChecked(days.isOnce());
+    m_everyDayAction->setChecked(days == AlarmDays::everyDay());
+    m_mondayToFridayAction->setChecked(days == AlarmDays::mondayToFriday());
+    for (QAction *a : std::as_const(m_dayActions))
+        a->setChecked(days.contains(Qt::DayOfWeek(a->data().toInt())));
+}
+
+void Alarm::setSnoozeLengthMark(int minutes)
+{
+    for (QAction *a : std::as_const(m_snoozeLengthActions))
+        a->setChecked(a->data().toInt() == minutes);
+}
+
+void Alarm::setNextRing(const QString &text)
+{
+    m_clockLabel->setToolTip(text);
 }
 
 void Alarm::setRepeatMarks(bool once, bool five, bool ten)

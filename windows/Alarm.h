@@ -10,8 +10,8 @@
 #include <memory>
 
 class ClientArea;
-class QEventLoop;
 class LimitedTextEdit;
+class OnScreenWaiter;
 class QAction;
 class QComboBox;
 class QLabel;
@@ -28,7 +28,8 @@ public:
     // Starts the program: reads the settings, shows the splash before the main window is built when that is
     // the start screen, then builds the main window and runs its start-up sequence. Gives nothing when the
     // settings cannot be read (the error has been reported).
-    static std::unique_ptr<Alarm> start(SharedState &state, const Services &services, const QString &programFolder);
+    static std::unique_ptr<Alarm> start(SharedState &state, const Services &services, const QString &programFolder,
+                                        AlarmController::StartMode mode = AlarmController::StartMode::Normal);
 
     AlarmController &controller() { return m_controller; }
     QColor background() const;
@@ -50,10 +51,14 @@ public:
     void showMinimised() override;
     void showNormalState() override;
     void bringToFront() override;
-    void repaintNow() override;
+    void whenOnScreen(std::function<void()> step) override;
     void setSetButtonVisible(bool visible) override;
     void setCancelButtonVisible(bool visible) override;
     void setCancelMenuEnabled(bool enabled) override;
+    void setRingingCommands(bool ringing) override;
+    void setDayMarks(const AlarmDays &days) override;
+    void setSnoozeLengthMark(int minutes) override;
+    void setNextRing(const QString &text) override;
     void setRepeatMarks(bool once, bool five, bool ten) override;
     void setSoundMarks(bool none, bool alarmCall, bool userWave) override;
     void setPlaySoundEnabled(bool enabled) override;
@@ -63,12 +68,14 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // The start-up sequence, from the settings read; a splash already on screen is the one it waits for.
-    void runStartUp(const AlarmSettings &loaded, std::unique_ptr<SplashWindow> shownSplash = nullptr);
+    void runStartUp(const AlarmSettings &loaded, const Schedule &schedule, AlarmController::StartMode mode,
+                    std::unique_ptr<SplashWindow> shownSplash = nullptr);
     void createActions();
+    void createDaysActions();
+    void createSnoozeLengthActions();
     void createMenus();
     void createControls();
     void saveOnLeaving();
@@ -80,21 +87,24 @@ private:
     void displayStandardMessages();
     void editStandardMessages();
     void openHelp(HelpCommand command);
-    bool isEnabledMenuShortcut(const QKeySequence &keys) const;
-    void letMenuShortcutsWin(QWidget *textBox);
 
     // The controls and menu items; each has its design name (Combo1, mnuset, ...) as its object name.
     QLabel *m_hourLabel = nullptr, *m_minuteLabel = nullptr, *m_alarmTimeLabel = nullptr, *m_messageLabel = nullptr,
            *m_clockLabel = nullptr;
     QComboBox *m_hourBox = nullptr, *m_minuteBox = nullptr;
     LimitedTextEdit *m_messageBox = nullptr;
-    QPushButton *m_setButton = nullptr, *m_cancelButton = nullptr;
+    QPushButton *m_setButton = nullptr, *m_cancelButton = nullptr, *m_snoozeButton = nullptr;
     QMenu *m_fileMenu = nullptr, *m_soundsMenu = nullptr, *m_toolsMenu = nullptr, *m_helpMenu = nullptr;
-    QAction *m_setAction = nullptr, *m_cancelAction = nullptr, *m_informationAction = nullptr, *m_exitAction = nullptr;
+    QAction *m_setAction = nullptr, *m_cancelAction = nullptr, *m_snoozeAction = nullptr,
+            *m_informationAction = nullptr, *m_exitAction = nullptr;
     QAction *m_noSoundAction = nullptr, *m_alarmCallAction = nullptr, *m_userWaveAction = nullptr,
             *m_playSoundAction = nullptr;
     QAction *m_playOnceAction = nullptr, *m_repeatFiveAction = nullptr, *m_repeatTenAction = nullptr,
             *m_displayMessagesAction = nullptr, *m_editMessagesAction = nullptr;
+    QMenu *m_daysMenu = nullptr, *m_snoozeLengthMenu = nullptr;
+    QAction *m_onceAction = nullptr, *m_everyDayAction = nullptr, *m_mondayToFridayAction = nullptr;
+    QList<QAction *> m_dayActions;          // the weekdays, in the order of the user's locale
+    QList<QAction *> m_snoozeLengthActions; // one for each of the snooze lengths offered
     QAction *m_helpContentsAction = nullptr, *m_helpOnHelpAction = nullptr, *m_aboutAction = nullptr;
 
     SharedState &m_state;
@@ -103,6 +113,5 @@ private:
     ClientArea *m_client = nullptr;              // the area below the menu bar that holds the controls
     std::unique_ptr<SplashWindow> m_shownSplash; // shown before the window was built, waited for by start-up
     bool m_leftUnsaved = false;
-    bool m_awaitingExpose = false;      // restored from the task bar, not yet on screen again
-    QEventLoop *m_exposeWait = nullptr; // while repaintNow waits for the window manager
+    OnScreenWaiter *m_onScreen = nullptr; // the ringing window's next step, once it is on screen
 };

@@ -17,48 +17,43 @@ DetailWindow::DetailWindow(QWidget *parent) : QDialog(parent)
 
 void DetailWindow::createControls()
 {
-    Label1 = Look::named("Label1", Look::makeLabel(this, QString(), Colours::darkRed, 120, 120, 5535, 255));
+    m_titleLabel = Look::named("Label1", Look::makeLabel(this, QString(), Colours::darkRed, 120, 120, 5535, 255));
 
-    Text1 = Look::named("Text1", new QTextEdit(this));
-    Text1->setFrameShape(QFrame::NoFrame);
-    Text1->setFont(Fonts::sansSerif(8.25));
+    m_descriptionBox = Look::named("Text1", new QTextEdit(this));
+    m_descriptionBox->setFrameShape(QFrame::NoFrame);
+    m_descriptionBox->setFont(Fonts::sansSerif(8.25));
     // Read-only as well, so that neither a drop nor a middle-click paste changes the text.
-    Text1->setReadOnly(true);
-    Text1->setAccessibleName(QStringLiteral("Description"));
-    Text1->document()->setDocumentMargin(0);
-    Look::setTextColour(Text1, Colours::blue);
-    QPalette palette = Text1->palette();
+    m_descriptionBox->setReadOnly(true);
+    m_descriptionBox->setAccessibleName(QStringLiteral("Description"));
+    m_descriptionBox->document()->setDocumentMargin(0);
+    Look::setTextColour(m_descriptionBox, Colours::blue);
+    QPalette palette = m_descriptionBox->palette();
     palette.setColor(QPalette::Base, Colours::lightGrey);
-    Text1->setPalette(palette);
-    Twips::place(Text1, 240, 480, 5415, 1215);
-    Text1->installEventFilter(this);
+    m_descriptionBox->setPalette(palette);
+    Twips::place(m_descriptionBox, 240, 480, 5415, 1215);
+    m_descriptionBox->installEventFilter(this);
 
-    Command1 = Look::named("Command1", new QPushButton(QStringLiteral("&Ok"), this));
-    Command1->setDefault(true);
-    Twips::place(Command1, 4560, 1440, 1095, 375);
-    connect(Command1, &QPushButton::clicked, this, &DetailWindow::Command1_Click);
-    Command1->setFocus();
+    m_okButton = Look::named("Command1", new QPushButton(QStringLiteral("&Ok"), this));
+    m_okButton->setDefault(true);
+    Twips::place(m_okButton, 4560, 1440, 1095, 375);
+    connect(m_okButton, &QPushButton::clicked, this, &DetailWindow::accept);
+    m_okButton->setFocus();
 }
 
 void DetailWindow::setEntry(const QString &title, const QString &description)
 {
-    Label1->setText(title);
-    Text1->setPlainText(description);
+    m_titleLabel->setText(title);
+    m_descriptionBox->setPlainText(description);
 }
 
 bool DetailWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == Text1 && event->type() == QEvent::FocusIn)
-        Text1_GotFocus();
+    if (watched == m_descriptionBox && event->type() == QEvent::FocusIn)
+        passFocusToOk();
     return QDialog::eventFilter(watched, event);
 }
 
-void DetailWindow::Text1_GotFocus()
+void DetailWindow::passFocusToOk()
 {
-    Command1->setFocus();
-}
-
-void DetailWindow::Command1_Click()
-{
-    accept();
+    m_okButton->setFocus();
 }

@@ -21,11 +21,11 @@ protected:
 
 private:
     void createControls();
-    void Text1_GotFocus();
-    void Command1_Click();
+    // The description took the focus: the focus goes on to OK.
+    void passFocusToOk();
 
-    // The controls under their design names, which are also their object names.
-    QLabel *Label1 = nullptr;
-    QTextEdit *Text1 = nullptr;
-    QPushButton *Command1 = nullptr;
+    // The controls; each has its design name (Label1, Text1, Command1) as its object name.
+    QLabel *m_titleLabel = nullptr;
+    QTextEdit *m_descriptionBox = nullptr;
+    QPushButton *m_okButton = nullptr;
 };

@@ -39,13 +39,11 @@ EditMessage::EditMessage(const StandardMessagesFile &file, QWidget *parent) : QD
                           Fonts::sansSerif(8.25, true));
 
     const int tops[kStandardMessageCount] = {120, 480, 840, 1200, 1560};
-    QLabel **labels[kStandardMessageCount] = {&Label1, &Label2, &Label3, &Label4, &Label5};
-    QLineEdit **texts[kStandardMessageCount] = {&Text1, &Text2, &Text3, &Text4, &Text5};
     for (int i = 0; i < kStandardMessageCount; ++i) {
         QLabel *label = Look::makeLabel(this, QString::number(i + 1), Colours::blue, 120, tops[i], 255, 255);
         label->setFont(Fonts::sansSerif(8.25));
         label->setObjectName(QStringLiteral("Label%1").arg(i + 1));
-        *labels[i] = label;
+        m_numberLabels << label;
 
         auto *box = new QLineEdit(this);
         box->setObjectName(QStringLiteral("Text%1").arg(i + 1));
@@ -54,44 +52,43 @@ EditMessage::EditMessage(const StandardMessagesFile &file, QWidget *parent) : QD
         box->setAccessibleName(QStringLiteral("Message %1").arg(i + 1));
         Twips::place(box, 360, tops[i], 3375, 285);
         connect(box, &QLineEdit::textEdited, box, [box] { holdToLimit(box); });
-        *texts[i] = box;
+        m_messageBoxes << box;
     }
 
-    Command1 = Look::named("Command1", new QPushButton(QStringLiteral("&Ok"), this));
-    Command1->setFont(Fonts::sansSerif(8.25));
-    Command1->setAutoDefault(false); // Enter in a text box does not press OK: finishing a line does not close
-    Twips::place(Command1, 2760, 1920, 975, 375);
-    connect(Command1, &QPushButton::clicked, this, &EditMessage::Command1_Click);
+    m_okButton = Look::named("Command1", new QPushButton(QStringLiteral("&Ok"), this));
+    m_okButton->setFont(Fonts::sansSerif(8.25));
+    m_okButton->setAutoDefault(false); // Enter in a text box does not press OK: finishing a line does not close
+    Twips::place(m_okButton, 2760, 1920, 975, 375);
+    connect(m_okButton, &QPushButton::clicked, this, &EditMessage::saveAndClose);
 
-    Form_Load();
+    loadMessages();
 }
 
-void EditMessage::Form_Load()
+void EditMessage::loadMessages()
 {
     const std::optional<QStringList> loaded = m_file.load();
     if (!loaded)
         return;
-    const QList<QLineEdit *> all = boxes();
     for (int i = 0; i < kStandardMessageCount; ++i)
-        putText(all[i], loaded->at(i));
+        putText(m_messageBoxes[i], loaded->at(i));
     m_loaded = true;
 }
 
 QStringList EditMessage::texts() const
 {
     QStringList list;
-    for (const QLineEdit *box : boxes())
+    for (const QLineEdit *box : m_messageBoxes)
         list << box->text();
     return list;
 }
 
-void EditMessage::Command1_Click()
+void EditMessage::saveAndClose()
 {
-    m_file.save(texts());
-    accept(); // closing writes the file once more (Form_Unload), with the same bytes
+    saveMessages();
+    accept(); // closing writes the file once more, with the same bytes
 }
 
-void EditMessage::Form_Unload()
+void EditMessage::saveMessages()
 {
     m_file.save(texts());
 }
@@ -100,7 +97,7 @@ void EditMessage::done(int result)
 {
     if (m_loaded) {
         m_loaded = false;
-        Form_Unload();
+        saveMessages();
     }
     QDialog::done(result);
 }

@@ -20,6 +20,9 @@ constexpr int kPathRole = Qt::UserRole;
 constexpr int kDepthRole = Qt::UserRole + 1;
 constexpr int kRootRole = Qt::UserRole; // a drive's root path, where QComboBox::addItem keeps an item's data
 constexpr int kIndentTwips = 120;
+// Each list carries its folder as this property (the folder list the chosen folder, the file list the folder whose
+// files it shows), where tools and tests that find the list by its object name read it.
+constexpr char kListPathProperty[] = "path";
 
 QLabel *makeLabel(QWidget *parent, const QString &caption, int left, int top, int width, int height)
 {
@@ -121,64 +124,64 @@ void FindWave::createControls(const QList<WaveFolders::Drive> &drives)
 
 void FindWave::createLabels()
 {
-    Label1 = Look::named("Label1", makeLabel(this, QStringLiteral("Files  [ *.wav ]"), 120, 120, 1815, 255));
-    Label2 = Look::named("Label2", makeLabel(this, QStringLiteral("Directories"), 2520, 120, 1575, 255));
-    Label3 = Look::named("Label3", makeLabel(this, QStringLiteral("Drives"), 2520, 1995, 1095, 255));
+    m_filesLabel = Look::named("Label1", makeLabel(this, QStringLiteral("Files  [ *.wav ]"), 120, 120, 1815, 255));
+    m_foldersLabel = Look::named("Label2", makeLabel(this, QStringLiteral("Directories"), 2520, 120, 1575, 255));
+    m_drivesLabel = Look::named("Label3", makeLabel(this, QStringLiteral("Drives"), 2520, 1995, 1095, 255));
 }
 
 void FindWave::createLists(const QList<WaveFolders::Drive> &drives)
 {
-    File1 = Look::named("File1", new QListWidget(this));
-    File1->setFont(Fonts::sansSerif(8.25));
-    Twips::place(File1, 120, 360, 2175, 2040);
+    m_fileList = Look::named("File1", new QListWidget(this));
+    m_fileList->setFont(Fonts::sansSerif(8.25));
+    Twips::place(m_fileList, 120, 360, 2175, 2040);
 
-    Dir1 = Look::named("Dir1", new QListWidget(this));
-    Dir1->setItemDelegate(new FolderIndent(Dir1));
-    Dir1->installEventFilter(this);
-    Twips::place(Dir1, 2520, 360, 2295, 1440);
+    m_folderList = Look::named("Dir1", new QListWidget(this));
+    m_folderList->setItemDelegate(new FolderIndent(m_folderList));
+    m_folderList->installEventFilter(this);
+    Twips::place(m_folderList, 2520, 360, 2295, 1440);
 
-    Drive1 = Look::named("Drive1", new DriveList(this));
+    m_driveBox = Look::named("Drive1", new DriveList(this));
     for (const WaveFolders::Drive &drive : drives) {
-        Drive1->addItem(drive.label, drive.root);
-        Drive1->setItemData(Drive1->count() - 1, drive.label, Qt::ToolTipRole);
+        m_driveBox->addItem(drive.label, drive.root);
+        m_driveBox->setItemData(m_driveBox->count() - 1, drive.label, Qt::ToolTipRole);
     }
-    Twips::place(Drive1, 2520, 2220, 2295, 315);
+    Twips::place(m_driveBox, 2520, 2220, 2295, 315);
     // A screen reader names each control by its label: a combo box through its buddy, the lists (which take no
     // name from a buddy) by a name of their own; the file list's label reads badly aloud.
-    Label1->setBuddy(File1);
-    Label2->setBuddy(Dir1);
-    Label3->setBuddy(Drive1);
-    File1->setAccessibleName(QStringLiteral("Wave files"));
-    Dir1->setAccessibleName(Label2->text());
+    m_filesLabel->setBuddy(m_fileList);
+    m_foldersLabel->setBuddy(m_folderList);
+    m_drivesLabel->setBuddy(m_driveBox);
+    m_fileList->setAccessibleName(QStringLiteral("Wave files"));
+    m_folderList->setAccessibleName(m_foldersLabel->text());
 }
 
 void FindWave::createButtons()
 {
-    Command1 = Look::named("Command1", new QPushButton(QStringLiteral("&Ok"), this));
-    Command1->setFont(Fonts::sansSerif(8.25));
-    Command1->setDefault(true);
-    Twips::place(Command1, 5040, 360, 1215, 375);
-    Command2 = Look::named("Command2", new QPushButton(QStringLiteral("&Cancel"), this));
-    Command2->setFont(Fonts::sansSerif(8.25));
-    Twips::place(Command2, 5040, 840, 1215, 375);
+    m_okButton = Look::named("Command1", new QPushButton(QStringLiteral("&Ok"), this));
+    m_okButton->setFont(Fonts::sansSerif(8.25));
+    m_okButton->setDefault(true);
+    Twips::place(m_okButton, 5040, 360, 1215, 375);
+    m_cancelButton = Look::named("Command2", new QPushButton(QStringLiteral("&Cancel"), this));
+    m_cancelButton->setFont(Fonts::sansSerif(8.25));
+    Twips::place(m_cancelButton, 5040, 840, 1215, 375);
 }
 
 void FindWave::connectEvents()
 {
-    connect(Dir1, &QListWidget::itemDoubleClicked, this, &FindWave::openFolder);
-    connect(Drive1, &QComboBox::currentIndexChanged, this, &FindWave::Drive1_Change);
-    connect(File1, &QListWidget::itemDoubleClicked, this, &FindWave::File1_DblClick);
-    connect(Command1, &QPushButton::clicked, this, &FindWave::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &FindWave::Command2_Click);
+    connect(m_folderList, &QListWidget::itemDoubleClicked, this, &FindWave::openFolder);
+    connect(m_driveBox, &QComboBox::currentIndexChanged, this, &FindWave::chooseDrive);
+    connect(m_fileList, &QListWidget::itemDoubleClicked, this, &FindWave::chooseSelectedFile);
+    connect(m_okButton, &QPushButton::clicked, this, &FindWave::chooseSelectedFile);
+    connect(m_cancelButton, &QPushButton::clicked, this, &FindWave::reject);
 }
 
 // Enter opens the folder under the cursor, as a double-click does, instead of reaching the OK button.
 bool FindWave::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == Dir1 && event->type() == QEvent::KeyPress) {
+    if (watched == m_folderList && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
-        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && Dir1->currentItem()) {
-            openFolder(Dir1->currentItem());
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && m_folderList->currentItem()) {
+            openFolder(m_folderList->currentItem());
             return true;
         }
     }
@@ -189,78 +192,66 @@ void FindWave::openFolder(const QListWidgetItem *item)
 {
     const QString folder = item->data(kPathRole).toString();
     if (!WaveFolders::canList(folder)) {
-        showFolders(m_dirPath); // gone or unreadable since it was listed: list the current folder afresh
+        showFolders(m_folderListPath); // gone or unreadable since it was listed: list the current folder afresh
         return;
     }
     showFolders(folder);
-    Dir1_Change();
+    followFolderList();
 }
 
-void FindWave::Dir1_Change()
+// The file list and the drive list follow the folder chosen in the folder list.
+void FindWave::followFolderList()
 {
-    showFiles(m_dirPath);
-    showDrive(m_driveFolders.driveOf(m_dirPath));
+    showFiles(m_folderListPath);
+    showDrive(m_driveFolders.driveOf(m_folderListPath));
 }
 
-void FindWave::Drive1_Change()
+void FindWave::chooseDrive()
 {
-    if (const std::optional<QString> folder = m_driveFolders.folderOn(Drive1->currentData(kRootRole).toString()))
+    if (const std::optional<QString> folder = m_driveFolders.folderOn(m_driveBox->currentData(kRootRole).toString()))
         showFiles(*folder);
     else
-        showDrive(m_driveFolders.driveOf(m_filePath)); // a drive that cannot be read is passed over in silence
-}
-
-void FindWave::Command1_Click()
-{
-    chooseSelectedFile();
-}
-
-void FindWave::File1_DblClick()
-{
-    chooseSelectedFile();
-}
-
-void FindWave::Command2_Click()
-{
-    reject();
+        showDrive(m_driveFolders.driveOf(m_fileListPath)); // a drive that cannot be read is passed over in silence
 }
 
 void FindWave::chooseSelectedFile()
 {
-    const QList<QListWidgetItem *> selected = File1->selectedItems();
+    const QList<QListWidgetItem *> selected = m_fileList->selectedItems();
     if (selected.isEmpty())
         return;
-    m_state.sound = AlarmSound::waveFile(WaveFolders::chosenPath(m_filePath, selected.first()->text()));
+    m_state.sound = AlarmSound::waveFile(WaveFolders::chosenPath(m_fileListPath, selected.first()->text()));
     accept();
 }
 
 void FindWave::showFolders(const QString &folder)
 {
-    m_dirPath = folder;
-    Dir1->clear();
+    m_folderListPath = folder;
+    m_folderList->setProperty(kListPathProperty, folder);
+    m_folderList->clear();
     const QIcon open = style()->standardIcon(QStyle::SP_DirOpenIcon);
     const QIcon closed = style()->standardIcon(QStyle::SP_DirClosedIcon);
     for (const WaveFolders::FolderEntry &entry : WaveFolders::folderList(folder)) {
-        auto *item = new QListWidgetItem(entry.onPath ? open : closed, entry.name, Dir1);
+        auto *item = new QListWidgetItem(entry.onPath ? open : closed, entry.name, m_folderList);
         item->setData(kPathRole, entry.path);
         item->setData(kDepthRole, entry.depth);
         item->setToolTip(entry.path);
         if (entry.onPath)
-            Dir1->setCurrentItem(item);
+            m_folderList->setCurrentItem(item);
     }
-    Dir1->scrollToItem(Dir1->currentItem(), QAbstractItemView::PositionAtCenter);
+    m_folderList->scrollToItem(m_folderList->currentItem(), QAbstractItemView::PositionAtCenter);
 }
 
 void FindWave::showFiles(const QString &folder)
 {
-    m_filePath = folder;
+    m_fileListPath = folder;
+    m_fileList->setProperty(kListPathProperty, folder);
     m_driveFolders.remember(folder);
-    File1->clear();
-    File1->addItems(WaveFolders::waveFiles(folder));
+    m_fileList->clear();
+    m_fileList->addItems(WaveFolders::waveFiles(folder));
 }
 
 void FindWave::showDrive(const QString &drive)
 {
-    const QSignalBlocker quiet(Drive1);
-    Drive1->setCurrentIndex(Drive1->findData(drive, kRootRole));
+    const QSignalBlocker quiet(m_driveBox);
+    m_driveBox->setCurrentIndex(m_driveBox->findData(drive, kRootRole));
 }

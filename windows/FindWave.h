@@ -21,9 +21,6 @@ public:
     explicit FindWave(SharedState &state, QWidget *parent = nullptr,
                       const QList<WaveFolders::Drive> &drives = WaveFolders::drives());
 
-    QString dir1Path() const { return m_dirPath; }   // the folder chosen in the folder list
-    QString file1Path() const { return m_filePath; } // the folder the file list shows
-
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -34,26 +31,24 @@ private:
     void createButtons();
     void connectEvents();
 
-    void Dir1_Change();
-    void Drive1_Change();
-    void Command1_Click();
-    void Command2_Click();
-    void File1_DblClick();
-
     void openFolder(const QListWidgetItem *item);
+    void followFolderList();
+    void chooseDrive();
+    void chooseSelectedFile();
+
     void showFolders(const QString &folder);
     void showFiles(const QString &folder);
     void showDrive(const QString &drive);
-    void chooseSelectedFile();
 
-    // The controls under their design names, which are also their object names.
-    QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr;
-    QListWidget *File1 = nullptr, *Dir1 = nullptr;
-    QComboBox *Drive1 = nullptr;
-    QPushButton *Command1 = nullptr, *Command2 = nullptr;
+    // The controls; each has its design name (Label1 to Label3, File1, Dir1, Drive1, Command1, Command2) as its
+    // object name.
+    QLabel *m_filesLabel = nullptr, *m_foldersLabel = nullptr, *m_drivesLabel = nullptr;
+    QListWidget *m_fileList = nullptr, *m_folderList = nullptr;
+    QComboBox *m_driveBox = nullptr;
+    QPushButton *m_okButton = nullptr, *m_cancelButton = nullptr;
 
     SharedState &m_state;
     DriveFolders m_driveFolders;
-    QString m_dirPath;
-    QString m_filePath;
+    QString m_folderListPath; // the folder chosen in the folder list
+    QString m_fileListPath;   // the folder the file list shows
 };

@@ -64,7 +64,7 @@ const std::array<Entry, 9> entries{{
      furtherInformation},
 }};
 
-// The groups of Frame1, each a heading followed by its options.
+// The groups of the products frame, each a heading followed by its options.
 struct Group {
     QString heading;
     QList<int> options;
@@ -124,14 +124,14 @@ void InformationWindow::createHeading()
 
 void InformationWindow::createProducts()
 {
-    Frame1 = Look::named("Frame1", makeFrame(this, 120, 1200, 5415, 4215));
+    m_productsFrame = Look::named("Frame1", makeFrame(this, 120, 1200, 5415, 4215));
     constexpr int lineStep = 270, groupGap = 45;
     int top = 120;
     for (const Group &group : groups) {
-        Look::makeLabel(Frame1, group.heading, Colours::darkRed, 120, top, 5175, 255);
+        Look::makeLabel(m_productsFrame, group.heading, Colours::darkRed, 120, top, 5175, 255);
         top += lineStep;
         for (int number : group.options) {
-            auto *option = new QRadioButton(entries.at(number - 1).caption, Frame1);
+            auto *option = new QRadioButton(entries.at(number - 1).caption, m_productsFrame);
             option->setObjectName(QStringLiteral("Option%1").arg(number));
             Look::setTextColour(option, Colours::blue);
             Twips::place(option, 240, top, 5055, 255);
@@ -142,19 +142,19 @@ void InformationWindow::createProducts()
         top += groupGap;
     }
     // clicked, not toggled: choosing the same entry again opens it again.
-    connect(&m_optionGroup, &QButtonGroup::idClicked, this, &InformationWindow::Option_Click);
+    connect(&m_optionGroup, &QButtonGroup::idClicked, this, &InformationWindow::showDetail);
 }
 
 void InformationWindow::createContacts()
 {
-    Frame2 = Look::named("Frame2", makeFrame(this, 5640, 1200, 2655, 4215));
-    Look::makeLabel(Frame2, Maker::name, Colours::blue, 120, 120, 2415, 255);
-    QLabel *address = Look::makeLabel(Frame2, Maker::contactDetails(), Colours::blue, 120, 480, 2415, 1560);
+    m_contactFrame = Look::named("Frame2", makeFrame(this, 5640, 1200, 2655, 4215));
+    Look::makeLabel(m_contactFrame, Maker::name, Colours::blue, 120, 120, 2415, 255);
+    QLabel *address = Look::makeLabel(m_contactFrame, Maker::contactDetails(), Colours::blue, 120, 480, 2415, 1560);
     address->setFont(Fonts::sansSerif(8.25));
     address->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Pictures::makeImage(Frame2, QStringLiteral("small1"), 240, 2160, 960, 720);
-    Pictures::makeImage(Frame2, QStringLiteral("small2"), 1455, 2160, 960, 720);
-    QLabel *payment = Look::makeLabel(Frame2, QStringLiteral("All major credit and debit cards accepted"),
+    Pictures::makeImage(m_contactFrame, QStringLiteral("small1"), 240, 2160, 960, 720);
+    Pictures::makeImage(m_contactFrame, QStringLiteral("small2"), 1455, 2160, 960, 720);
+    QLabel *payment = Look::makeLabel(m_contactFrame, QStringLiteral("All major credit and debit cards accepted"),
                                       Colours::blue, 120, 3120, 2415, 735);
     payment->setFont(Fonts::sansSerif(8.25, true));
     payment->setAlignment(Qt::AlignCenter);
@@ -163,35 +163,35 @@ void InformationWindow::createContacts()
 
 void InformationWindow::createButtons()
 {
-    Check1 = Look::named("Check1", new QCheckBox(QStringLiteral("&Don't display this screen again"), this));
-    Look::setTextColour(Check1, Colours::green);
-    Twips::place(Check1, 120, 5640, 3015, 255);
-    Look::widenToCaption(Check1);
+    m_dontShowAgainBox = Look::named("Check1", new QCheckBox(QStringLiteral("&Don't display this screen again"), this));
+    Look::setTextColour(m_dontShowAgainBox, Colours::green);
+    Twips::place(m_dontShowAgainBox, 120, 5640, 3015, 255);
+    Look::widenToCaption(m_dontShowAgainBox);
 
-    Command1 = Look::named("Command1", new QPushButton(QStringLiteral("&Ok"), this));
-    Command1->setDefault(true);
-    Twips::place(Command1, 7200, 5520, 1095, 375);
-    connect(Command1, &QPushButton::clicked, this, &InformationWindow::Command1_Click);
-    Command1->setFocus();
+    m_okButton = Look::named("Command1", new QPushButton(QStringLiteral("&Ok"), this));
+    m_okButton->setDefault(true);
+    Twips::place(m_okButton, 7200, 5520, 1095, 375);
+    connect(m_okButton, &QPushButton::clicked, this, &InformationWindow::saveChoiceAndClose);
+    m_okButton->setFocus();
 }
 
-void InformationWindow::Command1_Click()
+void InformationWindow::saveChoiceAndClose()
 {
-    m_state.showInformation = !Check1->isChecked();
+    m_state.showInformation = !m_dontShowAgainBox->isChecked();
     accept();
 }
 
-void InformationWindow::Option_Click(int number)
+void InformationWindow::showDetail(int number)
 {
     const Entry &entry = entries.at(number - 1);
     DetailWindow detail(this);
     detail.setEntry(entry.title, entry.description + QStringLiteral("\r\n\r\n") + entry.closingLine);
     detail.exec();
-    ClearOptions();
+    clearOptions();
 }
 
 // An exclusive group keeps one option selected; it lets go of the last one only while it is not exclusive.
-void InformationWindow::ClearOptions()
+void InformationWindow::clearOptions()
 {
     m_optionGroup.setExclusive(false);
     for (QRadioButton *option : m_options)

@@ -24,18 +24,18 @@ private:
     void createProducts();
     void createContacts();
     void createButtons();
-    void Command1_Click();
-    void Option_Click(int number); // Option1_Click to Option9_Click
-    void ClearOptions();
+    void saveChoiceAndClose();
+    void showDetail(int number); // of the entry whose option, numbered from 1, was clicked
+    void clearOptions();
 
-    // The controls under their design names, which are also their object names; m_options holds Option1 to
-    // Option9.
-    QFrame *Frame1 = nullptr;
-    QFrame *Frame2 = nullptr;
-    QCheckBox *Check1 = nullptr;
-    QPushButton *Command1 = nullptr;
+    // The controls; each has its design name (Frame1, Frame2, Check1, Command1, Option1 to Option9) as its
+    // object name.
+    QFrame *m_productsFrame = nullptr;
+    QFrame *m_contactFrame = nullptr;
+    QCheckBox *m_dontShowAgainBox = nullptr;
+    QPushButton *m_okButton = nullptr;
+    std::array<QRadioButton *, 9> m_options{}; // the entries' options, in their numbers' order
 
     SharedState &m_state;
-    std::array<QRadioButton *, 9> m_options{};
     QButtonGroup m_optionGroup;
 };

@@ -12,7 +12,7 @@ class QListWidget;
 class Messages : public QDialog {
     Q_OBJECT
 public:
-    // Loads at once (Form_Load): reads message.dat; when it cannot, the file's error is reported and the
+    // Loads at once (loadMessages): reads message.dat; when it cannot, the file's error is reported and the
     // picker stays empty and is not to be opened (loaded() is false).
     Messages(const StandardMessagesFile &file, AlarmView &mainWindow, QWidget *parent = nullptr);
 
@@ -22,11 +22,11 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void Form_Load();
+    void loadMessages();
     // The item of the given row was chosen, by a mouse click or by the keyboard.
-    void List1_Click(int row);
+    void chooseMessage(int row);
 
-    QListWidget *List1 = nullptr;
+    QListWidget *m_messageList = nullptr; // its design name, List1, is its object name
 
     const StandardMessagesFile &m_file;
     AlarmView &m_mainWindow;

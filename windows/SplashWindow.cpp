@@ -17,18 +17,18 @@ SplashWindow::SplashWindow(QWidget *parent) : QDialog(parent, Qt::SplashScreen |
     createControls();
     centreOnScreen();
 
-    Timer1 = Look::named("Timer1", new QTimer(this));
-    Timer1->setInterval(2000);
-    connect(Timer1, &QTimer::timeout, this, &SplashWindow::Timer1_Timer);
-    Timer1->start();
+    m_closeTimer = Look::named("Timer1", new QTimer(this));
+    m_closeTimer->setInterval(2000);
+    connect(m_closeTimer, &QTimer::timeout, this, &SplashWindow::closeWhenTimeIsUp);
+    m_closeTimer->start();
 }
 
 void SplashWindow::createControls()
 {
     // The panel fills the window, so that its bevel shows on all four sides.
-    Panel3D1 = Look::named("Panel3D1", new Panel3D(this));
-    Panel3D1->setGeometry(rect());
-    Image1 = Look::named("Image1", Pictures::makeImage(Panel3D1, QStringLiteral("title"), 135, 135, 7875, 5235));
+    m_panel = Look::named("Panel3D1", new Panel3D(this));
+    m_panel->setGeometry(rect());
+    m_titlePicture = Look::named("Image1", Pictures::makeImage(m_panel, QStringLiteral("title"), 135, 135, 7875, 5235));
 }
 
 void SplashWindow::centreOnScreen()
@@ -44,17 +44,17 @@ void SplashWindow::centreOnScreen()
 void SplashWindow::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    Form_Activate();
+    paintAtOnce();
 }
 
 // The picture is on screen at once, not when the event loop gets round to it.
-void SplashWindow::Form_Activate()
+void SplashWindow::paintAtOnce()
 {
     repaint();
 }
 
-void SplashWindow::Timer1_Timer()
+void SplashWindow::closeWhenTimeIsUp()
 {
-    Timer1->stop();
+    m_closeTimer->stop();
     accept();
 }

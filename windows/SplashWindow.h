@@ -13,19 +13,18 @@ class SplashWindow : public QDialog {
 public:
     explicit SplashWindow(QWidget *parent = nullptr);
 
-    // Timer1's tick: the two seconds are over.
-    void Timer1_Timer();
-
 protected:
     void showEvent(QShowEvent *event) override;
 
 private:
     void createControls();
     void centreOnScreen();
-    void Form_Activate();
+    void paintAtOnce();
+    // The closing timer's tick: the two seconds are over.
+    void closeWhenTimeIsUp();
 
-    // The controls and the timer under their design names, which are also their object names.
-    Panel3D *Panel3D1 = nullptr;
-    QLabel *Image1 = nullptr;
-    QTimer *Timer1 = nullptr;
+    // The controls and the timer; each has its design name (Panel3D1, Image1, Timer1) as its object name.
+    Panel3D *m_panel = nullptr;
+    QLabel *m_titlePicture = nullptr;
+    QTimer *m_closeTimer = nullptr;
 };

@@ -21,7 +21,7 @@ check "the first sound is playing" until_true 2 alarm_stream_playing
 screenshot "$wid" "$E2E_DIR/ringing.png"
 check "the sound still plays after the ringing window was captured" alarm_stream_playing
 check "the ringing window is painted grey, not black" test "$(pixel_colour "$wid" 3 60)" = C0C0C0
-check "the caption is still the alarm time" test "$(window_title "$wid")" = "07:30"
+check "the caption is still the alarm time" caption_is "$wid" 07:30
 
 # After the sound the background flashes: yellow and green both appear.
 seen=""
@@ -36,7 +36,7 @@ stop_recording
 check "the null sink heard the alarm" heard "$E2E_DIR/sink.wav"
 
 xdotool key --window "$wid" ctrl+c
-check "Ctrl+C cancels: caption Not Set" until_true 3 bash -c "[ \"\$(xprop -id $wid WM_NAME)\" = 'WM_NAME(STRING) = \"Not Set\"' ]"
+check "Ctrl+C cancels: caption Not Set" until_true 3 caption_is "$wid" 'Not Set'
 check "cancelled: not on top" until_true 2 not is_on_top "$wid"
 check "cancelled: background grey" until_true 2 shows_colour "$wid" 3 60 C0C0C0
 

@@ -62,7 +62,8 @@ save_fails() {
         <(case_log)
     check "$what: the old alarm.dat is whole" cmp "$E2E_DIR/before.dat" "$PROG/alarm.dat"
     check "$what: no temporary file is left" cmp "$E2E_DIR/files-before" <(ls -A "$PROG")
-    check "$what: the program goes on, armed" bash -c "kill -0 $ALARM_PID && [ \"\$(. '$E2E_LIB/common.sh'; window_title $WID)\" = 07:30 ]"
+    check "$what: the program goes on" kill -0 "$ALARM_PID"
+    check "$what: armed" caption_is "$WID" 07:30
     check "$what: the alarm rings at its minute" until_true 30 is_on_top "$WID"
     xdotool windowactivate --sync "$WID" key ctrl+c
     menu_item alt+s a # the alarm call: a setting the next save must write

@@ -10,7 +10,6 @@
 e2e_begin
 dbus_start || exit 1
 
-caption_is() { [ "$(window_title "$wid")" = "$1" ]; }
 background() { pixel_colour "$wid" 3 60; }
 # flashes SECONDS: whether the background shows both yellow and green within that many seconds.
 flashes() {
@@ -40,7 +39,7 @@ check "it flashes in its first three seconds" flashes 3
 sleep 1
 check "and still flashes three seconds on" flashes 3
 xdotool windowactivate --sync "$wid" key ctrl+c
-check "Ctrl+C cancels within two seconds" until_true 2 caption_is "Not Set"
+check "Ctrl+C cancels within two seconds" until_true 2 caption_is "$wid" "Not Set"
 check "cancelled: not on top" until_true 2 not is_on_top "$wid"
 wmctrl -i -c "$wid"
 check "closing the window ends the program within three seconds, bus still stopped" ends_within 3

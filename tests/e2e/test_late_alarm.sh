@@ -15,14 +15,14 @@ set_clock '2026-12-13 07:45:00'
 check "set forward over its minute, the alarm rings at once" until_true 3 is_normal "$wid"
 check "on top" until_true 2 is_on_top "$wid"
 check "with its sound" until_true 2 alarm_stream_playing
-check "the caption stays the alarm time" test "$(window_title "$wid")" = "07:30"
+check "the caption stays the alarm time" caption_is "$wid" 07:30
 
 # Its one sound ends; the clock set back over the minute does not make it ring again.
 check "the sound ends" until_true 6 not alarm_stream_playing
 set_clock '2026-12-13 07:29:58'
 check "set back over 07:30, no second ring: no sound for 5 s" not until_true 5 alarm_stream_playing
 xdotool windowactivate --sync "$wid" key ctrl+c
-check "cancelled" until_true 3 bash -c "[ \"\$(. '$E2E_LIB/common.sh'; window_title $wid)\" = 'Not Set' ]"
+check "cancelled" until_true 3 caption_is "$wid" 'Not Set'
 stop_alarm
 
 # A sound of 70 s played half a minute before the alarm.

@@ -41,7 +41,7 @@ check "a second start from the same folder ends with status 0 (was $AGAIN_STATUS
 check "within 5 s (took $AGAIN_SECONDS s)" awk "BEGIN {exit !($AGAIN_SECONDS < 5)}"
 check "and says nothing (said '$AGAIN_OUTPUT')" test -z "$AGAIN_OUTPUT"
 check "the running alarm's window comes back" until_true 5 is_normal "$wid"
-check "still armed: its caption is the alarm time" test "$(window_title "$wid")" = "07:30"
+check "still armed: its caption is the alarm time" caption_is "$wid" 07:30
 check "one program runs from the folder (were $(programs_of "$PROG"))" test "$(programs_of "$PROG")" = 1
 check "the first is the one that runs" kill -0 "$ALARM_PID"
 check "the second start left alarm.dat alone" cmp "$E2E_DIR/before.dat" "$PROG/alarm.dat"

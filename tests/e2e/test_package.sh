@@ -106,7 +106,7 @@ check "and of the default message.dat" cmp "$ALARM_DATA/message.dat" "$OWN/messa
 check "and nothing else" test "$(ls -A "$OWN" | tr '\n' ' ')" = "alarm.dat message.dat "
 
 xdotool windowactivate --sync "$wid" key ctrl+s
-check "Set Alarm arms the alarm for 07:30" until_true 5 bash -c "[ \"\$(. '$E2E_LIB/common.sh'; window_title $wid)\" = 07:30 ]"
+check "Set Alarm arms the alarm for 07:30" until_true 5 caption_is "$wid" 07:30
 check "and saves it in the user's folder" test "$(field 5 "$OWN/alarm.dat")" = Yes
 
 SECOND=$E2E_DIR/second

@@ -27,7 +27,7 @@ most=0
 for _ in $(seq 20); do n=$(alarm_streams); [ "$n" -gt "$most" ] && most=$n; sleep 0.1; done
 check "the five-second repeat does not play over the sound (at most $most stream)" test "$most" -le 1
 xdotool windowactivate --sync "$wid" key ctrl+c
-took=$(ms_until bash -c "[ \"\$(. '$E2E_LIB/common.sh'; window_title $wid)\" = 'Not Set' ]")
+took=$(ms_until caption_is "$wid" 'Not Set')
 check "Ctrl+C cancels at once, not after the sound ($took ms)" test "$took" -lt 1500
 took=$(ms_until not alarm_stream_playing)
 check "and the sound stops with it ($took ms)" test "$took" -lt 1500

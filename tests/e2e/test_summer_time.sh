@@ -13,7 +13,7 @@ check "as the clock jumps from 02:00 over 02:30 to 03:00, the alarm rings" until
 check "restored" until_true 2 is_normal "$wid"
 check "with its sound" until_true 2 alarm_stream_playing
 xdotool windowactivate --sync "$wid" key ctrl+c
-check "cancelled" until_true 3 bash -c "[ \"\$(. '$E2E_LIB/common.sh'; window_title $wid)\" = 'Not Set' ]"
+check "cancelled" until_true 3 caption_is "$wid" 'Not Set'
 stop_alarm
 
 write_settings "Winter" "02" "15" "Night shift" "Yes" "AlarmCal.wav" "No" "No" ""

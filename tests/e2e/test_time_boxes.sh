@@ -23,7 +23,7 @@ xdotool key Down Return
 until_true 5 not popup_open
 xdotool key ctrl+s
 check "the wheel, Down and the opened list went on from 06 and 15 (caption 08:16)" \
-    bash -c "[ -n \"\$(. '$E2E_LIB/common.sh'; wait_window '^08:16\$' 5)\" ]"
+    until_true 5 caption_is "$wid" 08:16
 check "the alarm time is saved" test "$(field 2 "$PROG/alarm.dat") $(field 3 "$PROG/alarm.dat")" = "08 16"
 stop_alarm
 
@@ -41,7 +41,7 @@ check "the sound ends" until_true 6 not alarm_stream_playing
 # Cancelled, the window is grey again as it was while the sound played (the label's edges blend into the
 # background); the label has refreshed itself since, still within the alarm minute.
 xdotool key ctrl+c
-check "cancelled" bash -c "[ -n \"\$(. '$E2E_LIB/common.sh'; wait_window '^Not Set\$' 5)\" ]"
+check "cancelled" until_true 5 caption_is "$wid" 'Not Set'
 # A refresh of the label looks the same, so nothing shows that it has happened: give it its period (490 ms).
 sleep 0.6
 check "the clock label showed the alarm's minute while the sound played" test "$during" = "$(clock_face "$wid")"
@@ -57,7 +57,7 @@ until_true 5 is_active "$wid" # a click that comes before the window has the foc
 xdotool mousemove --window "$wid" 150 80 click 1 # into the message box
 xdotool mousemove --window "$wid" 150 40 click 4 # the wheel over the hour box, one item up
 sleep 0.5
-check "a stray wheel moves nothing: the caption is the alarm time" test "$(window_title "$wid")" = "07:30"
+check "a stray wheel moves nothing: the caption is the alarm time" caption_is "$wid" 07:30
 set_clock '2026-12-13 07:29:58'
 check "and it rings at 07:30, as the caption says" until_true 8 is_on_top "$wid"
 e2e_end

@@ -110,11 +110,21 @@ wait_window() {
 }
 
 window_title() { xprop -id "$1" WM_NAME 2>/dev/null | sed -n 's/^WM_NAME([A-Z_]*) = "\(.*\)"$/\1/p'; }
+# caption_is WID TEXT: whether the window's caption is the text.
+caption_is() { [ "$(window_title "$1")" = "$2" ]; }
 is_on_top() { xprop -id "$1" _NET_WM_STATE 2>/dev/null | grep -q _NET_WM_STATE_ABOVE; }
 is_iconic() { xprop -id "$1" WM_STATE 2>/dev/null | grep -q 'window state: Iconic'; }
 is_normal() { xprop -id "$1" WM_STATE 2>/dev/null | grep -q 'window state: Normal'; }
 # Whether the window is the active one (keys go to it).
 is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
+# brought_up WID: asks the window manager to restore and activate the window, and tells whether it is now the
+# active, restored window. A request made while the window is still being iconified can be lost: wait with
+# until_true, which asks again.
+brought_up() {
+    xdotool windowactivate "$1" 2>/dev/null
+    sleep 0.1
+    is_active "$1" && is_normal "$1"
+}
 # Whether the window is off the screen: unmapped or destroyed.
 is_gone() { ! xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
 # window_shown REGEX: whether a window whose title matches is on the screen.
@@ -208,7 +218,7 @@ clock_face() {
 # record_sink SECONDS FILE: records the null sink's monitor in the background for at most SECONDS; sets RECORD_PID.
 # Returns once the recording stream is connected, so that a sound started next is recorded from its start.
 record_sink() {
-    timeout "$1" parec -d e2e_sink.monitor --file-format=wav --rate=44100 --channels=2 "$2" 2>"$2.log" &
+    timeout "$1" parec -d "$PA_SINK.monitor" --file-format=wav --rate=44100 --channels=2 "$2" 2>"$2.log" &
     RECORD_PID=$!
     until_true 5 recording
 }

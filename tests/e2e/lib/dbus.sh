@@ -1,27 +1,14 @@
 # Source me beside common.sh:  . dbus.sh ; e2e_begin ; dbus_start ; ...  (dbus_stop runs on exit)
-# A private session bus for one test, exported in DBUS_SESSION_BUS_ADDRESS. It starts no service on demand, so
-# that the only servers on it are those the test starts itself, and it lets dbus-monitor watch every message.
+# A private session bus for one test, exported in DBUS_SESSION_BUS_ADDRESS, configured by session-bus.conf: it
+# starts no service on demand, so that the only servers on it are those the test starts itself, and it lets
+# dbus-monitor watch every message.
 DBUS_BACKGROUND=()
 
 dbus_start() {
     DBUS_RUN=$E2E_DIR/dbus
     mkdir -p "$DBUS_RUN"
-    cat >"$DBUS_RUN/bus.conf" <<EOF
-<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>session</type>
-  <listen>unix:dir=$DBUS_RUN</listen>
-  <auth>EXTERNAL</auth>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-EOF
-    dbus-daemon --config-file="$DBUS_RUN/bus.conf" --nofork --print-address=3 3>"$DBUS_RUN/address" \
-        >"$DBUS_RUN/daemon.log" 2>&1 &
+    dbus-daemon --config-file="$E2E_LIB/session-bus.conf" --address="unix:dir=$DBUS_RUN" --nofork \
+        --print-address=3 3>"$DBUS_RUN/address" >"$DBUS_RUN/daemon.log" 2>&1 &
     echo $! >"$DBUS_RUN/daemon.pid"
     until_true 5 test -s "$DBUS_RUN/address" || { echo "dbus-daemon failed: $(cat "$DBUS_RUN/daemon.log")"; return 1; }
     DBUS_SESSION_BUS_ADDRESS=$(head -1 "$DBUS_RUN/address")

@@ -1,0 +1,212 @@
+#include "core/Schedule.h"
+
+#include "core/Paths.h"
+#include "core/RecordFile.h"
+
+#include <QFileInfo>
+#include <QStringList>
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+constexpr int kFieldCount = 4;
+
+// The words schedule.dat spells the days with: "Once", or the weekdays Monday first, one space between.
+constexpr char kOnce[] = "Once";
+constexpr const char *kDayWords[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
+
+// How many days back from the end of a stretch lastDueReached looks, and ahead of its start nextDue looks: far
+// enough to pass every day of a week that is not due.
+constexpr int kDaysLookedAt = 8;
+
+QByteArray daysWord(const AlarmDays &days)
+{
+    if (days.isOnce())
+        return kOnce;
+    QList<QByteArray> words;
+    for (int day = Qt::Monday; day <= Qt::Sunday; ++day)
+        if (days.contains(Qt::DayOfWeek(day)))
+            words << kDayWords[day - 1];
+    return words.join(' ');
+}
+
+// A field's text as an error shows it, in quotes: a long one cut short, since a damaged field may be kilobytes.
+QString quoted(const QByteArray &field)
+{
+    constexpr qsizetype kShown = 40;
+    const QString text = QString::fromUtf8(field);
+    return QStringLiteral("\"%1\"").arg(text.size() > kShown ? text.left(kShown) + QChar(0x2026) : text);
+}
+
+std::optional<AlarmDays> readDays(const QByteArray &word, QString *fault)
+{
+    if (word == kOnce)
+        return AlarmDays::once();
+    if (word.isEmpty()) {
+        *fault = QStringLiteral("its days are missing (\"Once\", or weekdays such as \"Mon Tue Wed Thu Fri\")");
+        return std::nullopt;
+    }
+    AlarmDays days;
+    for (const QByteArray &name : word.split(' ')) {
+        const auto found = std::find_if(std::begin(kDayWords), std::end(kDayWords),
+                                        [&name](const char *dayWord) { return name == dayWord; });
+        if (found == std::end(kDayWords)) {
+            *fault = QStringLiteral("its days %1 hold %2, which is not one of Mon, Tue, Wed, Thu, Fri, Sat and Sun, "
+                                    "each once with one space between, or \"Once\" alone")
+                         .arg(quoted(word), quoted(name));
+            return std::nullopt;
+        }
+        const auto day = Qt::DayOfWeek(found - std::begin(kDayWords) + 1);
+        if (days.contains(day)) {
+            *fault = QStringLiteral("its days %1 name %2 twice").arg(quoted(word), QString::fromLatin1(*found));
+            return std::nullopt;
+        }
+        days = days.toggled(day);
+    }
+    return days;
+}
+
+std::optional<int> readSnoozeLength(const QByteArray &word, QString *fault)
+{
+    QStringList lengths;
+    for (const int minutes : kSnoozeLengths) {
+        if (word == QByteArray::number(minutes))
+            return minutes;
+        lengths << QString::number(minutes);
+    }
+    const QString choices =
+        lengths.mid(0, lengths.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" or ") + lengths.last();
+    *fault = QStringLiteral("its snooze length %1 is not %2 minutes").arg(quoted(word), choices);
+    return std::nullopt;
+}
+
+// An instant as the local clock read it, with its offset from UTC: the night summer time ends, the clock reads
+// the same time twice, and the offset tells the two apart. Whole seconds.
+QByteArray instantWord(const QDateTime &instant)
+{
+    if (!instant.isValid())
+        return {};
+    const QDateTime local = instant.toLocalTime();
+    return local.toOffsetFromUtc(local.offsetFromUtc()).toString(Qt::ISODate).toLatin1();
+}
+
+// The instant a word names, invalid for an empty word; nothing for a word that names none. A time without its
+// offset from UTC names no instant.
+std::optional<QDateTime> readInstant(const QByteArray &word, const char *what, QString *fault)
+{
+    if (word.isEmpty())
+        return QDateTime();
+    const QDateTime instant = QDateTime::fromString(QString::fromLatin1(word), Qt::ISODate);
+    if (!instant.isValid() || instant.timeSpec() == Qt::LocalTime) {
+        *fault = QStringLiteral("its %1 %2 is not a date and time with its offset from UTC, such as "
+                                "\"2026-12-14T07:40:00+01:00\"")
+                     .arg(QLatin1String(what), quoted(word));
+        return std::nullopt;
+    }
+    return instant.toLocalTime();
+}
+
+// The first instant in (after, the end of the day] at which the clock reaches the time on the day. The night
+// summer time ends, the clock reads the time twice: the first pass, as the alarm's time check rings at the first
+// minute that reads its time; a time the clock skips is reached as it jumps over it.
+std::optional<TimeReached> firstReachedOn(const QTime &timeOfDay, const QDate &day, const QDateTime &after)
+{
+    const QDateTime dayStart = day.startOfDay();
+    const QDateTime begin = std::max(after, dayStart.addMSecs(-1));
+    QDateTime end = day.addDays(1).startOfDay().addMSecs(-1);
+    std::optional<TimeReached> first;
+    // Each pass found ends the next look before it: the clock reaches a time once a day, twice at the most.
+    while (const std::optional<TimeReached> reached = lastReached(timeOfDay, begin, end)) {
+        if (reached->day != day)
+            break;
+        first = reached;
+        end = reached->instant.addMSecs(-1);
+    }
+    return first;
+}
+} // namespace
+
+namespace ScheduleFile {
+
+std::optional<Schedule> read(const QString &path, QString *error)
+{
+    error->clear();
+    // Not there at all (a symbolic link to nothing counts as nothing): the schedule of a folder from before it.
+    if (!QFileInfo::exists(path))
+        return std::nullopt;
+    QList<QByteArray> fields;
+    if (!RecordFile::read(path, kFieldCount, &fields, error))
+        return std::nullopt;
+    QString fault;
+    const std::optional<AlarmDays> days = readDays(fields[0], &fault);
+    std::optional<int> snoozeMinutes;
+    std::optional<QDateTime> snoozedUntil;
+    std::optional<QDateTime> nextDue;
+    if (days)
+        snoozeMinutes = readSnoozeLength(fields[1], &fault);
+    if (snoozeMinutes)
+        snoozedUntil = readInstant(fields[2], "snooze end", &fault);
+    if (snoozedUntil)
+        nextDue = readInstant(fields[3], "next due time", &fault);
+    if (!nextDue) {
+        *error = QStringLiteral("%1 is damaged: %2.").arg(path, fault);
+        return std::nullopt;
+    }
+    return Schedule{*days, *snoozeMinutes, *snoozedUntil, *nextDue};
+}
+
+bool write(const QString &path, const Schedule &schedule, QString *error)
+{
+    return RecordFile::write(path,
+                             {daysWord(schedule.days), QByteArray::number(schedule.snoozeMinutes),
+                              instantWord(schedule.snoozedUntil), instantWord(schedule.nextDue)},
+                             error);
+}
+
+} // namespace ScheduleFile
+
+Schedule loadSchedule(const QString &programFolder, FileErrors &errors)
+{
+    const QString path = schedulePath(programFolder);
+    // A save killed before its rename leaves its temporary file beside the real one.
+    RecordFile::removeStaleTemporaries(path);
+    QString error;
+    if (const std::optional<Schedule> schedule = ScheduleFile::read(path, &error))
+        return *schedule;
+    if (!error.isEmpty())
+        errors.report(error + QStringLiteral("\n\nAlarm goes on as if it were not there: the alarm rings once, with "
+                                             "a snooze of %1 minutes.")
+                                  .arg(kDefaultSnoozeMinutes));
+    return {};
+}
+
+std::optional<TimeReached> lastDueReached(const QTime &timeOfDay, const AlarmDays &days, const QDateTime &after,
+                                          const QDateTime &until)
+{
+    QDateTime end = until;
+    // One day a step, from the last: lastReached looks at a day's worth before the end it is given.
+    for (int step = 0; step <= kDaysLookedAt; ++step) {
+        const std::optional<TimeReached> reached = lastReached(timeOfDay, after, end);
+        if (!reached || days.isDue(reached->day))
+            return reached;
+        // On to the day before, past a second reaching of the same day (the night summer time ends).
+        end = reached->day.startOfDay().addMSecs(-1);
+    }
+    return std::nullopt;
+}
+
+std::optional<TimeReached> nextDue(const QTime &timeOfDay, const AlarmDays &days, const QDateTime &after)
+{
+    if (!timeOfDay.isValid() || !after.isValid())
+        return std::nullopt;
+    const QDate firstDay = after.toLocalTime().date();
+    for (int ahead = 0; ahead <= kDaysLookedAt; ++ahead) {
+        const QDate day = firstDay.addDays(ahead);
+        if (!days.isDue(day))
+            continue;
+        if (const std::optional<TimeReached> reached = firstReachedOn(timeOfDay, day, after))
+            return reached;
+    }
+    return std::nullopt;
+}
