@@ -3,8 +3,10 @@
 
 #include "core/SharedState.h"
 #include "core/Paths.h"
+#include "platform/Autostart.h"
 #include "platform/CommandLine.h"
 #include "platform/Desktop.h"
+#include "platform/ClockWakeups.h"
 #include "platform/DesktopNotifier.h"
 #include "platform/DisplayCheck.h"
 #include "platform/PulseOutput.h"
@@ -57,9 +59,11 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    // One alarm for each folder's alarm.dat: a second start brings the running alarm to the front and ends.
+    // One alarm for each folder's alarm.dat: a second start brings the running alarm to the front and ends; one
+    // from the session's autostart entry leaves the running alarm where it is.
     SingleInstance instance(folder);
-    const SingleInstance::Outcome claim = instance.claim();
+    const SingleInstance::Outcome claim =
+        instance.claim(answer.quietStart ? SingleInstance::Arrival::Quiet : SingleInstance::Arrival::BringToFront);
     if (!instance.problem().isEmpty())
         std::fprintf(stderr, "alarm: %s\n", qPrintable(instance.problem()));
     if (claim != SingleInstance::Outcome::Run)
@@ -72,9 +76,12 @@ int main(int argc, char *argv[])
     HelpWindowOpener help;
     MessageBoxErrors errors;
     DesktopNotifier notifier;
+    XdgAutostart autostart;
+    ClockWakeups wakeups;
     SharedState state;
     const std::unique_ptr<Alarm> window =
-        Alarm::start(state, {&clock, &sound, &order, &help, &errors, &notifier}, folder);
+        Alarm::start(state, {&clock, &sound, &order, &help, &errors, &notifier, &autostart, &wakeups}, folder,
+                     answer.quietStart ? AlarmController::StartMode::Quiet : AlarmController::StartMode::Normal);
     if (!window)
         return 1;
     instance.setFrontHandler([&window] { window->bringToFront(); });

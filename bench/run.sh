@@ -5,6 +5,7 @@
 #   start-up     exec to the first window mapped, and to the main window mapped less the splash's 2 s;
 #   memory       resident set (VmRSS) armed and idle;
 #   CPU          user + system time over 60 s armed and idle, as % of one core;
+#   wake-ups     context switches of all the program's threads over those 60 s, a second;
 #   ringing      over 20 alarms on a clock shifted by libfaketime, from the alarm minute's start to the window
 #                mapped, on top and painted ringing, and to the first sound samples at the null sink.
 # Takes about six minutes. Usage: bench/run.sh
@@ -73,6 +74,8 @@ alarm_folder() {
 # rss_kb PID and cpu_ticks PID: resident memory in kB, and user + system time in clock ticks.
 rss_kb() { awk '/^VmRSS:/ {print $2}' "/proc/$1/status"; }
 cpu_ticks() { sed 's/^.*) //' "/proc/$1/stat" | awk '{print $12 + $13}'; }
+# switches PID: context switches of all the process's threads, voluntary and not: each is a wake-up of a thread.
+switches() { cat /proc/"$1"/task/*/status 2>/dev/null | awk '/ctxt_switches:/ {n += $2} END {print n + 0}'; }
 
 echo
 echo "Machine: $(nproc) cores, $(sed -n 's/^model name\s*: //p' /proc/cpuinfo | head -n 1)," \
@@ -112,15 +115,20 @@ done
 IDLE_PIDS=("${ALARM_IDLE[@]}" "${BARE_IDLE[@]}")
 sleep "$IDLE_SETTLE"
 declare -A ticks_before
-for pid in "${IDLE_PIDS[@]}"; do ticks_before[$pid]=$(cpu_ticks "$pid"); done
+declare -A switches_before
+for pid in "${IDLE_PIDS[@]}"; do
+    ticks_before[$pid]=$(cpu_ticks "$pid")
+    switches_before[$pid]=$(switches "$pid")
+done
 sleep "$IDLE_SECONDS"
 hz=$(getconf CLK_TCK)
-# idle_figures PID...: "RSS_MB CPU_PERCENT" of each.
+# idle_figures PID...: "RSS_MB CPU_PERCENT WAKEUPS_PER_SECOND" of each.
 idle_figures() {
     local pid
     for pid; do
-        echo "$(rss_kb "$pid") $(( $(cpu_ticks "$pid") - ${ticks_before[$pid]} ))" |
-            awk -v hz="$hz" -v s="$IDLE_SECONDS" '{printf "%.2f %.3f\n", $1 / 1024, 100 * $2 / hz / s}'
+        echo "$(rss_kb "$pid") $(( $(cpu_ticks "$pid") - ${ticks_before[$pid]} ))" \
+            "$(( $(switches "$pid") - ${switches_before[$pid]} ))" |
+            awk -v hz="$hz" -v s="$IDLE_SECONDS" '{printf "%.2f %.3f %.3f\n", $1 / 1024, 100 * $2 / hz / s, $3 / s}'
     done
 }
 idle_figures "${ALARM_IDLE[@]}" >"$E2E_DIR/idle_alarm"
@@ -131,6 +139,8 @@ rss_alarm=$(cut -d' ' -f1 "$E2E_DIR/idle_alarm" | median)
 rss_bare=$(cut -d' ' -f1 "$E2E_DIR/idle_bare" | median)
 cpu_alarm=$(cut -d' ' -f2 "$E2E_DIR/idle_alarm" | median)
 cpu_bare=$(cut -d' ' -f2 "$E2E_DIR/idle_bare" | median)
+wakeups_alarm=$(cut -d' ' -f3 "$E2E_DIR/idle_alarm" | median)
+wakeups_bare=$(cut -d' ' -f3 "$E2E_DIR/idle_bare" | median)
 
 # --- Ringing: each run starts the armed program 4 to 5 s before 07:30 on its clock and records the sink's monitor.
 write_settings "Bench" "07" "30" "Wake up" "Yes" "AlarmCal.wav" "No" "No" ""
@@ -161,6 +171,7 @@ line "start-up: exec to main window mapped - 2 s" "$startup_main" "$startup_bare
     "$startup_main <= 1.2 * $startup_bare"
 line "resident memory, armed and idle" "$rss_alarm" "$rss_bare" MB "<= bare + 10 MB" "$rss_alarm <= $rss_bare + 10"
 line "CPU armed and idle, % of one core" "$cpu_alarm" "$cpu_bare" % "<= 0.3 %" "$cpu_alarm <= 0.3"
+line "wake-ups armed and idle, per second" "$wakeups_alarm" "$wakeups_bare" /s "<= 0.2 /s" "$wakeups_alarm <= 0.2"
 line "ringing on screen after the minute starts" "${on_screen_median:-0}" - ms \
     "<= $RING_ON_SCREEN_BOUND ms in all runs" "$on_screen_within == $RING_RUNS" \
     "($on_screen_within of $RING_RUNS; max ${on_screen_max:-none} ms)"

@@ -14,6 +14,12 @@ const QString kClockFormat = QStringLiteral("HH:mm");
 // minute is always that late, but for the minute the clock skips as summer time begins, which rings on time as
 // the clock jumps over it.
 constexpr qint64 kLateAfterMs = 60 * 1000;
+// The longest the time check sleeps between two looks: a clock change that nothing signals (one faked in tests)
+// is seen within this.
+constexpr qint64 kLongestSleepMs = 60 * 1000;
+// An alarm that fell due while the program was not running rings at start-up if it fell due this little while
+// ago; one longer ago is said to have been missed, not rung hours late.
+constexpr qint64 kMissedGraceMs = 10 * 60 * 1000;
 
 // Turning on a timer that is already on leaves its countdown alone.
 void turnOn(QTimer &timer)
@@ -38,7 +44,7 @@ AlarmController::AlarmController(SharedState &state, AlarmView &view, const Serv
         QTimer &timer;
         const char *designName;
         int intervalMs;
-    } timers[] = {{m_timeCheck, "Timer1", 100},
+    } timers[] = {{m_timeCheck, "Timer1", int(kLongestSleepMs)},
                   {m_flashing, "Timer2", 600},
                   {m_clockRefresh, "Timer3", 490},
                   {m_soundRepeat, "Timer4", 6000}};
@@ -46,7 +52,15 @@ AlarmController::AlarmController(SharedState &state, AlarmView &view, const Serv
         timer.setObjectName(QLatin1String(designName));
         timer.setInterval(intervalMs);
     }
+    // The time check sleeps until the next minute it must look in, and no longer than a minute.
+    m_timeCheck.setSingleShot(true);
+    m_timeCheck.setTimerType(Qt::PreciseTimer);
     connect(&m_timeCheck, &QTimer::timeout, this, &AlarmController::checkTime);
+    if (m_services.wakeups)
+        m_services.wakeups->onWake = [this] {
+            if (m_looking)
+                checkTime();
+        };
     connect(&m_flashing, &QTimer::timeout, this, &AlarmController::flash);
     connect(&m_clockRefresh, &QTimer::timeout, this, &AlarmController::refreshClock);
     connect(&m_soundRepeat, &QTimer::timeout, this, &AlarmController::repeatSound);
@@ -85,10 +99,26 @@ void AlarmController::startUp(const AlarmSettings &loaded, const Schedule &sched
     m_view.setMessageText(messageFromField(loaded.message));
 
     // A set alarm is looked for from the start: a minute that passes while the start screen shows still rings.
-    if (m_state.armed())
-        m_lastLook = m_services.clock->now();
+    // One that fell due while the program was not running is looked for from just before then, so that it rings
+    // late at the first look, if that was within the grace; longer ago, it was missed.
+    QDateTime missedWhileOff;
+    if (m_state.armed()) {
+        const QDateTime now = m_services.clock->now();
+        m_lastLook = now;
+        const QDateTime due = snoozed() ? m_schedule.snoozedUntil : m_schedule.nextDue;
+        if (due.isValid() && due <= now) {
+            if (due.msecsTo(now) > kMissedGraceMs) {
+                missedWhileOff = due;
+                m_schedule.snoozedUntil = QDateTime();
+            } else if (!snoozed()) {
+                m_lastLook = due.addMSecs(-1); // a snooze that ended rings late at the first look anyway
+            }
+        }
+    }
     if (mode == StartMode::Normal)
         m_view.showStartScreen(m_state.showsInformationAtStart());
+    if (missedWhileOff.isValid())
+        sayMissed(missedWhileOff);
 
     followAlarmInAutostart();
     if (m_state.armed()) {
@@ -104,6 +134,26 @@ void AlarmController::startUp(const AlarmSettings &loaded, const Schedule &sched
         else
             m_view.showNormalState();
     }
+}
+
+// A once alarm is then no longer set; one with days goes on to its next due day.
+void AlarmController::sayMissed(const QDateTime &due)
+{
+    const QDateTime local = due.toLocalTime();
+    const QString note = tr("Missed: the alarm for %1 was due at %2 on %3, while Alarm was not running.")
+                             .arg(alarmTime(), local.toString(kClockFormat),
+                                  QLocale().toString(local.date(), QStringLiteral("dddd d MMMM")));
+    if (m_schedule.days.isOnce()) {
+        m_state.alarmSet = false;
+        m_lastLook = QDateTime();
+        saveSettings();
+    } else {
+        m_dealtWithDay = local.date();
+        m_lastLook = m_services.clock->now();
+    }
+    m_view.setRingingDescription(note);
+    if (m_services.notifier)
+        m_services.notifier->showMissed(alarmTime(), note);
 }
 
 void AlarmController::fillTimeLists()
@@ -185,22 +235,17 @@ void AlarmController::showArmedCaption()
 void AlarmController::updateNextDue()
 {
     m_schedule.nextDue = QDateTime();
-    QString nextRing;
-    const std::optional<QTime> time = alarmClockTime();
-    if (m_state.armed() && time) {
-        // From the end of a day already dealt with, so that a cancelled ringing is not due again that day.
-        QDateTime from = m_services.clock->now();
-        if (m_dealtWithDay.isValid())
-            from = std::max(from, m_dealtWithDay.endOfDay());
-        if (const std::optional<TimeReached> due = nextDue(*time, m_schedule.days, from)) {
+    QString nextRingText;
+    if (m_state.armed()) {
+        if (const std::optional<TimeReached> due = nextRing(m_services.clock->now())) {
             m_schedule.nextDue = due->instant;
             if (!m_schedule.days.isOnce())
-                nextRing = tr("Next: %1 %2").arg(QLocale().dayName(due->day.dayOfWeek()), alarmTime());
+                nextRingText = tr("Next: %1 %2").arg(QLocale().dayName(due->day.dayOfWeek()), alarmTime());
         }
     }
     if (snoozed())
         m_schedule.nextDue = m_schedule.snoozedUntil;
-    m_view.setNextRing(nextRing);
+    m_view.setNextRing(nextRingText);
 }
 
 void AlarmController::saveSchedule()
@@ -350,7 +395,10 @@ void AlarmController::leaveTopThen(const std::function<void()> &openWindow)
 // The check looks again from its last look when it resumes: a minute that passed meanwhile rings then, late.
 void AlarmController::pauseTimeCheck()
 {
+    m_looking = false;
     m_timeCheck.stop();
+    if (m_services.wakeups)
+        m_services.wakeups->stop();
 }
 
 void AlarmController::resumeTimeCheck()
@@ -361,20 +409,70 @@ void AlarmController::resumeTimeCheck()
 
 void AlarmController::keepLooking()
 {
+    const QDateTime now = m_services.clock->now();
     if (!m_lastLook.isValid())
-        m_lastLook = m_services.clock->now();
-    turnOn(m_timeCheck);
+        m_lastLook = now;
+    m_looking = true;
+    if (m_lastLook < now) {
+        // A stretch no look has seen (a pause, a start-up): look at once.
+        m_timeCheck.start(0);
+        if (m_services.wakeups)
+            m_services.wakeups->wakeAt(now);
+        return;
+    }
+    scheduleNextLook();
 }
 
 void AlarmController::stopLooking()
 {
-    m_timeCheck.stop();
+    pauseTimeCheck();
     m_lastLook = QDateTime();
+}
+
+// The next look comes at the start of the next minute the alarm may ring in (the snooze's end, or its time on a
+// day it is due), or at once while the clock shows the alarm time: the wake-ups' timer waits for that instant on the
+// real clock, which a clock change also wakes; the check's own timer, a minute from now at the latest.
+void AlarmController::scheduleNextLook()
+{
+    const QDateTime now = m_services.clock->now();
+    QDateTime due;
+    if (snoozed())
+        due = m_schedule.snoozedUntil;
+    else if (alarmTime() == now.time().toString(kClockFormat) && ringsOn(now.date()))
+        due = now;
+    else if (const std::optional<TimeReached> next = nextRing(now))
+        due = next->instant;
+    const qint64 sleepMs = due.isValid() ? now.msecsTo(due) : kLongestSleepMs;
+    m_timeCheck.start(int(std::clamp<qint64>(sleepMs, 0, kLongestSleepMs)));
+    if (!m_services.wakeups)
+        return;
+    if (due.isValid())
+        m_services.wakeups->wakeAt(due);
+    else
+        m_services.wakeups->stop();
+}
+
+std::optional<TimeReached> AlarmController::nextRing(const QDateTime &now) const
+{
+    const std::optional<QTime> time = alarmClockTime();
+    if (!time)
+        return std::nullopt;
+    // From the end of a day already dealt with, so that a cancelled ringing is not due again that day.
+    QDateTime from = now;
+    if (m_dealtWithDay.isValid())
+        from = std::max(from, m_dealtWithDay.endOfDay());
+    return nextDue(*time, m_schedule.days, from);
 }
 
 void AlarmController::checkTime()
 {
-    const QDateTime now = m_services.clock->now();
+    lookAtTheClock(m_services.clock->now());
+    if (m_looking)
+        scheduleNextLook();
+}
+
+void AlarmController::lookAtTheClock(const QDateTime &now)
+{
     if (snoozed()) {
         m_lastLook = now;
         if (now < m_schedule.snoozedUntil)
@@ -482,6 +580,16 @@ void AlarmController::flash()
         m_state.flashPhase = FlashPhase::Yellow;
         break;
     }
+}
+
+void AlarmController::setClockShown(bool shown)
+{
+    if (!shown) {
+        m_clockRefresh.stop();
+        return;
+    }
+    refreshClock();
+    turnOn(m_clockRefresh);
 }
 
 void AlarmController::refreshClock()

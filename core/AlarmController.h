@@ -63,10 +63,12 @@ public:
     QString alarmTime() const;
 
     // What the timers do at each tick.
-    void checkTime();    // looks at the clock while the alarm is set (Timer1)
+    void checkTime();    // looks at the clock while the alarm is set, and sleeps until the next look (Timer1)
     void flash();        // the next flash colour while it rings (Timer2)
-    void refreshClock(); // the clock label (Timer3)
-    void repeatSound();  // the sound again while it rings (Timer4)
+    void refreshClock(); // the clock label, while the window can be seen (Timer3)
+    // Whether the window can be seen: the clock label is kept current only then, and refreshed as it shows again.
+    void setClockShown(bool shown);
+    void repeatSound(); // the sound again while it rings (Timer4)
 
     bool ringing() const { return m_flashing.isActive(); }
     bool snoozed() const { return m_schedule.snoozedUntil.isValid(); }
@@ -77,6 +79,8 @@ public:
 
 private:
     void fillTimeLists();
+    // Says that the alarm fell due while the program was not running, too long ago to ring now.
+    void sayMissed(const QDateTime &due);
     void resetAlarm();
     // Ends the ringing (flashing, sound, on top, notification, the ringing commands), leaving the alarm set.
     void stopRinging();
@@ -107,6 +111,10 @@ private:
     // that passed while the check was paused still rings.
     void keepLooking();
     void stopLooking();
+    void scheduleNextLook();
+    void lookAtTheClock(const QDateTime &now);
+    // When the alarm next rings, from now: on a day it is due, not one dealt with already.
+    std::optional<TimeReached> nextRing(const QDateTime &now) const;
     void setRepeatMode(RepeatMode mode);
 
     SharedState &m_state;
@@ -116,13 +124,14 @@ private:
     SoundChoice m_sounds;
     StandardMessagesFile m_standardMessages;
     // The timers, children of the controller under their design names (Timer1 to Timer4).
-    QTimer m_timeCheck{this};    // looks at the clock while the alarm is set
+    QTimer m_timeCheck{this};    // wakes the time check for its next look while the alarm is set
     QTimer m_flashing{this};     // flashes the window while it rings
     QTimer m_clockRefresh{this}; // the clock label, for the whole run
     QTimer m_soundRepeat{this};  // plays the sound again while it rings
     // When the time check last looked at the clock, or began to look; invalid while it does not look (not set,
     // ringing).
     QDateTime m_lastLook;
+    bool m_looking = false; // the time check looks at the clock: the alarm is set, not ringing, not paused
     Schedule m_schedule;
     Schedule m_scheduleInFile; // what schedule.dat holds: the default while there is none
     QDate m_ringingDay;        // the due day whose alarm rings or is snoozed

@@ -62,6 +62,9 @@ public:
     // Shows the notification of the ringing alarm, with the first line of its message, in place of one shown
     // before. lateNote is empty for an alarm on time, else says when it was due.
     virtual void showRinging(const QString &alarmTime, const QString &message, const QString &lateNote) = 0;
+    // Shows that the alarm fell due while the program was not running (the note says when), in place of one shown
+    // before.
+    virtual void showMissed(const QString &alarmTime, const QString &note) = 0;
     // Takes the notification away.
     virtual void withdraw() = 0;
 
@@ -69,6 +72,18 @@ public:
     std::function<void()> onCancel;
     std::function<void()> onSnooze;
     std::function<void()> onActivate;
+};
+
+// Wakes the time check at an instant of the real clock, and at once when the clock is set or stepped or the
+// machine resumes from suspend, so that the late rule acts then rather than at the check's next look.
+class TimeCheckWakeups {
+public:
+    virtual ~TimeCheckWakeups() = default;
+    // One wake-up, at the instant or when the clock changes first; in place of one asked for before.
+    virtual void wakeAt(const QDateTime &instant) = 0;
+    virtual void stop() = 0;
+
+    std::function<void()> onWake;
 };
 
 // The entry that starts the program with the user's desktop session, so that a set alarm survives a logout or a
@@ -90,4 +105,5 @@ struct Services {
     FileErrors *errors = nullptr;
     AlarmNotifier *notifier = nullptr;
     SessionAutostart *autostart = nullptr;
+    TimeCheckWakeups *wakeups = nullptr;
 };

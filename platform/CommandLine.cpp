@@ -13,8 +13,10 @@ QString usage(const QString &programFolder)
                           "A desktop alarm clock: at the time you set, its window comes to the front\n"
                           "with your message, rings and flashes until you cancel it.\n"
                           "\n"
-                          "  -h, --help     show this help and end\n"
-                          "  -v, --version  show the version and end\n"
+                          "  -h, --help       show this help and end\n"
+                          "  -v, --version    show the version and end\n"
+                          "      --autostart  start quietly, minimised and without the start screen, as\n"
+                          "                   the desktop session does while an alarm is set\n"
                           "\n"
                           "Without an option Alarm opens its window. It keeps its settings in alarm.dat\n"
                           "and its standard messages in message.dat, in this folder:\n"
@@ -70,8 +72,10 @@ CommandLineAnswer readCommandLine(const QStringList &arguments, const QString &v
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption showVersion(QStringList{QStringLiteral("v"), QStringLiteral("version")});
+    const QCommandLineOption autostart(QStringLiteral("autostart"));
     parser.addOption(help);
     parser.addOption(showVersion);
+    parser.addOption(autostart);
 
     if (!parser.parse(arguments)) {
         const QStringList unknown = parser.unknownOptionNames();
@@ -86,7 +90,9 @@ CommandLineAnswer readCommandLine(const QStringList &arguments, const QString &v
     if (!parser.positionalArguments().isEmpty())
         return refused(
             QStringLiteral("unexpected argument '%1' (Alarm takes none)").arg(parser.positionalArguments().first()));
-    return {};
+    CommandLineAnswer start;
+    start.quietStart = parser.isSet(autostart);
+    return start;
 }
 
 int printAnswer(const CommandLineAnswer &answer)

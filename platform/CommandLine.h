@@ -1,6 +1,7 @@
 #pragma once
-// The command line. Alarm takes no arguments; its only options print its usage or its version, read before any
-// connection to the desktop is made, so that they work without one.
+// The command line. Alarm takes no arguments; its options print its usage or its version, read before any
+// connection to the desktop is made, so that they work without one, or start it quietly as the desktop session
+// does while an alarm is set (--autostart).
 
 #include <QString>
 #include <QStringList>
@@ -11,6 +12,9 @@ struct CommandLineAnswer {
     QString output; // for standard output
     QString error;  // for standard error
     int status = 0;
+    // --autostart: the program starts minimised, without its start screen, and where it runs already the running
+    // one is left as it is.
+    bool quietStart = false;
 };
 
 // argv as text, the program's name first.

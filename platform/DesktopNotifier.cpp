@@ -32,6 +32,7 @@ QString firstLine(const QString &text)
 struct Notification {
     QString summary;
     QString body;
+    bool ringing = true; // a ringing alarm's: critical, with Snooze and Cancel Alarm; else a normal note
 };
 } // namespace
 
@@ -123,14 +124,15 @@ private:
     {
         const QVariantMap hints{
             // Critical: shown through "do not disturb", and kept until dealt with.
-            {QStringLiteral("urgency"), QVariant::fromValue(uchar(2))},
+            {QStringLiteral("urgency"), QVariant::fromValue(uchar(notification.ringing ? 2 : 1))},
             {QStringLiteral("desktop-entry"), programEntry},
         };
+        QStringList actions{activateAction, tr("Show Alarm")};
+        if (notification.ringing)
+            actions << snoozeAction << tr("Snooze") << cancelAction << tr("Cancel Alarm");
         QDBusMessage call = serverCall(QStringLiteral("Notify"));
         call << QStringLiteral("Alarm") << m_shownId << programEntry << notification.summary << notification.body
-             << QStringList{activateAction, tr("Show Alarm"), snoozeAction,
-                            tr("Snooze"),   cancelAction,     tr("Cancel Alarm")}
-             << hints << qint32(0);
+             << actions << hints << qint32(0);
         m_awaitingId = true;
         auto *watcher = new QDBusPendingCallWatcher(m_bus->asyncCall(call, int(m_answerBound.count())), this);
         connect(watcher, &QDBusPendingCallWatcher::finished, this, &NotificationLink::notifyAnswered);
@@ -256,6 +258,12 @@ void DesktopNotifier::showRinging(const QString &alarmTime, const QString &messa
     const Notification notification{lateNote.isEmpty() ? QStringLiteral("Alarm %1").arg(alarmTime)
                                                        : QStringLiteral("Alarm %1 (late)").arg(alarmTime),
                                     lines.join(QLatin1Char('\n'))};
+    QMetaObject::invokeMethod(m_link, [link = m_link, notification] { link->show(notification); });
+}
+
+void DesktopNotifier::showMissed(const QString &alarmTime, const QString &note)
+{
+    const Notification notification{tr("Alarm %1 missed").arg(alarmTime), note.toHtmlEscaped(), false};
     QMetaObject::invokeMethod(m_link, [link = m_link, notification] { link->show(notification); });
 }
 

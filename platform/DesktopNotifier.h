@@ -35,6 +35,7 @@ public:
     ~DesktopNotifier() override;
 
     void showRinging(const QString &alarmTime, const QString &message, const QString &lateNote) override;
+    void showMissed(const QString &alarmTime, const QString &note) override;
     void withdraw() override;
 
 private:

@@ -125,7 +125,7 @@ QString SingleInstance::serverName() const
     return m_runtimeFolder.isEmpty() ? QString() : m_runtimeFolder + QLatin1Char('/') + m_baseName + ".socket";
 }
 
-SingleInstance::Outcome SingleInstance::claim()
+SingleInstance::Outcome SingleInstance::claim(Arrival arrival)
 {
     const QString unguarded = QStringLiteral("cannot make sure that only one alarm runs from %1: %2");
     if (!m_lock) {
@@ -143,7 +143,7 @@ SingleInstance::Outcome SingleInstance::claim()
             m_problem = unguarded.arg(m_programFolder, QStringLiteral("cannot create %1").arg(lockPath()));
             return Outcome::Run;
         }
-        if (askRunningToFront(deadline))
+        if (reachRunning(deadline, arrival))
             return Outcome::Forwarded;
         if (deadline.hasExpired()) {
             m_problem = QStringLiteral("the alarm of %1 is running but does not answer; not starting a second one")
@@ -168,13 +168,17 @@ void SingleInstance::listen()
     connect(m_server.get(), &QLocalServer::newConnection, this, &SingleInstance::acceptRequests);
 }
 
-bool SingleInstance::askRunningToFront(const QDeadlineTimer &deadline)
+bool SingleInstance::reachRunning(const QDeadlineTimer &deadline, Arrival arrival)
 {
     const auto remainingMs = [&deadline] { return static_cast<int>(std::max<qint64>(1, deadline.remainingTime())); };
     QLocalSocket running;
     running.connectToServer(serverName());
     if (!running.waitForConnected(remainingMs()))
         return false;
+    if (arrival == Arrival::Quiet) {
+        running.disconnectFromServer(); // it listens, and so runs: nothing more to ask
+        return true;
+    }
     running.write(kShowRequest);
     const bool sent = running.waitForBytesWritten(remainingMs());
     running.disconnectFromServer();

@@ -1,6 +1,7 @@
 #pragma once
 // One running alarm for each program folder, since the folder has one alarm.dat. The first start of a folder
-// holds its lock and listens; a later start asks that one to bring its window to the front, and ends. A program
+// holds its lock and listens; a later start asks that one to bring its window to the front, and ends (a quiet
+// later start, as the desktop session makes one, only makes sure that one is running, and ends). A program
 // in another folder is another alarm. The lock and the socket are named from a hash of the folder and live in
 // the user's runtime folder, or where the session has none, in a folder of Alarm's in the user's home
 // (~/.local/state/alarm), where no other user can make a name first.
@@ -21,9 +22,12 @@ class SingleInstance : public QObject {
 public:
     enum class Outcome {
         Run,        // this start runs the folder's alarm (see problem() for one that could not be guarded)
-        Forwarded,  // the folder's alarm runs already and was asked to come to the front
+        Forwarded,  // the folder's alarm runs already and was asked to come to the front (a quiet start: answered)
         Unanswered, // the folder's alarm runs already but could not be reached
     };
+
+    // What a later start asks of the running alarm: to come to the front, or nothing.
+    enum class Arrival { BringToFront, Quiet };
 
     // How long a later start waits for the running one to answer, in all.
     static constexpr int kAnswerWaitMs = 2000;
@@ -31,9 +35,9 @@ public:
     explicit SingleInstance(const QString &programFolder, QObject *parent = nullptr);
     ~SingleInstance() override;
 
-    // Takes the folder for this start, or else asks the folder's running alarm to come to the front. Returns
-    // within kAnswerWaitMs, also when the running one does not answer.
-    Outcome claim();
+    // Takes the folder for this start, or else asks the folder's running alarm to come to the front (for a quiet
+    // arrival, only reaches it). Returns within kAnswerWaitMs, also when the running one does not answer.
+    Outcome claim(Arrival arrival = Arrival::BringToFront);
     // What the user should know about the claim: why the folder is not guarded, why a later start cannot reach
     // this one, or why the running one was not reached. Empty when all went well.
     QString problem() const { return m_problem; }
@@ -47,7 +51,7 @@ public:
 
 private:
     void listen();
-    bool askRunningToFront(const QDeadlineTimer &deadline);
+    bool reachRunning(const QDeadlineTimer &deadline, Arrival arrival);
     void acceptRequests();
     void readRequest(QLocalSocket *peer);
     void requestFront();

@@ -119,13 +119,28 @@ public:
     }
 };
 
+// The time check's wake-ups: the instant asked for; a test wakes it as the timer or a clock change would.
+class FakeWakeups : public TimeCheckWakeups {
+public:
+    void wakeAt(const QDateTime &instant) override { at = instant; }
+    void stop() override { at = QDateTime(); }
+    void wake() { onWake(); }
+    QDateTime at; // invalid while stopped
+};
+
 struct FakeServices {
     FakeClock clock;
     RecordingPlayer sound;
     RecordingOrder order;
     RecordingHelp help;
     RecordingErrors errors;
-    Services services() { return {&clock, &sound, &order, &help, &errors}; }
+    FakeWakeups wakeups;
+    Services services()
+    {
+        Services services{&clock, &sound, &order, &help, &errors};
+        services.wakeups = &wakeups;
+        return services;
+    }
 };
 
 // The main window as the controller sees it: its state, and every call written down in one log with the

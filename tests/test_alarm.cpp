@@ -69,7 +69,7 @@ TEST_F(AlarmTest, StartsArmedOrNotAsTheFileSays)
     EXPECT_EQ(w.windowTitle(), "06:45");
     EXPECT_TRUE(w.isMinimized());
     EXPECT_TRUE(timer("Timer1").isActive());
-    EXPECT_TRUE(timer("Timer3").isActive());
+    EXPECT_FALSE(timer("Timer3").isActive()) << "the clock label rests while the window cannot be seen";
     EXPECT_EQ(control<QComboBox>("Combo1")->count(), 24);
     EXPECT_EQ(control<QComboBox>("Combo2")->itemText(59), "59");
     EXPECT_EQ(state.helpFile, dir.file("alarm.hlp"));
@@ -81,6 +81,13 @@ TEST_F(AlarmTest, StartsArmedOrNotAsTheFileSays)
     EXPECT_EQ(notSet->windowTitle(), "Not Set");
     EXPECT_FALSE(notSet->isMinimized());
     EXPECT_FALSE(child<QTimer>(&notSet->controller(), "Timer1")->isActive());
+    EXPECT_TRUE(child<QTimer>(&notSet->controller(), "Timer3")->isActive());
+
+    // Restored from the task bar, the clock label is current before it shows, and ticks again.
+    fakes.clock.time = QTime(6, 10);
+    w.showNormal();
+    EXPECT_EQ(control<QLabel>("labeltime")->text(), "Time 06:10");
+    EXPECT_TRUE(timer("Timer3").isActive());
 }
 
 TEST_F(AlarmTest, TimeBoxesShowAnyStoredTextButTakeNoTyping)

@@ -18,12 +18,26 @@ protected:
     ControllerTest()
     {
         fakes.sound.onPlay = [this] { log << "sound " + fakes.sound.played.last(); };
+        makeController();
+        dir.writeSettings("Yes");
+    }
+    void makeController()
+    {
         Services services = fakes.services();
         services.order = &order;
         controller = std::make_unique<AlarmController>(state, view, services, dir.path());
-        dir.writeSettings("Yes");
     }
     void SetUp() override { startUp(); }
+    // The program ends, and starts again from its files at the instant.
+    void restartAt(const QDateTime &instant)
+    {
+        controller->saveSettings(AlarmController::Then::Leave);
+        state = SharedState();
+        view.description.clear();
+        makeController();
+        fakes.clock.instant = instant;
+        controller->startUp(*loadSettings(dir.path(), fakes.errors), loadSchedule(dir.path(), fakes.errors));
+    }
     void startUp()
     {
         controller->startUp(*loadSettings(dir.path(), fakes.errors), loadSchedule(dir.path(), fakes.errors));
@@ -571,18 +585,13 @@ TEST_F(ScheduleTest, ARestartKeepsTheSnoozeAndTheDays)
     setAt(at(14, 7, 0));
     lookAt(at(14, 7, 30));
     controller->snooze();
-    controller->saveSettings(AlarmController::Then::Leave);
-
-    // The program ends and starts again five minutes later.
-    SharedState restartedState;
-    LoggingView restartedView{log};
-    controller = std::make_unique<AlarmController>(restartedState, restartedView, fakes.services(), dir.path());
-    fakes.clock.instant = at(14, 7, 35);
+    view.dayMarks = AlarmDays();
+    view.snoozeLengthMark = 0;
     log.clear();
-    controller->startUp(*loadSettings(dir.path(), fakes.errors), loadSchedule(dir.path(), fakes.errors));
+    restartAt(at(14, 7, 35));
     EXPECT_EQ(caption(), "07:30 (snoozed to 07:45)");
-    EXPECT_EQ(restartedView.dayMarks, AlarmDays::mondayToFriday());
-    EXPECT_EQ(restartedView.snoozeLengthMark, 15);
+    EXPECT_EQ(view.dayMarks, AlarmDays::mondayToFriday());
+    EXPECT_EQ(view.snoozeLengthMark, 15);
     const qsizetype rung = rings();
     lookAt(at(14, 7, 45));
     EXPECT_EQ(rings(), rung + 1);
@@ -600,4 +609,105 @@ TEST_F(ScheduleTest, CancelTurnsOffAnAlarmThatIsSetButNotRinging)
     EXPECT_TRUE(log.contains("cancel menu 0"));
     lookAt(at(13, 7, 30));
     EXPECT_EQ(rings(), 0);
+}
+
+// ---- Sleeping until the minute ---------------------------------------------------------------------------------
+
+TEST_F(ScheduleTest, TheCheckSleepsUntilTheAlarmMinuteAndAClockChangeWakesIt)
+{
+    setAt(at(13, 7, 0, 10));
+    EXPECT_EQ(fakes.wakeups.at, at(13, 7, 30)) << "the wake-up waits for the alarm minute on the real clock";
+    EXPECT_EQ(timer("Timer1").interval(), 60000) << "and the check's own timer for a minute at the most";
+    lookAt(at(13, 7, 29, 45));
+    EXPECT_EQ(timer("Timer1").interval(), 15000);
+
+    // The clock is set back: the wake-up comes at once, nothing rings, and it waits for 07:30 again.
+    fakes.clock.instant = at(13, 6, 0);
+    fakes.wakeups.wake();
+    EXPECT_EQ(rings(), 0);
+    EXPECT_EQ(fakes.wakeups.at, at(13, 7, 30));
+
+    // The machine resumes from a suspend over the minute: it rings at once, late.
+    fakes.clock.instant = at(13, 8, 15);
+    fakes.wakeups.wake();
+    EXPECT_EQ(rings(), 1);
+    EXPECT_EQ(lateNote(), "Late: it was due at 07:30.");
+    EXPECT_FALSE(timer("Timer1").isActive()) << "ringing, the check rests";
+    EXPECT_FALSE(fakes.wakeups.at.isValid());
+
+    // A wake-up that comes while the check rests changes nothing.
+    fakes.wakeups.wake();
+    EXPECT_EQ(rings(), 1);
+}
+
+TEST_F(ScheduleTest, TheCheckWakesAtTheSnoozesEndAndAtOnceInTheAlarmMinute)
+{
+    setAt(at(13, 7, 30, 20));
+    EXPECT_EQ(fakes.wakeups.at, at(13, 7, 30, 20)) << "set in its own minute, it rings at the next look";
+    EXPECT_EQ(timer("Timer1").interval(), 0);
+    lookAt(at(13, 7, 30, 20));
+    controller->snooze();
+    EXPECT_EQ(fakes.wakeups.at, at(13, 7, 40, 20));
+}
+
+// ---- An alarm that fell due while the program was not running ---------------------------------------------------
+
+struct MissedWhileOff {
+    const char *name;
+    AlarmDays days;
+    QDateTime restartedAt; // the alarm was due at 07:30 on the 14th, a Monday
+    bool rings;            // at once, late; else said to be missed
+    bool staysSet;
+};
+
+void PrintTo(const MissedWhileOff &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+const MissedWhileOff kMissedWhileOff[] = {
+    {"justAfter", AlarmDays::once(), at(14, 7, 31), true, true},
+    {"atTheEdgeOfTheGrace", AlarmDays::once(), at(14, 7, 40), true, true},
+    {"justAfterTheGrace", AlarmDays::once(), at(14, 7, 40, 1), false, false},
+    {"hoursLater", AlarmDays::once(), at(14, 12, 0), false, false},
+    {"hoursLaterWithDays", AlarmDays::mondayToFriday(), at(14, 12, 0), false, true},
+    {"daysLaterWithDays", AlarmDays::mondayToFriday(), at(16, 12, 0), false, true},
+};
+
+class MissedWhileOffTest : public ScheduleTest, public testing::WithParamInterface<MissedWhileOff> {};
+
+TEST_P(MissedWhileOffTest, RingsWithinTheGraceElseSaysItWasMissed)
+{
+    const MissedWhileOff &c = GetParam();
+    controller->chooseDays(c.days);
+    setAt(at(14, 7, 0));
+    restartAt(c.restartedAt);
+    tick();
+    EXPECT_EQ(rings(), c.rings ? 1 : 0);
+    EXPECT_EQ(state.armed(), c.staysSet);
+    if (c.rings) {
+        EXPECT_EQ(lateNote(), "Late: it was due at 07:30.");
+        return;
+    }
+    const QString day = QLocale().toString(QDate(2026, 12, 14), "dddd d MMMM");
+    EXPECT_EQ(view.description,
+              "Missed: the alarm for 07:30 was due at 07:30 on " + day + ", while Alarm was not running.");
+    EXPECT_EQ(dir.fields("alarm.dat")[4], c.staysSet ? "Yes" : "No") << "a once alarm is no longer set";
+    if (c.staysSet)
+        EXPECT_EQ(fakes.wakeups.at, nextDue(QTime(7, 30), c.days, c.restartedAt)->instant)
+            << "an alarm with days waits for its next day";
+}
+
+INSTANTIATE_TEST_SUITE_P(Controller, MissedWhileOffTest, testing::ValuesIn(kMissedWhileOff),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(ScheduleTest, ASnoozeThatEndedLongBeforeARestartIsMissedNotRung)
+{
+    tickAt(QTime(7, 30));
+    controller->snooze();
+    restartAt(at(13, 9, 0));
+    tick();
+    EXPECT_EQ(rings(), 1);
+    EXPECT_TRUE(view.description.startsWith("Missed: ")) << view.description.toStdString();
+    EXPECT_FALSE(controller->snoozed());
 }

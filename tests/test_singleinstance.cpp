@@ -116,6 +116,20 @@ TEST_F(SingleInstanceTest, SecondStartOfAFolderIsRefusedAndBringsTheFirstToTheFr
     EXPECT_TRUE(QTest::qWaitFor([&] { return frontRequests == 2; }, 5000)) << "each start asks once";
 }
 
+// The session's start while the alarm runs already (it was started by hand before the entry was read) ends as any
+// second start does, but leaves the running window where it is.
+TEST_F(SingleInstanceTest, QuietSecondStartIsRefusedWithoutBringingTheFirstToTheFront)
+{
+    const auto first = runningAlarm();
+    SingleInstance quiet(folder.path());
+    EXPECT_EQ(quiet.claim(SingleInstance::Arrival::Quiet), Outcome::Forwarded);
+    EXPECT_EQ(quiet.problem(), QString());
+    startAgain(); // a request after it is still heard, and is the only one
+    EXPECT_TRUE(QTest::qWaitFor([&] { return frontRequests == 1; }, 5000));
+    QTest::qWait(100);
+    EXPECT_EQ(frontRequests, 1);
+}
+
 // Start-up has no window to bring to the front yet: a start in the meantime is answered once there is one.
 TEST_F(SingleInstanceTest, RequestBeforeTheWindowExistsIsKeptForIt)
 {

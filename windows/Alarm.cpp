@@ -353,6 +353,31 @@ void Alarm::closeEvent(QCloseEvent *event)
     event->accept(); // the program ends with its main window: no other window keeps it running
 }
 
+// The clock label ticks only while the window can be seen.
+void Alarm::followVisibility()
+{
+    m_controller.setClockShown(isVisible() && !isMinimized());
+}
+
+void Alarm::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::WindowStateChange)
+        followVisibility();
+    QMainWindow::changeEvent(event);
+}
+
+void Alarm::showEvent(QShowEvent *event)
+{
+    followVisibility();
+    QMainWindow::showEvent(event);
+}
+
+void Alarm::hideEvent(QHideEvent *event)
+{
+    followVisibility();
+    QMainWindow::hideEvent(event);
+}
+
 void Alarm::exitProgram()
 {
     saveOnLeaving();

@@ -68,6 +68,9 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     // The start-up sequence, from the settings read; a splash already on screen is the one it waits for.
@@ -79,6 +82,7 @@ private:
     void createMenus();
     void createControls();
     void saveOnLeaving();
+    void followVisibility();
     void exitProgram();
     void leaveTopAndShowInformation();
     void showInformationWindow();

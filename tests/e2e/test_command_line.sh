@@ -31,6 +31,7 @@ for help in --help -h; do
     check "$help: what the program is" grep -q 'desktop alarm clock' <<<"$OUT"
     check "$help: both options" grep -q -- '-h, --help' <<<"$OUT"
     check "$help: and the version" grep -q -- '-v, --version' <<<"$OUT"
+    check "$help: and the quiet start of the session's entry" grep -q -- '^ *--autostart ' <<<"$OUT"
     check "$help: where the settings and messages are kept" names_files
     check "$help: nothing on stderr ($ERR)" test -z "$ERR"
 done

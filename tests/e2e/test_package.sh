@@ -3,8 +3,9 @@
 # program folder in /usr/lib/alarm, the launcher, desktop entry, AppStream data, icons, manual page and copyright;
 # dependencies found from the binary, with libsndfile and libpulse beside them; the version the program reports.
 # Unpacked into a root of its own and run from there read-only, for users with fresh homes: the first start makes
-# the user's own folder with copies of the defaults, Set Alarm saves there and the alarm rings with the program's
-# sound, and a second user beside the first has an alarm of their own; a user whose settings folder cannot be made
+# the user's own folder with copies of the defaults, Set Alarm saves there and writes the user's autostart entry,
+# which starts the package's launcher, the alarm rings with the program's sound and its cancelling removes the
+# entry, and a second user beside the first has an alarm of their own; a user whose settings folder cannot be made
 # is told which and why. The program folder is never written. Also: scripts/deps.sh installs all the package build
 # needs.
 . "$(dirname "$0")/lib/common.sh"
@@ -82,8 +83,9 @@ read_only=()
 # start_as HOME: the packaged program for a user whose home that is, with the clock at 07:29:40; sets STARTED.
 start_as() {
     mkdir -p "$1"
-    (cd "$1" && exec env -u XDG_DATA_HOME "HOME=$1" "LD_PRELOAD=$FAKETIME_LIB" 'FAKETIME=@2026-12-13 07:29:40' \
-        FAKETIME_DONT_FAKE_MONOTONIC=1 "${read_only[@]}" "$ROOT/usr/bin/alarm" >>"$E2E_DIR/alarm.log" 2>&1) &
+    (cd "$1" && exec env -u XDG_DATA_HOME -u XDG_CONFIG_HOME "HOME=$1" "LD_PRELOAD=$FAKETIME_LIB" \
+        'FAKETIME=@2026-12-13 07:29:40' FAKETIME_DONT_FAKE_MONOTONIC=1 "${read_only[@]}" "$ROOT/usr/bin/alarm" \
+        >>"$E2E_DIR/alarm.log" 2>&1) &
     STARTED=$!
 }
 # past_information: the defaults show the Information window first; Ok leads to the main window.
@@ -108,6 +110,9 @@ check "and nothing else" test "$(ls -A "$OWN" | tr '\n' ' ')" = "alarm.dat messa
 xdotool windowactivate --sync "$wid" key ctrl+s
 check "Set Alarm arms the alarm for 07:30" until_true 5 caption_is "$wid" 07:30
 check "and saves it in the user's folder" test "$(field 5 "$OWN/alarm.dat")" = Yes
+ENTRY=$FIRST/.config/autostart/net.halvane.Alarm.desktop
+check "and writes the user's autostart entry, which starts the package's launcher" \
+    grep -qxF "Exec=\"$ROOT/usr/bin/alarm\" --autostart" "$ENTRY"
 
 SECOND=$E2E_DIR/second
 start_as "$SECOND"
@@ -123,6 +128,7 @@ wmctrl -i -c "$wid"
 wait_alarm_exit 10
 check "closing ends the program normally (status $ALARM_STATUS)" test "$ALARM_STATUS" = 0
 check "the first user's settings are saved in their folder" test "$(field 5 "$OWN/alarm.dat")" = No
+check "and the cancelled alarm's autostart entry is gone" test ! -e "$ENTRY"
 check "the second user's are untouched" cmp "$ALARM_DATA/alarm.dat" "$SECOND/.local/share/alarm/alarm.dat"
 # A user whose home has no room for a settings folder (a file where ~/.local should be) is told which folder and
 # why, in the report that unreadable settings get, and the program ends with status 1.

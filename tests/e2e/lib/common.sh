@@ -1,7 +1,8 @@
 # Source me from a real-desktop test script:
 #   . "$(dirname "$0")/lib/common.sh"; e2e_begin; start_alarm; ...; check "what" command...; e2e_end
 # Each test gets its own program folder ($PROG, a copy of the built executable with fresh data files), its own
-# Xvfb display with openbox, and its own PulseAudio server with a null sink. Everything is ended by PID on exit,
+# configuration folder ($XDG_CONFIG_HOME), its own Xvfb display with openbox, and its own PulseAudio server with a
+# null sink. Everything is ended by PID on exit,
 # also when a check fails.
 set -u
 E2E_LIB=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -21,6 +22,8 @@ e2e_begin() {
     cp "$ALARM_PROGRAM" "$PROG/alarm"
     local f
     for f in alarm.dat message.dat AlarmCal.wav Beeps.wav OHO.wav alarm.hlp; do cp "$ALARM_DATA/$f" "$PROG/"; done
+    # The user's configuration folder is the test's own: a set alarm writes the session's autostart entry there.
+    export XDG_CONFIG_HOME=$E2E_DIR/config
     export X_RUN=$E2E_DIR/x PA_RUN=$E2E_DIR/pa
     . "$E2E_LIB/xsession.sh"
     . "$E2E_LIB/pulse.sh"
@@ -77,6 +80,15 @@ set_clock() {
     now=$(date +%s.%N)
     awk -v t="$target" -v n="$now" 'BEGIN { printf "%+.3f\n", t - n }' >"$E2E_DIR/faketime.new"
     mv "$E2E_DIR/faketime.new" "$E2E_DIR/faketime"
+    signal_clock_change
+}
+
+# signal_clock_change: the kernel tells programs that the clock was set (a timerfd with TFD_TIMER_CANCEL_ON_SET
+# wakes), as it does when NTP or a person sets it or the machine resumes; libfaketime's moved clock alone is not
+# signalled. Done by setting the real clock to the time it shows (it moves by microseconds), which needs
+# CAP_SYS_TIME; without it the program sees the change at its next look, within a minute.
+signal_clock_change() {
+    date -s '+0 seconds' >/dev/null 2>&1 || echo "  (the clock change is not signalled: no CAP_SYS_TIME)"
 }
 
 stop_alarm() {
