@@ -23,6 +23,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMap>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -216,6 +217,29 @@ QString spokenName(QWidget *control)
 }
 
 // Every control the keyboard can reach tells a screen reader what it is.
+// Within one menu, and on the menu bar, no two items share an access key: the second could not be reached by it.
+TEST_F(DesktopWindows, NoTwoItemsOfAMenuShareAnAccessKey)
+{
+    const auto accessKey = [](const QString &text) {
+        const qsizetype amp = text.indexOf(QLatin1Char('&'));
+        return amp >= 0 && amp + 1 < text.size() ? text.at(amp + 1).toLower() : QChar();
+    };
+    QList<const QWidget *> menus{main->menuBar()};
+    for (qsizetype i = 0; i < menus.size(); ++i) {
+        QMap<QChar, QString> taken;
+        for (const QAction *action : menus[i]->actions()) {
+            const QChar key = accessKey(action->text());
+            if (!key.isNull()) {
+                EXPECT_FALSE(taken.contains(key)) << qPrintable(action->text()) << " and " << qPrintable(taken[key]);
+                taken[key] = action->text();
+            }
+            if (action->menu())
+                menus << action->menu();
+        }
+    }
+    EXPECT_GT(menus.size(), 6) << "the four menus and their submenus were all looked at";
+}
+
 TEST_F(DesktopWindows, EveryFocusableControlHasAnAccessibleName)
 {
     forEachWindow([](const QString &, QWidget *window) {

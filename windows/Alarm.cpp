@@ -317,7 +317,7 @@ void Alarm::createMenus()
     m_toolsMenu->addSeparator();
     m_toolsMenu->addActions({m_displayMessagesAction, m_editMessagesAction});
     m_toolsMenu->addSeparator();
-    m_daysMenu = Look::named("daysMenu", m_toolsMenu->addMenu(tr("Alarm &Days")));
+    m_daysMenu = Look::named("daysMenu", m_toolsMenu->addMenu(tr("&Alarm Days")));
     m_daysMenu->addActions({m_onceAction, m_everyDayAction, m_mondayToFridayAction});
     m_daysMenu->addSeparator();
     m_daysMenu->addActions(m_dayActions);
