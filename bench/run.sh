@@ -20,8 +20,8 @@ IDLE_SECONDS=60
 RING_RUNS=20
 # The program starts 4 to 5 s before the alarm minute on its clock: the 2 s splash and the start-up come before
 # the time check begins, so that the alarm then waits armed, minimised, as a user's alarm does. The random
-# fraction of a second puts the time check's 100 ms tick anywhere in the minute's first tenth of a second, as
-# on a desktop: with a fixed start, every run would tick at the same moment, set by the start-up's length.
+# fraction of a second varies where in its second each run starts, as on a desktop: with a fixed start, every run
+# would reach the minute at the same moment of its own start-up.
 RING_FAKE_START='2026-12-13 07:29:55'
 RING_ON_SCREEN_BOUND=150
 RING_SOUND_BOUND=250
