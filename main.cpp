@@ -12,14 +12,18 @@
 #include "platform/PulseOutput.h"
 #include "platform/SessionBusProbe.h"
 #include "platform/SingleInstance.h"
+#include "platform/WakeFromSleep.h"
+#include "platform/Translations.h"
 #include "platform/WavePlayer.h"
 #include "windows/Alarm.h"
 #include "windows/ErrorReport.h"
 #include "windows/HelpWindow.h"
+#include "windows/ProgramStyle.h"
 
 #include <QApplication>
 
 #include <cstdio>
+#include <functional>
 
 namespace {
 // Wayland lets no client put itself above other windows, so on a Wayland session with X11 at hand the
@@ -30,19 +34,30 @@ void preferX11ForOnTop()
         !qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "xcb");
 }
+
+// Prints the answer of a start that opens no window in the user's language: one worked out again once the
+// translations are in place, without a display.
+int printInUserLanguage(int argc, char *argv[], const std::function<CommandLineAnswer()> &answer)
+{
+    QCoreApplication app(argc, argv);
+    useUserLanguage(app);
+    return printAnswer(answer());
+}
 } // namespace
 
 int main(int argc, char *argv[])
 {
     // Read before any connection to the desktop, so that --help and --version work without one.
-    const CommandLineAnswer answer =
-        readCommandLine(commandLineArguments(argc, argv), ALARM_VERSION, programFolderLocation());
+    const auto answerToArguments = [argc, argv] {
+        return readCommandLine(commandLineArguments(argc, argv), ALARM_VERSION, programFolderLocation());
+    };
+    const CommandLineAnswer answer = answerToArguments();
     if (!answer.startAlarm)
-        return printAnswer(answer);
+        return printInUserLanguage(argc, argv, answerToArguments);
     preferX11ForOnTop();
     // Qt ends in an abort where it finds no display: say so in one line instead.
-    if (const CommandLineAnswer noDisplay = displayAnswer(); !noDisplay.startAlarm)
-        return printAnswer(noDisplay);
+    if (!displayAnswer().startAlarm)
+        return printInUserLanguage(argc, argv, displayAnswer);
     QString folderProblem;
     const QString folder = ProgramFolder(&folderProblem);
     // Qt waits on the window's thread, without a bound, for a session bus that takes connections and never answers.
@@ -53,7 +68,8 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Alarm"));
     // A desktop finds the program's entry and icon by this name (on Wayland it is the window's app id).
     QApplication::setDesktopFileName(QStringLiteral("net.halvane.Alarm"));
-    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setStyle(new ProgramStyle); // Fusion
+    useUserLanguage(app);
     if (!folderProblem.isEmpty()) {
         MessageBoxErrors().report(folderProblem); // as unreadable settings are, before there is an alarm to lose
         return 1;
@@ -78,10 +94,11 @@ int main(int argc, char *argv[])
     DesktopNotifier notifier;
     XdgAutostart autostart;
     ClockWakeups wakeups;
+    WakeFromSleep computerWakeup;
     SharedState state;
-    const std::unique_ptr<Alarm> window =
-        Alarm::start(state, {&clock, &sound, &order, &help, &errors, &notifier, &autostart, &wakeups}, folder,
-                     answer.quietStart ? AlarmController::StartMode::Quiet : AlarmController::StartMode::Normal);
+    const std::unique_ptr<Alarm> window = Alarm::start(
+        state, {&clock, &sound, &order, &help, &errors, &notifier, &autostart, &wakeups, &computerWakeup}, folder,
+        answer.quietStart ? AlarmController::StartMode::Quiet : AlarmController::StartMode::Normal);
     if (!window)
         return 1;
     instance.setFrontHandler([&window] { window->bringToFront(); });

@@ -86,15 +86,25 @@ echo "Machine: $(nproc) cores, $(sed -n 's/^model name\s*: //p' /proc/cpuinfo | 
 write_settings "Bench" "07" "30" "Wake up" "No" "AlarmCal.wav" "No" "No" ""
 startup_alarm() { (cd "$PROG" && "$WATCHER" startup "Not Set" -- "$PROG/alarm"); }
 startup_bare() { "$WATCHER" startup Bare -- "$BARE"; }
-echo "Start-up: $STARTUP_RUNS runs of each, after one to warm the caches..."
-startup_alarm >/dev/null && startup_bare >/dev/null || exit 1
-: >"$E2E_DIR/first" && : >"$E2E_DIR/main" && : >"$E2E_DIR/bare"
-for _ in $(seq "$STARTUP_RUNS"); do
+# record_alarm and record_bare: one start-up of each, its figures added to the lists.
+record_alarm() {
     startup_alarm | sed -n 's/^first=\([0-9.]*\) until=\([0-9.]*\)$/\1 \2/p' | while read -r first until; do
         echo "$first" >>"$E2E_DIR/first"
         awk -v t="$until" 'BEGIN {print t - 2000}' >>"$E2E_DIR/main"
     done
-    startup_bare | sed -n 's/^first=\([0-9.]*\) .*/\1/p' >>"$E2E_DIR/bare"
+}
+record_bare() { startup_bare | sed -n 's/^first=\([0-9.]*\) .*/\1/p' >>"$E2E_DIR/bare"; }
+echo "Start-up: $STARTUP_RUNS runs of each, after one to warm the caches..."
+startup_alarm >/dev/null && startup_bare >/dev/null || exit 1
+: >"$E2E_DIR/first" && : >"$E2E_DIR/main" && : >"$E2E_DIR/bare"
+# The two take turns at going first, so that whatever the order costs (the program before still ending, its
+# window still being taken down) falls on both alike.
+for i in $(seq "$STARTUP_RUNS"); do
+    if [ $((i % 2)) -eq 1 ]; then
+        record_alarm && record_bare
+    else
+        record_bare && record_alarm
+    fi
 done
 startup_first=$(median <"$E2E_DIR/first")
 startup_main=$(median <"$E2E_DIR/main")

@@ -20,6 +20,9 @@ constexpr qint64 kLongestSleepMs = 60 * 1000;
 // An alarm that fell due while the program was not running rings at start-up if it fell due this little while
 // ago; one longer ago is said to have been missed, not rung hours late.
 constexpr qint64 kMissedGraceMs = 10 * 60 * 1000;
+// A computer woken from sleep takes a while to bring the desktop and the sound back: it is woken this long before
+// the alarm, so that the alarm rings on time.
+constexpr qint64 kWakeAheadSecs = 60;
 
 // Turning on a timer that is already on leaves its countdown alone.
 void turnOn(QTimer &timer)
@@ -70,6 +73,11 @@ AlarmController::AlarmController(SharedState &state, AlarmView &view, const Serv
         notifier->onSnooze = [this] { snooze(); };
         notifier->onActivate = [this] { m_view.bringToFront(); };
     }
+    if (ComputerWakeup *wakeup = m_services.computerWakeup)
+        wakeup->onAnswer = [this](bool willWake) {
+            m_computerWakes = willWake;
+            describeWaiting();
+        };
 }
 
 QString AlarmController::alarmTime() const
@@ -129,6 +137,7 @@ void AlarmController::startUp(const AlarmSettings &loaded, const Schedule &sched
         m_view.showMinimised();
     } else {
         m_schedule.snoozedUntil = m_schedule.nextDue = QDateTime();
+        followAlarmWithComputerWakeup();
         if (mode == StartMode::Quiet)
             m_view.showMinimised();
         else
@@ -141,8 +150,7 @@ void AlarmController::sayMissed(const QDateTime &due)
 {
     const QDateTime local = due.toLocalTime();
     const QString note = tr("Missed: the alarm for %1 was due at %2 on %3, while Alarm was not running.")
-                             .arg(alarmTime(), local.toString(kClockFormat),
-                                  QLocale().toString(local.date(), QStringLiteral("dddd d MMMM")));
+                             .arg(alarmTime(), local.toString(kClockFormat), dayText(local.date()));
     if (m_schedule.days.isOnce()) {
         m_state.alarmSet = false;
         m_lastLook = QDateTime();
@@ -151,7 +159,8 @@ void AlarmController::sayMissed(const QDateTime &due)
         m_dealtWithDay = local.date();
         m_lastLook = m_services.clock->now();
     }
-    m_view.setRingingDescription(note);
+    m_missedNote = note;
+    describeWaiting();
     if (m_services.notifier)
         m_services.notifier->showMissed(alarmTime(), note);
 }
@@ -169,7 +178,7 @@ void AlarmController::fillTimeLists()
 void AlarmController::resetAlarm()
 {
     m_state.alarmSet = false;
-    m_view.setCaption(QStringLiteral("Not Set"));
+    m_view.setCaption(tr("Not Set"));
     stopLooking();
     stopRinging();
     m_schedule.snoozedUntil = QDateTime();
@@ -183,7 +192,8 @@ void AlarmController::stopRinging()
     m_soundRepeat.stop();
     m_view.setBackground(Colours::lightGrey);
     m_sounds.silence();
-    m_view.setRingingDescription(QString());
+    m_missedNote.clear();
+    describeWaiting();
     m_view.setRingingCommands(false);
     m_services.order->clearTopmost(m_view.nativeWindow());
     if (m_services.notifier)
@@ -226,8 +236,8 @@ void AlarmController::waitMinimised()
 void AlarmController::showArmedCaption()
 {
     if (snoozed())
-        m_view.setCaption(QStringLiteral("%1 (snoozed to %2)")
-                              .arg(alarmTime(), m_schedule.snoozedUntil.toLocalTime().toString(kClockFormat)));
+        m_view.setCaption(
+            tr("%1 (snoozed to %2)").arg(alarmTime(), m_schedule.snoozedUntil.toLocalTime().toString(kClockFormat)));
     else
         m_view.setCaption(alarmTime());
 }
@@ -246,6 +256,45 @@ void AlarmController::updateNextDue()
     if (snoozed())
         m_schedule.nextDue = m_schedule.snoozedUntil;
     m_view.setNextRing(nextRingText);
+    followAlarmWithComputerWakeup();
+}
+
+// Asked again only when the due instant changes, so that a change that leaves it as it was (a day toggled that is
+// not the next one) does not disturb a wake-up that is armed.
+void AlarmController::followAlarmWithComputerWakeup()
+{
+    ComputerWakeup *wakeup = m_services.computerWakeup;
+    if (!wakeup)
+        return;
+    const QDateTime due = m_state.armed() ? m_schedule.nextDue : QDateTime();
+    if (due == m_wakeFor)
+        return;
+    m_wakeFor = due;
+    m_computerWakes.reset();
+    describeWaiting(); // what was said of the instant before no longer holds
+    if (!due.isValid()) {
+        wakeup->withdraw();
+        return;
+    }
+    // An alarm due within the minute wakes the computer at its own instant: one woken earlier than now would not
+    // wake at all.
+    const QDateTime early = due.addSecs(-kWakeAheadSecs);
+    wakeup->wakeAt(early > m_services.clock->now() ? early : due);
+}
+
+// While it does not ring: a note of a missed alarm, and for a set alarm whether the computer will wake for it.
+void AlarmController::describeWaiting()
+{
+    if (ringing())
+        return;
+    QStringList sentences;
+    if (!m_missedNote.isEmpty())
+        sentences << m_missedNote;
+    if (m_state.armed() && m_wakeFor.isValid() && m_computerWakes)
+        sentences << (*m_computerWakes ? tr("The computer will wake from sleep for this alarm.")
+                                       : tr("This computer cannot be woken for the alarm: it rings only while the "
+                                            "computer is awake."));
+    m_view.setRingingDescription(sentences.join(QLatin1Char(' ')));
 }
 
 void AlarmController::saveSchedule()
@@ -275,8 +324,7 @@ bool AlarmController::saveSettings(Then then)
         return true;
     }
     if (then == Then::GoOn && m_state.armed())
-        error += QStringLiteral("\n\nThe alarm is still set for %1, but it is not saved: Alarm saves it again at the "
-                                "next save.")
+        error += tr("\n\nThe alarm is still set for %1, but it is not saved: Alarm saves it again at the next save.")
                      .arg(alarmTime());
     m_services.errors->report(error);
     return false;
@@ -537,9 +585,9 @@ void AlarmController::ring(const QString &lateNote)
     turnOn(m_flashing);
     stopLooking();
     m_view.setRingingCommands(true);
-    QString description = QStringLiteral("Alarm ringing for %1: %2").arg(alarmTime(), m_view.messageText());
+    QString description = tr("Alarm ringing for %1: %2").arg(alarmTime(), m_view.messageText());
     if (!lateNote.isEmpty())
-        description += QStringLiteral(" (%1)").arg(lateNote);
+        description += tr(" (%1)", "a late note after the ringing description").arg(lateNote);
     m_view.setRingingDescription(description);
     m_view.showNormalState();
     refreshClock(); // the clock label shows the time the alarm went off, not the minute before
@@ -556,13 +604,18 @@ void AlarmController::ring(const QString &lateNote)
     });
 }
 
+// A day as the late and missed notes name it, in the language of the program's texts.
+QString AlarmController::dayText(const QDate &day)
+{
+    return QLocale().toString(day, tr("dddd d MMMM", "a date format: the weekday, the day and the month"));
+}
+
 QString AlarmController::lateNote(const QDate &dueDay) const
 {
     const QString time = alarmTime();
     if (dueDay == m_services.clock->now().date())
-        return QStringLiteral("Late: it was due at %1.").arg(time);
-    return QStringLiteral("Late: it was due at %1 on %2.")
-        .arg(time, QLocale().toString(dueDay, QStringLiteral("dddd d MMMM")));
+        return tr("Late: it was due at %1.").arg(time);
+    return tr("Late: it was due at %1 on %2.").arg(time, dayText(dueDay));
 }
 
 void AlarmController::flash()
@@ -594,7 +647,7 @@ void AlarmController::setClockShown(bool shown)
 
 void AlarmController::refreshClock()
 {
-    m_view.setClockLabel(QStringLiteral("Time ") + clockText(*m_services.clock));
+    m_view.setClockLabel(tr("Time %1").arg(clockText(*m_services.clock)));
 }
 
 void AlarmController::repeatSound()

@@ -93,6 +93,10 @@ private:
     void saveSchedule();
     // The session's autostart entry follows whether an alarm is set.
     void followAlarmInAutostart();
+    // The computer's wake-up follows the next due instant: a minute before it while an alarm is set, none else.
+    void followAlarmWithComputerWakeup();
+    // The window's description while the alarm does not ring.
+    void describeWaiting();
     void applyRepeatMode();
     // missed: when the clock reached the alarm time unseen, for an alarm that did not go off at a look in its
     // minute; nothing for one that did.
@@ -107,6 +111,7 @@ private:
     std::optional<QTime> alarmClockTime() const;
     // What the ringing window and the notification say of an alarm that goes off late.
     QString lateNote(const QDate &dueDay) const;
+    static QString dayText(const QDate &day);
     // The time check looks from the time of the previous look, or from now when it was not looking: a minute
     // that passed while the check was paused still rings.
     void keepLooking();
@@ -136,4 +141,7 @@ private:
     Schedule m_scheduleInFile; // what schedule.dat holds: the default while there is none
     QDate m_ringingDay;        // the due day whose alarm rings or is snoozed
     QDate m_dealtWithDay;      // for an alarm with days: the day whose ringing was cancelled, not rung again
+    QString m_missedNote;      // that an alarm was missed while the program was not running, until the user acts
+    QDateTime m_wakeFor;       // the due instant the computer's wake-up is asked for; invalid for none
+    std::optional<bool> m_computerWakes; // whether the computer will wake for it, once that is known
 };

@@ -133,7 +133,7 @@ private:
     void check(const QString &key, QStringView value)
     {
         if (key == u"style") {
-            m_found.unsupported = QStringLiteral("a style attribute");
+            m_found.unsupported = HelpPages::tr("a style attribute");
             return;
         }
         const double largest = largestSize(key);
@@ -173,7 +173,7 @@ private:
         }
         const QString name = word().toString().toLower();
         if (name == u"style" || name == u"link") // a style sheet, in the page or from a file
-            m_found.unsupported = QStringLiteral("a <%1> element").arg(name);
+            m_found.unsupported = HelpPages::tr("a <%1> element").arg(name);
         if (m_pos < m_text.size() && m_text[m_pos].isSpace())
             readAttributes();
         // A '/' anywhere between the attributes and the '>' makes the element empty.

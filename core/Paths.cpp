@@ -1,5 +1,7 @@
 #include "core/Paths.h"
 
+#include <QCoreApplication>
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -79,8 +81,9 @@ QString makeProgramFolder(const QString &executableFolder, const QString &userDa
     problem->clear();
     const QString folder = chooseProgramFolder(executableFolder, userDataFolder);
     if (folder.isEmpty()) {
-        *problem = QStringLiteral("Cannot make the settings folder: there is no home folder to keep it in (HOME is "
-                                  "not set, and the password database names none for this user)");
+        *problem = QCoreApplication::translate(
+            "Paths", "Cannot make the settings folder: there is no home folder to keep it in (HOME is "
+                     "not set, and the password database names none for this user)");
         return folder;
     }
     if (folder == executableFolder)
@@ -88,7 +91,7 @@ QString makeProgramFolder(const QString &executableFolder, const QString &userDa
     std::error_code failure;
     std::filesystem::create_directories(QFile::encodeName(folder).toStdString(), failure);
     if (failure) {
-        *problem = QStringLiteral("Cannot make the settings folder %1: %2")
+        *problem = QCoreApplication::translate("Paths", "Cannot make the settings folder %1: %2")
                        .arg(folder, QString::fromLocal8Bit(failure.message().c_str()));
         return folder;
     }

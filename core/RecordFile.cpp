@@ -1,5 +1,7 @@
 #include "core/RecordFile.h"
 
+#include <QCoreApplication>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -84,7 +86,8 @@ private:
 
 QString reason(const QFileDevice &file)
 {
-    return file.errorString().isEmpty() ? QStringLiteral("unknown error") : file.errorString();
+    return file.errorString().isEmpty() ? QCoreApplication::translate("RecordFile", "unknown error")
+                                        : file.errorString();
 }
 
 QString systemError(int error)
@@ -95,14 +98,14 @@ QString systemError(int error)
 QString kindOfFile(mode_t mode)
 {
     if (S_ISDIR(mode))
-        return QStringLiteral("a folder");
+        return QCoreApplication::translate("RecordFile", "a folder");
     if (S_ISFIFO(mode))
-        return QStringLiteral("a named pipe");
+        return QCoreApplication::translate("RecordFile", "a named pipe");
     if (S_ISCHR(mode) || S_ISBLK(mode))
-        return QStringLiteral("a device");
+        return QCoreApplication::translate("RecordFile", "a device");
     if (S_ISSOCK(mode))
-        return QStringLiteral("a socket");
-    return QStringLiteral("a special file");
+        return QCoreApplication::translate("RecordFile", "a socket");
+    return QCoreApplication::translate("RecordFile", "a special file");
 }
 
 // Why this process may not do `access` (W_OK, X_OK) to the path, or an empty text when it may.
@@ -121,12 +124,13 @@ QString whyNotWritable(const QString &path, const QFileDevice &file)
     const QString folderProblem = accessProblem(folder, W_OK | X_OK);
     const QString fileProblem = target.exists() ? accessProblem(target.filePath(), W_OK) : QString();
     if (!fileProblem.isEmpty() && !folderProblem.isEmpty())
-        return QStringLiteral("the file cannot be written (%1), nor can its folder %2 (%3)")
+        return QCoreApplication::translate("RecordFile", "the file cannot be written (%1), nor can its folder %2 (%3)")
             .arg(fileProblem, folder, folderProblem);
     if (!fileProblem.isEmpty())
-        return QStringLiteral("the file cannot be written (%1)").arg(fileProblem);
+        return QCoreApplication::translate("RecordFile", "the file cannot be written (%1)").arg(fileProblem);
     if (!folderProblem.isEmpty() && !target.exists())
-        return QStringLiteral("its folder %1 cannot be written (%2), so the file cannot be made there")
+        return QCoreApplication::translate("RecordFile",
+                                           "its folder %1 cannot be written (%2), so the file cannot be made there")
             .arg(folder, folderProblem);
     return reason(file);
 }
@@ -197,12 +201,14 @@ FileBytes readRegularFile(const QString &path, qint64 maxBytes)
         return {FileBytes::CannotRead, {}, systemError(errno)};
     if (!S_ISREG(status.st_mode)) {
         return {
-            FileBytes::CannotRead, {}, QStringLiteral("it is %1, not a regular file").arg(kindOfFile(status.st_mode))};
+            FileBytes::CannotRead,
+            {},
+            QCoreApplication::translate("RecordFile", "it is %1, not a regular file").arg(kindOfFile(status.st_mode))};
     }
     const auto tooLarge = [maxBytes](qint64 size) {
         return FileBytes{FileBytes::CannotRead,
                          {},
-                         QStringLiteral("it is %1 bytes long, more than the %2 it may hold")
+                         QCoreApplication::translate("RecordFile", "it is %1 bytes long, more than the %2 it may hold")
                              .arg(QString::number(size), QString::number(maxBytes))};
     };
     if (status.st_size > maxBytes)
@@ -220,22 +226,24 @@ bool read(const QString &path, int count, QList<QByteArray> *fields, QString *er
 {
     const FileBytes file = readRegularFile(path, kMaxFileBytes);
     if (file.status != FileBytes::Read) {
-        *error = (file.status == FileBytes::CannotOpen ? QStringLiteral("Cannot open %1: %2")
-                                                       : QStringLiteral("Cannot read %1: %2"))
-                     .arg(path, file.reason);
+        *error =
+            (file.status == FileBytes::CannotOpen ? QCoreApplication::translate("RecordFile", "Cannot open %1: %2")
+                                                  : QCoreApplication::translate("RecordFile", "Cannot read %1: %2"))
+                .arg(path, file.reason);
         return false;
     }
     const QByteArray &bytes = file.bytes;
     QList<QByteArray> found = parse(bytes);
     if (found.size() < count) {
-        *error = QStringLiteral("Cannot read %1: it holds %2 of the %3 fields expected.")
+        *error = QCoreApplication::translate("RecordFile", "Cannot read %1: it holds %2 of the %3 fields expected.")
                      .arg(path, QString::number(found.size()), QString::number(count));
         return false;
     }
     found.resize(count);
     for (qsizetype i = 0; i < count; ++i) {
         if (found[i].size() > kMaxFieldBytes) {
-            *error = QStringLiteral("Cannot read %1: field %2 is %3 bytes long, more than the %4 a field may hold.")
+            *error = QCoreApplication::translate(
+                         "RecordFile", "Cannot read %1: field %2 is %3 bytes long, more than the %4 a field may hold.")
                          .arg(path, QString::number(i + 1), QString::number(found[i].size()),
                               QString::number(kMaxFieldBytes));
             return false;
@@ -253,7 +261,7 @@ bool write(const QString &path, const QList<QByteArray> &fields, QString *error)
     // write that fails part of the way then leaves it cut off; elsewhere the atomic replacement keeps the old file.
     file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly)) {
-        *error = QStringLiteral("Cannot write %1: %2").arg(path, whyNotWritable(path, file));
+        *error = QCoreApplication::translate("RecordFile", "Cannot write %1: %2").arg(path, whyNotWritable(path, file));
         return false;
     }
     const bool inPlace = isOpenAs(file.handle(), path);
@@ -263,14 +271,16 @@ bool write(const QString &path, const QList<QByteArray> &fields, QString *error)
     // error, if any, names no reason: the size on disk tells. A cut-off temporary file is thrown away with `file`.
     if (file.size() != bytes.size()) {
         const QString cutOff =
-            inPlace ? QStringLiteral("; its folder cannot be written, so it was written in place and is now cut off")
+            inPlace ? QCoreApplication::translate(
+                          "RecordFile", "; its folder cannot be written, so it was written in place and is now cut off")
                     : QString();
-        *error = QStringLiteral("Cannot write %1: only %2 of its %3 bytes could be written (is the disk full?)%4")
+        *error = QCoreApplication::translate(
+                     "RecordFile", "Cannot write %1: only %2 of its %3 bytes could be written (is the disk full?)%4")
                      .arg(path, QString::number(file.size()), QString::number(bytes.size()), cutOff);
         return false;
     }
     if (!written || !file.commit()) {
-        *error = QStringLiteral("Cannot write %1: %2").arg(path, reason(file));
+        *error = QCoreApplication::translate("RecordFile", "Cannot write %1: %2").arg(path, reason(file));
         return false;
     }
     return true;

@@ -1,5 +1,7 @@
 #include "core/Schedule.h"
 
+#include <QCoreApplication>
+
 #include "core/Paths.h"
 #include "core/RecordFile.h"
 
@@ -44,7 +46,8 @@ std::optional<AlarmDays> readDays(const QByteArray &word, QString *fault)
     if (word == kOnce)
         return AlarmDays::once();
     if (word.isEmpty()) {
-        *fault = QStringLiteral("its days are missing (\"Once\", or weekdays such as \"Mon Tue Wed Thu Fri\")");
+        *fault = QCoreApplication::translate(
+            "Schedule", "its days are missing (\"Once\", or weekdays such as \"Mon Tue Wed Thu Fri\")");
         return std::nullopt;
     }
     AlarmDays days;
@@ -52,14 +55,16 @@ std::optional<AlarmDays> readDays(const QByteArray &word, QString *fault)
         const auto found = std::find_if(std::begin(kDayWords), std::end(kDayWords),
                                         [&name](const char *dayWord) { return name == dayWord; });
         if (found == std::end(kDayWords)) {
-            *fault = QStringLiteral("its days %1 hold %2, which is not one of Mon, Tue, Wed, Thu, Fri, Sat and Sun, "
-                                    "each once with one space between, or \"Once\" alone")
+            *fault = QCoreApplication::translate(
+                         "Schedule", "its days %1 hold %2, which is not one of Mon, Tue, Wed, Thu, Fri, Sat and Sun, "
+                                     "each once with one space between, or \"Once\" alone")
                          .arg(quoted(word), quoted(name));
             return std::nullopt;
         }
         const auto day = Qt::DayOfWeek(found - std::begin(kDayWords) + 1);
         if (days.contains(day)) {
-            *fault = QStringLiteral("its days %1 name %2 twice").arg(quoted(word), QString::fromLatin1(*found));
+            *fault = QCoreApplication::translate("Schedule", "its days %1 name %2 twice")
+                         .arg(quoted(word), QString::fromLatin1(*found));
             return std::nullopt;
         }
         days = days.toggled(day);
@@ -75,9 +80,10 @@ std::optional<int> readSnoozeLength(const QByteArray &word, QString *fault)
             return minutes;
         lengths << QString::number(minutes);
     }
-    const QString choices =
-        lengths.mid(0, lengths.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" or ") + lengths.last();
-    *fault = QStringLiteral("its snooze length %1 is not %2 minutes").arg(quoted(word), choices);
+    const QString choices = lengths.mid(0, lengths.size() - 1).join(QStringLiteral(", ")) +
+                            QCoreApplication::translate("Schedule", " or ") + lengths.last();
+    *fault =
+        QCoreApplication::translate("Schedule", "its snooze length %1 is not %2 minutes").arg(quoted(word), choices);
     return std::nullopt;
 }
 
@@ -99,9 +105,10 @@ std::optional<QDateTime> readInstant(const QByteArray &word, const char *what, Q
         return QDateTime();
     const QDateTime instant = QDateTime::fromString(QString::fromLatin1(word), Qt::ISODate);
     if (!instant.isValid() || instant.timeSpec() == Qt::LocalTime) {
-        *fault = QStringLiteral("its %1 %2 is not a date and time with its offset from UTC, such as "
-                                "\"2026-12-14T07:40:00+01:00\"")
-                     .arg(QLatin1String(what), quoted(word));
+        *fault = QCoreApplication::translate("Schedule",
+                                             "its %1 %2 is not a date and time with its offset from UTC, such as "
+                                             "\"2026-12-14T07:40:00+01:00\"")
+                     .arg(QCoreApplication::translate("Schedule", what), quoted(word));
         return std::nullopt;
     }
     return instant.toLocalTime();
@@ -146,11 +153,11 @@ std::optional<Schedule> read(const QString &path, QString *error)
     if (days)
         snoozeMinutes = readSnoozeLength(fields[1], &fault);
     if (snoozeMinutes)
-        snoozedUntil = readInstant(fields[2], "snooze end", &fault);
+        snoozedUntil = readInstant(fields[2], QT_TRANSLATE_NOOP("Schedule", "snooze end"), &fault);
     if (snoozedUntil)
-        nextDue = readInstant(fields[3], "next due time", &fault);
+        nextDue = readInstant(fields[3], QT_TRANSLATE_NOOP("Schedule", "next due time"), &fault);
     if (!nextDue) {
-        *error = QStringLiteral("%1 is damaged: %2.").arg(path, fault);
+        *error = QCoreApplication::translate("Schedule", "%1 is damaged: %2.").arg(path, fault);
         return std::nullopt;
     }
     return Schedule{*days, *snoozeMinutes, *snoozedUntil, *nextDue};
@@ -175,8 +182,9 @@ Schedule loadSchedule(const QString &programFolder, FileErrors &errors)
     if (const std::optional<Schedule> schedule = ScheduleFile::read(path, &error))
         return *schedule;
     if (!error.isEmpty())
-        errors.report(error + QStringLiteral("\n\nAlarm goes on as if it were not there: the alarm rings once, with "
-                                             "a snooze of %1 minutes.")
+        errors.report(error + QCoreApplication::translate(
+                                  "Schedule", "\n\nAlarm goes on as if it were not there: the alarm rings once, with "
+                                              "a snooze of %1 minutes.")
                                   .arg(kDefaultSnoozeMinutes));
     return {};
 }

@@ -1,6 +1,7 @@
 #pragma once
 // What the alarm takes from the desktop, each behind a small interface: the clock, the sound player, the window
-// order, the help viewer, the report of a file error and the desktop notification. The real ones live in platform/ (the help viewer and
+// order, the help viewer, the report of a file error, the desktop notification, the autostart entry and the
+// wake-ups of the time check and of the computer. The real ones live in platform/ (the help viewer and
 // the report in windows/); tests put recorders in their place.
 
 #include <QByteArray>
@@ -96,7 +97,24 @@ public:
     virtual void followAlarm(bool alarmSet) = 0;
 };
 
-// The services a run of the program uses; tests build one from recorders. A run without a notifier shows none.
+// Wakes the computer from suspend shortly before the alarm, where the system lets the program do so, so that the
+// alarm rings on a laptop left asleep overnight. The alarm never depends on it: it rings whenever the computer is
+// awake at its minute, or as soon as it wakes.
+class ComputerWakeup {
+public:
+    virtual ~ComputerWakeup() = default;
+    // One wake-up at the instant, in place of one asked for before. Whether the computer will wake is told through
+    // onAnswer, at once or when the way found to wake it has answered.
+    virtual void wakeAt(const QDateTime &instant) = 0;
+    // No wake-up any more; no answer comes for one asked for before.
+    virtual void withdraw() = 0;
+
+    // Whether the computer will wake for the instant asked for last.
+    std::function<void(bool willWake)> onAnswer;
+};
+
+// The services a run of the program uses; tests build one from recorders. A run without a notifier shows none,
+// and one without a computer wake-up says nothing of waking.
 struct Services {
     Clock *clock = nullptr;
     SoundPlayer *sound = nullptr;
@@ -106,4 +124,5 @@ struct Services {
     AlarmNotifier *notifier = nullptr;
     SessionAutostart *autostart = nullptr;
     TimeCheckWakeups *wakeups = nullptr;
+    ComputerWakeup *computerWakeup = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "core/Paths.h"
 
 #include <QCollator>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -67,7 +68,7 @@ QString driveLabel(const WaveFolders::MountEntry &mount, const QString &root, co
 {
     if (root == kRoot)
         return kRoot;
-    const QString name = root == homeRoot              ? QStringLiteral("Home")
+    const QString name = root == homeRoot              ? QCoreApplication::translate("WaveFolders", "Home")
                          : !mount.volumeName.isEmpty() ? mount.volumeName
                                                        : root.section(QLatin1Char('/'), -1);
     return QStringLiteral("%1 (%2)").arg(name, root);

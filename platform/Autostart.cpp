@@ -149,15 +149,19 @@ void XdgAutostart::followAlarm(bool alarmSet)
 
 QString XdgAutostart::writeEntry(const QString &path) const
 {
-    const QString notStarted = QStringLiteral("Alarm will not start by itself with the session.");
+    const QString notStarted =
+        QCoreApplication::translate("Autostart", "Alarm will not start by itself with the session.");
     if (path.isEmpty())
-        return QStringLiteral("Cannot write the autostart entry: there is no home folder to keep it in. ") + notStarted;
-    const QString cannot = QStringLiteral("Cannot write %1: %2. ") + notStarted;
+        return QCoreApplication::translate(
+                   "Autostart", "Cannot write the autostart entry: there is no home folder to keep it in. ") +
+               notStarted;
+    const QString cannot = QCoreApplication::translate("Autostart", "Cannot write %1: %2. ") + notStarted;
     const std::optional<QByteArray> entry = autostartEntry(m_program);
     if (!entry)
-        return cannot.arg(
-            path,
-            QStringLiteral("the program's path %1 holds a character that a desktop entry cannot hold").arg(m_program));
+        return cannot.arg(path,
+                          QCoreApplication::translate(
+                              "Autostart", "the program's path %1 holds a character that a desktop entry cannot hold")
+                              .arg(m_program));
     {
         QFile existing(path);
         if (existing.open(QIODevice::ReadOnly) && existing.size() == entry->size() && existing.readAll() == *entry)
@@ -178,7 +182,8 @@ QString XdgAutostart::removeEntry(const QString &path)
     const int error = errno;
     if (error == ENOENT || error == ENOTDIR)
         return {}; // there is none
-    return QStringLiteral("Cannot remove %1: %2. Alarm may start by itself with the session although no alarm is "
-                          "set.")
+    return QCoreApplication::translate(
+               "Autostart", "Cannot remove %1: %2. Alarm may start by itself with the session although no alarm is "
+                            "set.")
         .arg(path, systemReason(error));
 }

@@ -1,28 +1,36 @@
 #include "platform/CommandLine.h"
 
+#include <QCoreApplication>
+
 #include <QCommandLineParser>
 
 #include <cstdio>
 
 namespace {
-const QString kTryHelp = QStringLiteral("Try 'alarm --help'.\n");
+QString tryHelp()
+{
+    return QCoreApplication::translate("CommandLine", "Try 'alarm --help'.\n");
+}
 
 QString usage(const QString &programFolder)
 {
-    return QStringLiteral("Usage: alarm [OPTION]\n"
-                          "A desktop alarm clock: at the time you set, its window comes to the front\n"
-                          "with your message, rings and flashes until you cancel it.\n"
-                          "\n"
-                          "  -h, --help       show this help and end\n"
-                          "  -v, --version    show the version and end\n"
-                          "      --autostart  start quietly, minimised and without the start screen, as\n"
-                          "                   the desktop session does while an alarm is set\n"
-                          "\n"
-                          "Without an option Alarm opens its window. It keeps its settings in alarm.dat\n"
-                          "and its standard messages in message.dat, in this folder:\n"
-                          "  %1\n"
-                          "Starting it again while it runs brings the running alarm to the front.\n")
-        .arg(programFolder.isEmpty() ? QStringLiteral("(none: there is no home folder to keep it in)") : programFolder);
+    return QCoreApplication::translate("CommandLine",
+                                       "Usage: alarm [OPTION]\n"
+                                       "A desktop alarm clock: at the time you set, its window comes to the front\n"
+                                       "with your message, rings and flashes until you cancel it.\n"
+                                       "\n"
+                                       "  -h, --help       show this help and end\n"
+                                       "  -v, --version    show the version and end\n"
+                                       "      --autostart  start quietly, minimised and without the start screen, as\n"
+                                       "                   the desktop session does while an alarm is set\n"
+                                       "\n"
+                                       "Without an option Alarm opens its window. It keeps its settings in alarm.dat\n"
+                                       "and its standard messages in message.dat, in this folder:\n"
+                                       "  %1\n"
+                                       "Starting it again while it runs brings the running alarm to the front.\n")
+        .arg(programFolder.isEmpty()
+                 ? QCoreApplication::translate("CommandLine", "(none: there is no home folder to keep it in)")
+                 : programFolder);
 }
 
 // The first argument naming the option as it was typed, dashes and value included: the parser gives the name
@@ -53,7 +61,7 @@ QString asClause(QString sentence)
 
 CommandLineAnswer refused(const QString &reason)
 {
-    return {false, {}, QStringLiteral("alarm: %1\n").arg(reason) + kTryHelp, 2};
+    return {false, {}, QStringLiteral("alarm: %1\n").arg(reason) + tryHelp(), 2};
 }
 } // namespace
 
@@ -79,17 +87,17 @@ CommandLineAnswer readCommandLine(const QStringList &arguments, const QString &v
 
     if (!parser.parse(arguments)) {
         const QStringList unknown = parser.unknownOptionNames();
-        return refused(unknown.isEmpty()
-                           ? asClause(parser.errorText())
-                           : QStringLiteral("unknown option '%1'").arg(typedOption(arguments, unknown.first())));
+        return refused(unknown.isEmpty() ? asClause(parser.errorText())
+                                         : QCoreApplication::translate("CommandLine", "unknown option '%1'")
+                                               .arg(typedOption(arguments, unknown.first())));
     }
     if (parser.isSet(help))
         return {false, usage(programFolder), {}, 0};
     if (parser.isSet(showVersion))
         return {false, QStringLiteral("alarm %1\n").arg(version), {}, 0};
     if (!parser.positionalArguments().isEmpty())
-        return refused(
-            QStringLiteral("unexpected argument '%1' (Alarm takes none)").arg(parser.positionalArguments().first()));
+        return refused(QCoreApplication::translate("CommandLine", "unexpected argument '%1' (Alarm takes none)")
+                           .arg(parser.positionalArguments().first()));
     CommandLineAnswer start;
     start.quietStart = parser.isSet(autostart);
     return start;

@@ -202,8 +202,15 @@ DesktopNotifier::DesktopNotifier(const QDBusConnection &bus, std::chrono::millis
 }
 
 DesktopNotifier::DesktopNotifier(std::optional<QDBusConnection> bus, std::chrono::milliseconds answerBound)
-    : m_link(new NotificationLink(std::move(bus), answerBound))
+    : m_bus(std::move(bus)), m_answerBound(answerBound)
 {
+}
+
+NotificationLink *DesktopNotifier::link()
+{
+    if (m_link)
+        return m_link;
+    m_link = new NotificationLink(std::exchange(m_bus, std::nullopt), m_answerBound);
     std::promise<void> done;
     m_threadDone = done.get_future();
     m_thread = QThread::create([link = m_link, done = std::move(done)]() mutable {
@@ -228,10 +235,13 @@ DesktopNotifier::DesktopNotifier(std::optional<QDBusConnection> bus, std::chrono
             onActivate();
     });
     m_thread->start();
+    return m_link;
 }
 
 DesktopNotifier::~DesktopNotifier()
 {
+    if (!m_link)
+        return; // nothing was ever shown
     // The thread ends itself after the close, so that the close is never skipped by the end of its loop.
     QMetaObject::invokeMethod(m_link, [link = m_link] {
         link->withdraw();
@@ -255,20 +265,24 @@ void DesktopNotifier::showRinging(const QString &alarmTime, const QString &messa
         lines << line.toHtmlEscaped();
     if (!lateNote.isEmpty())
         lines << lateNote.toHtmlEscaped();
-    const Notification notification{lateNote.isEmpty() ? QStringLiteral("Alarm %1").arg(alarmTime)
-                                                       : QStringLiteral("Alarm %1 (late)").arg(alarmTime),
+    const Notification notification{lateNote.isEmpty() ? tr("Alarm %1").arg(alarmTime)
+                                                       : tr("Alarm %1 (late)").arg(alarmTime),
                                     lines.join(QLatin1Char('\n'))};
-    QMetaObject::invokeMethod(m_link, [link = m_link, notification] { link->show(notification); });
+    NotificationLink *const linkOnThread = link();
+    QMetaObject::invokeMethod(linkOnThread, [linkOnThread, notification] { linkOnThread->show(notification); });
 }
 
 void DesktopNotifier::showMissed(const QString &alarmTime, const QString &note)
 {
     const Notification notification{tr("Alarm %1 missed").arg(alarmTime), note.toHtmlEscaped(), false};
-    QMetaObject::invokeMethod(m_link, [link = m_link, notification] { link->show(notification); });
+    NotificationLink *const linkOnThread = link();
+    QMetaObject::invokeMethod(linkOnThread, [linkOnThread, notification] { linkOnThread->show(notification); });
 }
 
 void DesktopNotifier::withdraw()
 {
+    if (!m_link)
+        return; // nothing was ever shown
     QMetaObject::invokeMethod(m_link, [link = m_link] { link->withdraw(); });
 }
 

@@ -2,7 +2,9 @@
 // The ringing alarm as a desktop notification, through the session bus (org.freedesktop.Notifications). All the
 // bus work happens on a thread the notifier owns: the window's thread only hands it what to show and hears back
 // what the user chose, so a session bus that hangs (a stopped desktop session) never holds the window. No call
-// there waits for the notification server: every answer is handled when it comes, or given up after a bound.
+// there waits for the notification server: every answer is handled when it comes, or given up after a bound. The
+// thread starts with the first notification, not with the program: most starts never show one, and start-up has no
+// thread to make for it.
 
 #include "core/Services.h"
 
@@ -30,7 +32,7 @@ public:
     // Talks to the given bus.
     explicit DesktopNotifier(const QDBusConnection &bus, std::chrono::milliseconds answerBound = defaultAnswerBound);
     // Takes away a notification still shown (once the program has ended, its Cancel Alarm would do nothing) and
-    // ends the thread. A thread held inside the bus library past exitBound cannot be interrupted: it is left
+    // ends the thread, if it was started. A thread held inside the bus library past exitBound cannot be interrupted: it is left
     // behind, said in one line, and the program ends without it.
     ~DesktopNotifier() override;
 
@@ -41,8 +43,13 @@ public:
 private:
     DesktopNotifier(std::optional<QDBusConnection> bus, std::chrono::milliseconds answerBound);
 
-    NotificationLink *m_link; // lives on m_thread, which deletes it at its end
-    QThread *m_thread;
+    // The link on its thread, both made on the first call.
+    NotificationLink *link();
+
+    std::optional<QDBusConnection> m_bus; // until the link takes it
+    const std::chrono::milliseconds m_answerBound;
+    NotificationLink *m_link = nullptr; // lives on m_thread, which deletes it at its end
+    QThread *m_thread = nullptr;
     // Ready once the thread is done with the link and the bus. A future's bounded wait keeps to the steady clock;
     // QThread's goes through pthread_cond_timedwait, whose bound libfaketime (the desktop tests' clock) shifts by
     // its offset, so that it ends at once.

@@ -1,11 +1,14 @@
 #include "platform/DisplayCheck.h"
 
+#include <QCoreApplication>
+
 #include <xcb/xcb.h>
 
 namespace {
 CommandLineAnswer noDisplay(const QString &why)
 {
-    const QString line = QStringLiteral("alarm: no graphical display: start Alarm in a desktop session (%1)\n");
+    const QString line = QCoreApplication::translate(
+        "DisplayCheck", "alarm: no graphical display: start Alarm in a desktop session (%1)\n");
     return {false, {}, line.arg(why), 1};
 }
 
@@ -26,14 +29,14 @@ CommandLineAnswer displayAnswer()
     const QString x11 = qEnvironmentVariable("DISPLAY");
     const bool wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
     if (platform.isEmpty() && x11.isEmpty() && !wayland)
-        return noDisplay(QStringLiteral("neither DISPLAY nor WAYLAND_DISPLAY is set"));
+        return noDisplay(QCoreApplication::translate("DisplayCheck", "neither DISPLAY nor WAYLAND_DISPLAY is set"));
     // The X platform is used where it is chosen, and by Qt itself where there is no Wayland display.
     const bool onX11 = platform == "xcb" || (platform.isEmpty() && !wayland);
     if (!onX11)
         return {};
     if (x11.isEmpty())
-        return noDisplay(QStringLiteral("QT_QPA_PLATFORM is xcb and DISPLAY is not set"));
+        return noDisplay(QCoreApplication::translate("DisplayCheck", "QT_QPA_PLATFORM is xcb and DISPLAY is not set"));
     if (!xDisplayOpens())
-        return noDisplay(QStringLiteral("the X display %1 cannot be opened").arg(x11));
+        return noDisplay(QCoreApplication::translate("DisplayCheck", "the X display %1 cannot be opened").arg(x11));
     return {};
 }

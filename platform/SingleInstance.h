@@ -13,9 +13,8 @@
 #include <memory>
 
 class QDeadlineTimer;
-class QLocalServer;
-class QLocalSocket;
-class QLockFile;
+class FolderLock;
+class RequestListener;
 
 class SingleInstance : public QObject {
     Q_OBJECT
@@ -52,16 +51,14 @@ public:
 private:
     void listen();
     bool reachRunning(const QDeadlineTimer &deadline, Arrival arrival);
-    void acceptRequests();
-    void readRequest(QLocalSocket *peer);
     void requestFront();
 
     QString m_programFolder;
     QString m_runtimeFolder; // empty when there is none that only the user can use
     QString m_runtimeProblem;
     QString m_baseName; // from the hash of the program folder
-    std::unique_ptr<QLockFile> m_lock;
-    std::unique_ptr<QLocalServer> m_server; // ends before the lock is let go
+    std::unique_ptr<FolderLock> m_lock;
+    std::unique_ptr<RequestListener> m_listener; // ends before the lock is let go
     QString m_problem;
     std::function<void()> m_frontHandler;
     bool m_frontPending = false;

@@ -3,6 +3,7 @@
 #include "platform/SoundLibraries.h"
 
 #include <QDebug>
+#include <QTimer>
 
 #include <fcntl.h>
 #include <sys/eventfd.h>
@@ -167,11 +168,13 @@ Sound defaultSound(const QByteArray &themeBell)
 
 WavePlayer::WavePlayer(SoundOutput &out, QByteArray themeBell)
     : m_out(out), m_themeBell(std::move(themeBell)), m_wakeFd(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)),
-      m_wake(m_wakeFd, QSocketNotifier::Read), m_worker([this](std::stop_token quit) { work(quit); })
+      m_wake(m_wakeFd, QSocketNotifier::Read)
 {
     if (m_wakeFd < 0)
         qWarning() << "Sound player: no eventfd, the end of a sound will not be noticed:" << strerror(errno);
     QObject::connect(&m_wake, &QSocketNotifier::activated, &m_wake, [this] { takeEnd(); });
+    // Made ready for the alarm's sound long before it is due, but not on the way to the first window.
+    QTimer::singleShot(0, &m_wake, [this] { startWorker(); });
 }
 
 WavePlayer::~WavePlayer()
@@ -179,15 +182,24 @@ WavePlayer::~WavePlayer()
     stop();
     // Bounded: the worker is between sounds, or decoding, which gives up between two pieces of the file, or in the
     // output, which returns soon after m_silence (SoundOutput::play); it never waits for anything else.
-    m_worker.request_stop();
-    m_worker.join();
+    if (m_worker.joinable()) {
+        m_worker.request_stop();
+        m_worker.join();
+    }
     m_wake.setEnabled(false);
     if (m_wakeFd >= 0)
         ::close(m_wakeFd);
 }
 
+void WavePlayer::startWorker()
+{
+    if (!m_worker.joinable())
+        m_worker = std::jthread([this](std::stop_token quit) { work(quit); });
+}
+
 void WavePlayer::play(const QByteArray &path, std::function<void()> finished)
 {
+    startWorker();
     m_current = ++m_requests;
     m_finished = std::move(finished);
     {

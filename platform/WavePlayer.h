@@ -35,7 +35,8 @@ Sound defaultSound(const QByteArray &themeBell = kThemeBell);
 // The alarm's sound player: on a worker thread of its own, decodes the file and plays it through the output, or
 // the default sound where the file cannot be decoded, so that the program answers while a sound of minutes plays.
 // One sound at a time: play() and stop() silence the sound that plays, at once, and a new sound starts once the
-// output has let go of the one before.
+// output has let go of the one before. The worker starts once the program's event loop runs, after the first window
+// is up rather than on the way to it, or with the first sound if that comes sooner.
 class WavePlayer : public SoundPlayer {
 public:
     explicit WavePlayer(SoundOutput &out, QByteArray themeBell = kThemeBell);
@@ -52,6 +53,7 @@ private:
         QByteArray path;
         quint64 number = 0;
     };
+    void startWorker();
     void work(std::stop_token quit);
     void takeEnd();
 
@@ -77,5 +79,5 @@ private:
     quint64 m_current = 0; // the request whose end is awaited, 0 for none
     std::function<void()> m_finished;
 
-    std::jthread m_worker; // last, so that it starts once all it uses is there
+    std::jthread m_worker; // started by startWorker()
 };

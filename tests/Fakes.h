@@ -128,6 +128,26 @@ public:
     QDateTime at; // invalid while stopped
 };
 
+// The computer's wake-up: the instant asked for and every request in order; it answers at once, or when the test
+// says, that the computer will wake, or that it cannot be woken.
+class FakeComputerWakeup : public ComputerWakeup {
+public:
+    void wakeAt(const QDateTime &instant) override
+    {
+        at = instant;
+        asked << instant;
+        if (!answersLater)
+            answer();
+    }
+    void withdraw() override { at = QDateTime(); }
+    void answer() { onAnswer(!refuses); }
+
+    bool refuses = false;      // the system lets the program wake the computer in no way
+    bool answersLater = false; // the answer waits for answer()
+    QDateTime at;              // the wake-up asked for; invalid while withdrawn
+    QList<QDateTime> asked;
+};
+
 struct FakeServices {
     FakeClock clock;
     RecordingPlayer sound;

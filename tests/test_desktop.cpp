@@ -107,6 +107,7 @@ protected:
             {"Alarm",
              [this] {
                  child<QPushButton>(main.get(), "Command2")->show();
+                 child<QPushButton>(main.get(), "snoozeButton")->show();
                  return std::unique_ptr<QWidget>();
              }},
             {"Information", [this] { return std::make_unique<InformationWindow>(state, main.get()); }},
@@ -240,6 +241,58 @@ TEST_F(DesktopWindows, NoTwoItemsOfAMenuShareAnAccessKey)
     EXPECT_GT(menus.size(), 6) << "the four menus and their submenus were all looked at";
 }
 
+// Within a window, the access keys of its buttons, its labels' controls and its menu bar are all different: Alt with
+// a key that two of them share reaches only one.
+TEST_F(DesktopWindows, NoTwoAccessKeysOfAWindowClash)
+{
+    forEachWindow([](const QString &, QWidget *window) {
+        QMap<QKeySequence, QString> taken;
+        const auto take = [&taken](const QKeySequence &key, const QString &text) {
+            if (key.isEmpty())
+                return;
+            EXPECT_FALSE(taken.contains(key)) << qPrintable(text) << " and " << qPrintable(taken[key]);
+            taken[key] = text;
+        };
+        for (QWidget *control : window->findChildren<QWidget *>()) {
+            if (!control->isVisibleTo(window))
+                continue;
+            if (const auto *button = qobject_cast<QAbstractButton *>(control))
+                take(button->shortcut(), button->text()); // empty where the window took the key away
+            else if (const auto *label = qobject_cast<QLabel *>(control); label && label->buddy())
+                take(QKeySequence::mnemonic(label->text()), label->text());
+            else if (const auto *bar = qobject_cast<QMenuBar *>(control))
+                for (const QAction *menu : bar->actions())
+                    take(QKeySequence::mnemonic(menu->text()), menu->text());
+        }
+    });
+}
+
+// The menu bar fits the window on one line: none of its menus goes behind an overflow button.
+TEST_F(DesktopWindows, TheMenuBarShowsEveryMenu)
+{
+    main->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
+    const QMenuBar *bar = main->menuBar();
+    for (QAction *menu : bar->actions())
+        EXPECT_TRUE(bar->actionGeometry(menu).isValid() && bar->rect().contains(bar->actionGeometry(menu)))
+            << qPrintable(menu->text());
+    EXPECT_LE(bar->sizeHint().width(), main->width());
+}
+
+// The days of the Alarm Days menu are named as the program's texts are, whatever the language of the locale's
+// formats.
+TEST_F(DesktopWindows, DaysAreNamedInTheLanguageOfTheTexts)
+{
+    const QString source = QStringLiteral("Alarm Time");
+    const bool translated = QCoreApplication::translate("Alarm", "Alarm Time") != source;
+    const QLocale language = translated ? QLocale() : QLocale(QLocale::English);
+    EXPECT_EQ(translated, QLocale().language() != QLocale::English && QLocale().language() != QLocale::C);
+    for (int day = Qt::Monday; day <= Qt::Sunday; ++day) {
+        const QAction *action = child<QAction>(main.get(), "dayAction" + QByteArray::number(day));
+        EXPECT_EQ(action->text(), language.standaloneDayName(day));
+    }
+}
+
 TEST_F(DesktopWindows, EveryFocusableControlHasAnAccessibleName)
 {
     forEachWindow([](const QString &, QWidget *window) {
@@ -286,7 +339,8 @@ QStringList tabPath(QWidget *window, QWidget *first)
 TEST_F(DesktopWindows, TabGoesThroughEachWindowInReadingOrder)
 {
     const QMap<QString, QStringList> paths{
-        {"Alarm", {"Hour", "Mins", "Message", "Set Alarm", "Cancel Alarm"}},
+        // Snooze, shown only while ringing, comes after the window's own controls rather than among them.
+        {"Alarm", {"Hour", "Mins", "Message", "Set Alarm", "Cancel Alarm", "Snooze"}},
         // The entries are one stop, as a group of options is; the arrow keys move between them.
         {"Information", {"Halvane Ledger accounts", "Don't display this screen again", "Ok"}},
         {"About (detail)", {"Ok"}},

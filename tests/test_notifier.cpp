@@ -6,6 +6,8 @@
 // there, within its bound.
 #include "platform/DesktopNotifier.h"
 #include "platform/SessionBusProbe.h"
+#include "tests/PrintedLines.h"
+#include "tests/PrivateBus.h"
 #include "tests/TestSupport.h"
 
 #include <QDBusConnectionInterface>
@@ -32,71 +34,6 @@ namespace {
 
 const QString kServerName = QStringLiteral("org.freedesktop.Notifications");
 const QString kServerPath = QStringLiteral("/org/freedesktop/Notifications");
-
-// Waits, within a bound, until the condition holds.
-bool eventually(const std::function<bool()> &condition)
-{
-    return QTest::qWaitFor(condition, 5000);
-}
-
-// A dbus-daemon of the test's own, set up as the desktop tests' private bus is (ALARM_SESSION_BUS_CONFIG). It
-// starts no service on demand, so that the only notification server on it is the one the test registers.
-class PrivateBus {
-public:
-    PrivateBus()
-    {
-        if (!m_dir.isValid())
-            return;
-        m_daemon.start(QStringLiteral("dbus-daemon"),
-                       {QStringLiteral("--config-file=" ALARM_SESSION_BUS_CONFIG),
-                        QStringLiteral("--address=unix:dir=") + m_dir.path(), QStringLiteral("--nofork"),
-                        QStringLiteral("--print-address=1")});
-        while (!m_daemon.canReadLine() && m_daemon.waitForReadyRead(5000)) {
-        }
-        m_address = QString::fromUtf8(m_daemon.readLine()).trimmed();
-        if (m_address.isEmpty())
-            m_problem =
-                m_daemon.errorString() + QLatin1Char(' ') + QString::fromLocal8Bit(m_daemon.readAllStandardError());
-    }
-    ~PrivateBus()
-    {
-        resume(); // a stopped daemon would not end
-        for (const QString &name : std::as_const(m_connections))
-            QDBusConnection::disconnectFromBus(name);
-        m_daemon.terminate();
-        m_daemon.waitForFinished(5000);
-    }
-
-    bool running() const { return !m_address.isEmpty(); }
-    QString address() const { return m_address; }
-    // Stops the daemon as a hung desktop session would: connections stay open, nothing is answered or passed on.
-    void stop() { signalDaemon(SIGSTOP); }
-    void resume() { signalDaemon(SIGCONT); }
-    // Why the daemon did not start (scripts/deps.sh test installs it).
-    std::string problem() const { return ("dbus-daemon did not start: " + m_problem).toStdString(); }
-
-    // A connection of its own to the bus, as another program would have.
-    QDBusConnection connect(const QString &who)
-    {
-        static int count = 0;
-        const QString name = QStringLiteral("notifier-test-%1-%2").arg(who).arg(++count);
-        m_connections << name;
-        return QDBusConnection::connectToBus(m_address, name);
-    }
-
-private:
-    void signalDaemon(int signal)
-    {
-        if (const qint64 pid = m_daemon.processId(); pid > 0)
-            ::kill(pid_t(pid), signal);
-    }
-
-    QTemporaryDir m_dir;
-    QProcess m_daemon;
-    QString m_address;
-    QString m_problem;
-    QStringList m_connections;
-};
 
 // A notification server as desktops have one: it shows, replaces and closes notifications by id, and tells of
 // an action or a closing by signal. Every call is written down in order; it can hold back its answers.
@@ -180,37 +117,6 @@ private:
     QDBusConnection m_bus;
     QList<QDBusMessage> m_heldAnswers;
     uint m_lastGiven = 0;
-};
-
-// Every line Qt's message handler receives while it lives, from any thread.
-class PrintedLines {
-public:
-    PrintedLines()
-    {
-        s_current = this;
-        m_previous = qInstallMessageHandler(record);
-    }
-    ~PrintedLines()
-    {
-        qInstallMessageHandler(m_previous);
-        s_current = nullptr;
-    }
-    QStringList lines() const
-    {
-        QMutexLocker lock(&m_mutex);
-        return m_lines;
-    }
-
-private:
-    static void record(QtMsgType, const QMessageLogContext &, const QString &text)
-    {
-        QMutexLocker lock(&s_current->m_mutex);
-        s_current->m_lines << text;
-    }
-    static inline PrintedLines *s_current = nullptr;
-    QtMessageHandler m_previous;
-    mutable QMutex m_mutex;
-    QStringList m_lines;
 };
 
 class NotifierTest : public testing::Test {

@@ -12,7 +12,7 @@
 AboutBox::AboutBox(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("aboutbox")); // its design name
-    Look::makeFixedWindow(this, QStringLiteral("About"), 1935, 2205, 5880, 3120, Fonts::system());
+    Look::makeFixedWindow(this, tr("About"), 1935, 2205, 5880, 3120, Fonts::system());
     createControls();
     m_frameTimer = Look::named("Timer1", new QTimer(this));
     m_frameTimer->setInterval(150);
@@ -31,11 +31,11 @@ void AboutBox::createControls()
     address->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Look::deepenToCaption(address);
 
-    QLabel *rights = Look::makeLabel(this, Maker::rightsNotice, Colours::blue, 120, 2400, 4440, 615);
+    QLabel *rights = Look::makeLabel(this, Maker::rightsNotice(), Colours::blue, 120, 2400, 4440, 615);
     rights->setFont(Fonts::sansSerif(8.25));
     rights->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
 
-    m_closeButton = Look::named("Command1", new QPushButton(QStringLiteral("&Close"), this));
+    m_closeButton = Look::named("Command1", new QPushButton(tr("&Close"), this));
     m_closeButton->setDefault(true);
     Twips::place(m_closeButton, 4680, 2640, 1095, 375);
     connect(m_closeButton, &QPushButton::clicked, this, &AboutBox::accept);

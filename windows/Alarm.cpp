@@ -84,7 +84,7 @@ Alarm::Alarm(SharedState &state, const Services &services, const QString &progra
       m_state(state), m_services(services), m_controller(state, *this, services, programFolder)
 {
     setObjectName(QStringLiteral("Alarm")); // its design name
-    setWindowTitle(QStringLiteral("Not Set"));
+    setWindowTitle(tr("Not Set"));
     setFont(Fonts::sansSerif(8.25));
     createControls();
     createActions();
@@ -137,22 +137,20 @@ void Alarm::createControls()
     m_client->setPalette(greyForm);
     setCentralWidget(m_client);
 
-    m_alarmTimeLabel = Look::named(
-        "Label3", Look::makeLabel(m_client, QStringLiteral("Alarm Time"), Colours::blue, 120, 120, 1095, 255));
+    m_alarmTimeLabel =
+        Look::named("Label3", Look::makeLabel(m_client, tr("Alarm Time"), Colours::blue, 120, 120, 1095, 255));
     m_alarmTimeLabel->setFont(Fonts::sansSerif(9.75));
-    m_hourLabel =
-        Look::named("Label1", Look::makeLabel(m_client, QStringLiteral("Hour"), Colours::blue, 1440, 120, 615, 255));
+    m_hourLabel = Look::named("Label1", Look::makeLabel(m_client, tr("Hour"), Colours::blue, 1440, 120, 615, 255));
     m_hourBox = Look::named("Combo1", makeTimeBox(m_client));
     Twips::place(m_hourBox, 2040, 120, 855, 315);
-    m_minuteLabel =
-        Look::named("Label2", Look::makeLabel(m_client, QStringLiteral("Mins"), Colours::blue, 3120, 120, 450, 255));
+    m_minuteLabel = Look::named("Label2", Look::makeLabel(m_client, tr("Mins"), Colours::blue, 3120, 120, 450, 255));
     m_minuteBox = Look::named("Combo2", makeTimeBox(m_client));
     Twips::place(m_minuteBox, 3600, 120, 855, 315);
     m_hourLabel->setBuddy(m_hourBox);
     m_minuteLabel->setBuddy(m_minuteBox);
 
-    m_messageLabel = Look::named(
-        "Label4", Look::makeLabel(m_client, QStringLiteral("Message ?"), Colours::blue, 120, 600, 1095, 255));
+    m_messageLabel =
+        Look::named("Label4", Look::makeLabel(m_client, tr("Message ?"), Colours::blue, 120, 600, 1095, 255));
     m_messageLabel->setFont(Fonts::sansSerif(9.75));
     m_messageLabel->setCursor(Qt::WhatsThisCursor);
     EventFilters::onClick(m_messageLabel, [this] { displayStandardMessages(); });
@@ -162,12 +160,12 @@ void Alarm::createControls()
     Look::setTextColour(m_messageBox, Colours::blue);
     Twips::place(m_messageBox, 1440, 600, 3015, 855);
     m_messageLabel->setBuddy(m_messageBox);
-    m_messageBox->setAccessibleName(QStringLiteral("Message"));
+    m_messageBox->setAccessibleName(tr("Message"));
 
-    m_setButton = Look::named("Command1", new QPushButton(QStringLiteral("&Set Alarm"), m_client));
+    m_setButton = Look::named("Command1", new QPushButton(tr("&Set Alarm"), m_client));
     m_setButton->setShortcut(QKeySequence()); // Alt+S belongs to the Sounds menu
     Twips::place(m_setButton, 4680, 600, 1095, 375);
-    m_cancelButton = Look::named("Command2", new QPushButton(QStringLiteral("&Cancel Alarm"), m_client));
+    m_cancelButton = Look::named("Command2", new QPushButton(tr("&Cancel Alarm"), m_client));
     Twips::place(m_cancelButton, 4680, 1080, 1095, 375);
     m_cancelButton->hide();
     // Above Set, in the one place of the right-hand column that is free, while the alarm rings.
@@ -212,13 +210,13 @@ void Alarm::createActions()
         return a;
     };
 
-    m_setAction = action("mnuset", QStringLiteral("&Set Alarm"), QKeySequence(Qt::CTRL | Qt::Key_S));
-    m_cancelAction = action("mnucancel", QStringLiteral("&Cancel Alarm"), QKeySequence(Qt::CTRL | Qt::Key_C));
+    m_setAction = action("mnuset", tr("&Set Alarm"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    m_cancelAction = action("mnucancel", tr("&Cancel Alarm"), QKeySequence(Qt::CTRL | Qt::Key_C));
     m_cancelAction->setEnabled(false);
     m_snoozeAction = action("snoozeAction", tr("S&nooze"), QKeySequence(Qt::CTRL | Qt::Key_N));
     m_snoozeAction->setEnabled(false);
-    m_informationAction = action("mnuinfo", QStringLiteral("&Information"), QKeySequence(Qt::CTRL | Qt::Key_I));
-    m_exitAction = action("Mnuclose", QStringLiteral("&Exit"), QKeySequence(Qt::CTRL | Qt::Key_E));
+    m_informationAction = action("mnuinfo", tr("&Information"), QKeySequence(Qt::CTRL | Qt::Key_I));
+    m_exitAction = action("Mnuclose", tr("&Exit"), QKeySequence(Qt::CTRL | Qt::Key_E));
     connect(m_setAction, &QAction::triggered, &m_controller, &AlarmController::armAlarm);
     connect(m_cancelAction, &QAction::triggered, &m_controller, &AlarmController::cancelAlarm);
     connect(m_snoozeAction, &QAction::triggered, &m_controller, &AlarmController::snooze);
@@ -226,21 +224,21 @@ void Alarm::createActions()
     connect(m_exitAction, &QAction::triggered, this, &Alarm::exitProgram);
 
     SoundChoice &sounds = m_controller.sounds();
-    m_noSoundAction = checkable("MnuS1", QStringLiteral("&No Sound"));
-    m_alarmCallAction = checkable("MnuS2", QStringLiteral("&Alarm Call"));
-    m_userWaveAction = checkable("MnuS5", QStringLiteral("&User Wave File"));
-    m_playSoundAction = action("Mnuplaysound", QStringLiteral("&Play Sound"));
+    m_noSoundAction = checkable("MnuS1", tr("&No Sound"));
+    m_alarmCallAction = checkable("MnuS2", tr("&Alarm Call"));
+    m_userWaveAction = checkable("MnuS5", tr("&User Wave File"));
+    m_playSoundAction = action("Mnuplaysound", tr("&Play Sound"));
     connect(m_noSoundAction, &QAction::triggered, this, [&sounds] { sounds.chooseNoSound(); });
     connect(m_alarmCallAction, &QAction::triggered, this, [&sounds] { sounds.chooseAlarmCall(); });
     connect(m_userWaveAction, &QAction::triggered, this, &Alarm::chooseUserWaveFile);
     connect(m_playSoundAction, &QAction::triggered, this, [&sounds] { sounds.playSound(); });
 
-    m_playOnceAction = checkable("mnup1", QStringLiteral("&Play Message Once"));
-    m_repeatFiveAction = checkable("mnup2", QStringLiteral("Repeat Message Every &Five Seconds"));
-    m_repeatTenAction = checkable("mnup3", QStringLiteral("Repeat Message Every &Ten Seconds"));
+    m_playOnceAction = checkable("mnup1", tr("&Play Message Once"));
+    m_repeatFiveAction = checkable("mnup2", tr("Repeat Message Every &Five Seconds"));
+    m_repeatTenAction = checkable("mnup3", tr("Repeat Message Every &Ten Seconds"));
     m_displayMessagesAction =
-        action("mnudisplay", QStringLiteral("&Display Standard Messages"), QKeySequence(Qt::CTRL | Qt::Key_D));
-    m_editMessagesAction = action("Mnueditmess", QStringLiteral("&Edit Standard Messages"));
+        action("mnudisplay", tr("&Display Standard Messages"), QKeySequence(Qt::CTRL | Qt::Key_D));
+    m_editMessagesAction = action("Mnueditmess", tr("&Edit Standard Messages"));
     connect(m_playOnceAction, &QAction::triggered, &m_controller, &AlarmController::playMessageOnce);
     connect(m_repeatFiveAction, &QAction::triggered, &m_controller, &AlarmController::repeatEveryFiveSeconds);
     connect(m_repeatTenAction, &QAction::triggered, &m_controller, &AlarmController::repeatEveryTenSeconds);
@@ -249,9 +247,9 @@ void Alarm::createActions()
     createDaysActions();
     createSnoozeLengthActions();
 
-    m_helpContentsAction = action("mnucontents", QStringLiteral("&Contents ..."), QKeySequence(Qt::Key_F1));
-    m_helpOnHelpAction = action("mnuhow", QStringLiteral("&How to Use Help"));
-    m_aboutAction = action("Mnuabout", QStringLiteral("&About"));
+    m_helpContentsAction = action("mnucontents", tr("&Contents ..."), QKeySequence(Qt::Key_F1));
+    m_helpOnHelpAction = action("mnuhow", tr("&How to Use Help"));
+    m_aboutAction = action("Mnuabout", tr("&About"));
     connect(m_helpContentsAction, &QAction::triggered, this, [this] { openHelp(HelpCommand::Contents); });
     connect(m_helpOnHelpAction, &QAction::triggered, this, [this] { openHelp(HelpCommand::HelpOnHelp); });
     connect(m_aboutAction, &QAction::triggered, this, &Alarm::showAboutBox);
@@ -298,7 +296,7 @@ void Alarm::createSnoozeLengthActions()
 
 void Alarm::createMenus()
 {
-    m_fileMenu = Look::named("Mnufile", menuBar()->addMenu(QStringLiteral("&File")));
+    m_fileMenu = Look::named("Mnufile", menuBar()->addMenu(tr("&File")));
     m_fileMenu->addAction(m_setAction);
     m_fileMenu->addAction(m_cancelAction);
     m_fileMenu->addAction(m_snoozeAction);
@@ -307,12 +305,12 @@ void Alarm::createMenus()
     m_fileMenu->addSeparator();
     m_fileMenu->addAction(m_exitAction);
 
-    m_soundsMenu = Look::named("MnuSound", menuBar()->addMenu(QStringLiteral("&Sounds")));
+    m_soundsMenu = Look::named("MnuSound", menuBar()->addMenu(tr("&Sounds")));
     m_soundsMenu->addActions({m_noSoundAction, m_alarmCallAction, m_userWaveAction});
     m_soundsMenu->addSeparator();
     m_soundsMenu->addAction(m_playSoundAction);
 
-    m_toolsMenu = Look::named("mnutools", menuBar()->addMenu(QStringLiteral("&Tools")));
+    m_toolsMenu = Look::named("mnutools", menuBar()->addMenu(tr("&Tools")));
     m_toolsMenu->addActions({m_playOnceAction, m_repeatFiveAction, m_repeatTenAction});
     m_toolsMenu->addSeparator();
     m_toolsMenu->addActions({m_displayMessagesAction, m_editMessagesAction});
@@ -324,7 +322,7 @@ void Alarm::createMenus()
     m_snoozeLengthMenu = Look::named("snoozeLengthMenu", m_toolsMenu->addMenu(tr("S&nooze Length")));
     m_snoozeLengthMenu->addActions(m_snoozeLengthActions);
 
-    m_helpMenu = Look::named("Mnuhelp", menuBar()->addMenu(QStringLiteral("&Help")));
+    m_helpMenu = Look::named("Mnuhelp", menuBar()->addMenu(tr("&Help")));
     m_helpMenu->addActions({m_helpContentsAction, m_helpOnHelpAction});
     m_helpMenu->addSeparator();
     m_helpMenu->addAction(m_aboutAction);

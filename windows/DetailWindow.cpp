@@ -11,7 +11,7 @@
 DetailWindow::DetailWindow(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("About")); // its design name
-    Look::makeFixedWindow(this, QStringLiteral("About"), 3510, 3075, 5730, 1845, Fonts::sansSerif(8.25, true));
+    Look::makeFixedWindow(this, tr("About"), 3510, 3075, 5730, 1845, Fonts::sansSerif(8.25, true));
     createControls();
 }
 
@@ -24,7 +24,7 @@ void DetailWindow::createControls()
     m_descriptionBox->setFont(Fonts::sansSerif(8.25));
     // Read-only as well, so that neither a drop nor a middle-click paste changes the text.
     m_descriptionBox->setReadOnly(true);
-    m_descriptionBox->setAccessibleName(QStringLiteral("Description"));
+    m_descriptionBox->setAccessibleName(tr("Description"));
     m_descriptionBox->document()->setDocumentMargin(0);
     Look::setTextColour(m_descriptionBox, Colours::blue);
     QPalette palette = m_descriptionBox->palette();
@@ -33,7 +33,7 @@ void DetailWindow::createControls()
     Twips::place(m_descriptionBox, 240, 480, 5415, 1215);
     m_descriptionBox->installEventFilter(this);
 
-    m_okButton = Look::named("Command1", new QPushButton(QStringLiteral("&Ok"), this));
+    m_okButton = Look::named("Command1", new QPushButton(tr("&Ok"), this));
     m_okButton->setDefault(true);
     Twips::place(m_okButton, 4560, 1440, 1095, 375);
     connect(m_okButton, &QPushButton::clicked, this, &DetailWindow::accept);

@@ -35,8 +35,7 @@ void putText(QLineEdit *box, const QString &text)
 
 EditMessage::EditMessage(const StandardMessagesFile &file, QWidget *parent) : QDialog(parent), m_file(file)
 {
-    Look::makeFixedWindow(this, QStringLiteral("Edit Standard Messages"), 2955, 3060, 3885, 2400,
-                          Fonts::sansSerif(8.25, true));
+    Look::makeFixedWindow(this, tr("Edit Standard Messages"), 2955, 3060, 3885, 2400, Fonts::sansSerif(8.25, true));
 
     const int tops[kStandardMessageCount] = {120, 480, 840, 1200, 1560};
     for (int i = 0; i < kStandardMessageCount; ++i) {
@@ -49,13 +48,13 @@ EditMessage::EditMessage(const StandardMessagesFile &file, QWidget *parent) : QD
         box->setObjectName(QStringLiteral("Text%1").arg(i + 1));
         box->setFont(Fonts::sansSerif(8.25));
         box->setMaxLength(kStandardMessageLength);
-        box->setAccessibleName(QStringLiteral("Message %1").arg(i + 1));
+        box->setAccessibleName(tr("Message %1").arg(i + 1));
         Twips::place(box, 360, tops[i], 3375, 285);
         connect(box, &QLineEdit::textEdited, box, [box] { holdToLimit(box); });
         m_messageBoxes << box;
     }
 
-    m_okButton = Look::named("Command1", new QPushButton(QStringLiteral("&Ok"), this));
+    m_okButton = Look::named("Command1", new QPushButton(tr("&Ok"), this));
     m_okButton->setFont(Fonts::sansSerif(8.25));
     m_okButton->setAutoDefault(false); // Enter in a text box does not press OK: finishing a line does not close
     Twips::place(m_okButton, 2760, 1920, 975, 375);

@@ -8,5 +8,5 @@
 void MessageBoxErrors::report(const QString &message)
 {
     std::fprintf(stderr, "alarm: %s\n", qUtf8Printable(message));
-    QMessageBox::critical(nullptr, QStringLiteral("Alarm"), message);
+    QMessageBox::critical(nullptr, QCoreApplication::translate("ErrorReport", "Alarm"), message);
 }

@@ -104,8 +104,7 @@ public:
 FindWave::FindWave(SharedState &state, QWidget *parent, const QList<WaveFolders::Drive> &drives)
     : QDialog(parent), m_state(state), m_driveFolders(rootsOf(drives))
 {
-    Look::makeFixedWindow(this, QStringLiteral("User Defined Wave File"), 2100, 2790, 6390, 2715,
-                          Fonts::sansSerif(8.25, true));
+    Look::makeFixedWindow(this, tr("User Defined Wave File"), 2100, 2790, 6390, 2715, Fonts::sansSerif(8.25, true));
     createControls(drives);
 
     const QString start = QDir::currentPath();
@@ -124,9 +123,9 @@ void FindWave::createControls(const QList<WaveFolders::Drive> &drives)
 
 void FindWave::createLabels()
 {
-    m_filesLabel = Look::named("Label1", makeLabel(this, QStringLiteral("Files  [ *.wav ]"), 120, 120, 1815, 255));
-    m_foldersLabel = Look::named("Label2", makeLabel(this, QStringLiteral("Directories"), 2520, 120, 1575, 255));
-    m_drivesLabel = Look::named("Label3", makeLabel(this, QStringLiteral("Drives"), 2520, 1995, 1095, 255));
+    m_filesLabel = Look::named("Label1", makeLabel(this, tr("Files  [ *.wav ]"), 120, 120, 1815, 255));
+    m_foldersLabel = Look::named("Label2", makeLabel(this, tr("Directories"), 2520, 120, 1575, 255));
+    m_drivesLabel = Look::named("Label3", makeLabel(this, tr("Drives"), 2520, 1995, 1095, 255));
 }
 
 void FindWave::createLists(const QList<WaveFolders::Drive> &drives)
@@ -151,17 +150,17 @@ void FindWave::createLists(const QList<WaveFolders::Drive> &drives)
     m_filesLabel->setBuddy(m_fileList);
     m_foldersLabel->setBuddy(m_folderList);
     m_drivesLabel->setBuddy(m_driveBox);
-    m_fileList->setAccessibleName(QStringLiteral("Wave files"));
+    m_fileList->setAccessibleName(tr("Wave files"));
     m_folderList->setAccessibleName(m_foldersLabel->text());
 }
 
 void FindWave::createButtons()
 {
-    m_okButton = Look::named("Command1", new QPushButton(QStringLiteral("&Ok"), this));
+    m_okButton = Look::named("Command1", new QPushButton(tr("&Ok"), this));
     m_okButton->setFont(Fonts::sansSerif(8.25));
     m_okButton->setDefault(true);
     Twips::place(m_okButton, 5040, 360, 1215, 375);
-    m_cancelButton = Look::named("Command2", new QPushButton(QStringLiteral("&Cancel"), this));
+    m_cancelButton = Look::named("Command2", new QPushButton(tr("&Cancel"), this));
     m_cancelButton->setFont(Fonts::sansSerif(8.25));
     Twips::place(m_cancelButton, 5040, 840, 1215, 375);
 }

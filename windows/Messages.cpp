@@ -28,8 +28,7 @@ public:
 Messages::Messages(const StandardMessagesFile &file, AlarmView &mainWindow, QWidget *parent)
     : QDialog(parent), m_file(file), m_mainWindow(mainWindow)
 {
-    Look::makeFixedWindow(this, QStringLiteral("Standard Messages"), 2310, 3915, 4080, 1230,
-                          Fonts::sansSerif(8.25, true));
+    Look::makeFixedWindow(this, tr("Standard Messages"), 2310, 3915, 4080, 1230, Fonts::sansSerif(8.25, true));
 
     m_messageList = Look::named("List1", new QListWidget(this));
     m_messageList->setFont(Fonts::sansSerif(8.25));

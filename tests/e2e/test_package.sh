@@ -47,7 +47,7 @@ if ! check "scripts/package.sh builds alarm_${version}_$arch.deb and lintian fin
 fi
 
 dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./|/|' >"$E2E_DIR/contents"
-for path in /usr/lib/alarm/alarm /usr/lib/alarm/alarm.dat /usr/lib/alarm/message.dat /usr/lib/alarm/alarm.hlp \
+for path in /usr/lib/alarm/alarm /usr/lib/alarm/alarm-wake /usr/lib/alarm/alarm.dat /usr/lib/alarm/message.dat /usr/lib/alarm/alarm.hlp \
     /usr/lib/alarm/AlarmCal.wav /usr/lib/alarm/Beeps.wav /usr/lib/alarm/OHO.wav /usr/bin/alarm \
     /usr/share/applications/net.halvane.Alarm.desktop /usr/share/metainfo/net.halvane.Alarm.metainfo.xml \
     /usr/share/icons/hicolor/scalable/apps/net.halvane.Alarm.svg \
@@ -57,7 +57,7 @@ for path in /usr/lib/alarm/alarm /usr/lib/alarm/alarm.dat /usr/lib/alarm/message
 done
 check "nothing outside /usr" test -z "$(grep -v '^/$' "$E2E_DIR/contents" | grep -v '^/usr')"
 depends=$(dpkg-deb -f "$deb" Depends)
-for library in libqt6widgets6 libqt6gui6 libqt6core6 libc6 libsndfile1 libpulse0; do
+for library in libqt6widgets6 libqt6gui6 libqt6core6 libc6 libsndfile1 libpulse0 libcap2-bin; do
     check "it depends on $library" grep -qE "(^|, )$library( |,|$)" <<<"$depends"
 done
 check "its version is $version" test "$(dpkg-deb -f "$deb" Version)" = "$version"
@@ -71,6 +71,29 @@ check "the AppStream data is valid" appstreamcli validate --no-net \
     "$ROOT/usr/share/metainfo/net.halvane.Alarm.metainfo.xml"
 check "the manual page tells the files kept" bash -c 'zcat "$1" | grep -q "^\.SH FILES"' man \
     "$ROOT/usr/share/man/man1/alarm.1.gz"
+
+# The wake-up helper gets its one capability from the post-install step (dpkg carries no file capabilities), and no
+# file of the package is setuid or setgid. The step is run as dpkg runs it, as root, in a mount namespace of its own
+# where /usr/lib (through an overlay, which keeps the machine's own untouched) holds the unpacked program folder.
+check "no file of the package is setuid or setgid" test -z "$(dpkg-deb -c "$deb" | awk '$1 ~ /[sS]/')"
+dpkg-deb -e "$deb" "$E2E_DIR/control"
+# post_install: runs the package's post-install step on the unpacked folder; prints the helper's capabilities.
+post_install() {
+    mkdir -p "$E2E_DIR/overlay/upper" "$E2E_DIR/overlay/work"
+    unshare -m sh -c 'mount -t overlay overlay -o "lowerdir=/usr/lib,upperdir=$1,workdir=$2" /usr/lib &&
+        mkdir /usr/lib/alarm && mount --bind "$3" /usr/lib/alarm && sh -e "$4" configure >&2 &&
+        getcap /usr/lib/alarm/alarm-wake' post_install "$E2E_DIR/overlay/upper" "$E2E_DIR/overlay/work" "$FOLDER" \
+        "$E2E_DIR/control/postinst"
+}
+if [ "$(id -u)" -eq 0 ]; then
+    capabilities=$(post_install)
+    check "the post-install step gives the helper cap_wake_alarm, and nothing more (got '$capabilities')" \
+        test "$capabilities" = "/usr/lib/alarm/alarm-wake cap_wake_alarm=ep"
+    check "the helper stays as it was packed, not setuid" test "$(stat -c %a "$FOLDER/alarm-wake")" = 755
+else
+    check "its post-install step gives the helper cap_wake_alarm" \
+        grep -q '^ *if ! setcap cap_wake_alarm+ep "$helper"; then' "$E2E_DIR/control/postinst"
+fi
 
 # The unpacked program folder may not be written, as /usr/lib/alarm may not by a user: root, whom permissions do
 # not stop, runs the program where its folder is mounted read-only.

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The hour and minute boxes go on from the stored time, with real keys and the mouse wheel: the stored "06" and
-# "15" are the current items of their lists, so the wheel and Down give "07" and "08" in the hour box, and the
-# opened minute list starts at "15". Then, armed, the clock label shows the alarm's own minute while its first
+# "15" are the current items of their lists, so the wheel and Down give "07" and "08" in the hour box, the
+# opened minute list starts at "15", and the wheel in the minute box, which has the focus, goes on to "17". Then, armed, the clock label shows the alarm's own minute while its first
 # sound plays. Last, a wheel turned over the hour box of a set alarm while the message box has the focus changes
 # nothing.
 . "$(dirname "$0")/lib/common.sh"
@@ -21,10 +21,11 @@ xdotool key Tab alt+Down # the minute box, its list opened
 until_true 5 popup_open
 xdotool key Down Return
 until_true 5 not popup_open
+xdotool mousemove --window "$wid" 265 40 click 5 # the wheel over the minute box (240..297), which has the focus
 xdotool key ctrl+s
-check "the wheel, Down and the opened list went on from 06 and 15 (caption 08:16)" \
-    until_true 5 caption_is "$wid" 08:16
-check "the alarm time is saved" test "$(field 2 "$PROG/alarm.dat") $(field 3 "$PROG/alarm.dat")" = "08 16"
+check "the wheel, Down, the opened list and the wheel again went on from 06 and 15 (caption 08:17)" \
+    until_true 5 caption_is "$wid" 08:17
+check "the alarm time is saved" test "$(field 2 "$PROG/alarm.dat") $(field 3 "$PROG/alarm.dat")" = "08 17"
 stop_alarm
 
 # Armed for 08:16: when the window comes back, the label already shows 08:16 while the first sound plays.

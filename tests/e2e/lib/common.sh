@@ -24,6 +24,8 @@ e2e_begin() {
     for f in alarm.dat message.dat AlarmCal.wav Beeps.wav OHO.wav alarm.hlp; do cp "$ALARM_DATA/$f" "$PROG/"; done
     # The user's configuration folder is the test's own: a set alarm writes the session's autostart entry there.
     export XDG_CONFIG_HOME=$E2E_DIR/config
+    # The program speaks English, whatever the language of the machine: the tests read its captions.
+    export LANGUAGE=en
     export X_RUN=$E2E_DIR/x PA_RUN=$E2E_DIR/pa
     . "$E2E_LIB/xsession.sh"
     . "$E2E_LIB/pulse.sh"

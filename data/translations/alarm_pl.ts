@@ -1,0 +1,869 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl_PL">
+<context>
+    <name>AboutBox</name>
+    <message>
+        <source>About</source>
+        <translation>O programie</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Zamknij</translation>
+    </message>
+</context>
+<context>
+    <name>Alarm</name>
+    <message>
+        <source>Not Set</source>
+        <translation>Nie ustawiono</translation>
+    </message>
+    <message>
+        <source>Alarm Time</source>
+        <translation>Alarm na</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Godz.</translation>
+    </message>
+    <message>
+        <source>Mins</source>
+        <translation>Min.</translation>
+    </message>
+    <message>
+        <source>Message ?</source>
+        <translation>Komunikat?</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Komunikat</translation>
+    </message>
+    <message>
+        <source>&amp;Set Alarm</source>
+        <translation>&amp;Ustaw alarm</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel Alarm</source>
+        <translation>&amp;Anuluj alarm</translation>
+    </message>
+    <message>
+        <source>S&amp;nooze</source>
+        <translation>D&amp;rzemka</translation>
+    </message>
+    <message>
+        <source>&amp;Information</source>
+        <translation>&amp;Informacje</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>Za&amp;kończ</translation>
+    </message>
+    <message>
+        <source>&amp;No Sound</source>
+        <translation>&amp;Bez dźwięku</translation>
+    </message>
+    <message>
+        <source>&amp;Alarm Call</source>
+        <translation>&amp;Sygnał alarmu</translation>
+    </message>
+    <message>
+        <source>&amp;User Wave File</source>
+        <translation>&amp;Własny plik WAV</translation>
+    </message>
+    <message>
+        <source>&amp;Play Sound</source>
+        <translation>&amp;Odtwórz dźwięk</translation>
+    </message>
+    <message>
+        <source>&amp;Play Message Once</source>
+        <translation>&amp;Odtwarzaj komunikat raz</translation>
+    </message>
+    <message>
+        <source>Repeat Message Every &amp;Five Seconds</source>
+        <translation>Powtarzaj komunikat co &amp;pięć sekund</translation>
+    </message>
+    <message>
+        <source>Repeat Message Every &amp;Ten Seconds</source>
+        <translation>Powtarzaj komunikat co &amp;dziesięć sekund</translation>
+    </message>
+    <message>
+        <source>&amp;Display Standard Messages</source>
+        <translation>&amp;Wyświetl gotowe komunikaty</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Standard Messages</source>
+        <translation>&amp;Edytuj gotowe komunikaty</translation>
+    </message>
+    <message>
+        <source>&amp;Contents ...</source>
+        <translation>&amp;Spis treści ...</translation>
+    </message>
+    <message>
+        <source>&amp;How to Use Help</source>
+        <translation>&amp;Jak korzystać z pomocy</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;O programie</translation>
+    </message>
+    <message>
+        <source>&amp;Once</source>
+        <translation>&amp;Jednorazowo</translation>
+    </message>
+    <message>
+        <source>Every &amp;Day</source>
+        <translation>&amp;Codziennie</translation>
+    </message>
+    <message>
+        <source>&amp;Monday to Friday</source>
+        <translation>Od &amp;poniedziałku do piątku</translation>
+    </message>
+    <message>
+        <source>&amp;5 Minutes</source>
+        <translation>&amp;5 minut</translation>
+    </message>
+    <message>
+        <source>1&amp;0 Minutes</source>
+        <translation>1&amp;0 minut</translation>
+    </message>
+    <message>
+        <source>&amp;15 Minutes</source>
+        <translation>&amp;15 minut</translation>
+    </message>
+    <message>
+        <source>&amp;30 Minutes</source>
+        <translation>&amp;30 minut</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Plik</translation>
+    </message>
+    <message>
+        <source>&amp;Sounds</source>
+        <translation>&amp;Dźwięki</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Narzędzia</translation>
+    </message>
+    <message>
+        <source>&amp;Alarm Days</source>
+        <translation>Dni &amp;alarmu</translation>
+    </message>
+    <message>
+        <source>S&amp;nooze Length</source>
+        <translation>Długość d&amp;rzemki</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Pomo&amp;c</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmController</name>
+    <message>
+        <source>Missed: the alarm for %1 was due at %2 on %3, while Alarm was not running.</source>
+        <translation>Pominięty: alarm na %1 miał zadzwonić o %2 (%3), gdy Alarm nie był uruchomiony.</translation>
+    </message>
+    <message>
+        <source>Not Set</source>
+        <translation>Nie ustawiono</translation>
+    </message>
+    <message>
+        <source>%1 (snoozed to %2)</source>
+        <translation>%1 (drzemka do %2)</translation>
+    </message>
+    <message>
+        <source>Next: %1 %2</source>
+        <translation>Następny: %1, %2</translation>
+    </message>
+    <message>
+        <source>
+
+The alarm is still set for %1, but it is not saved: Alarm saves it again at the next save.</source>
+        <translation>
+
+Alarm nadal jest ustawiony na %1, ale nie został zapisany: Alarm zapisze go przy następnym zapisie.</translation>
+    </message>
+    <message>
+        <source>Late: the snooze ended at %1.</source>
+        <translation>Spóźniony: drzemka skończyła się o %1.</translation>
+    </message>
+    <message>
+        <source>Alarm ringing for %1: %2</source>
+        <translation>Dzwoni alarm na %1: %2</translation>
+    </message>
+    <message>
+        <source> (%1)</source>
+        <comment>a late note after the ringing description</comment>
+        <translation> (%1)</translation>
+    </message>
+    <message>
+        <source>dddd d MMMM</source>
+        <comment>a date format: the weekday, the day and the month</comment>
+        <translation>dddd, d MMMM</translation>
+    </message>
+    <message>
+        <source>Late: it was due at %1.</source>
+        <translation>Spóźniony: miał zadzwonić o %1.</translation>
+    </message>
+    <message>
+        <source>Late: it was due at %1 on %2.</source>
+        <translation>Spóźniony: miał zadzwonić o %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Time %1</source>
+        <translation>Godzina %1</translation>
+    </message>
+    <message>
+        <source>The computer will wake from sleep for this alarm.</source>
+        <translation>Komputer zostanie wybudzony z uśpienia na ten alarm.</translation>
+    </message>
+    <message>
+        <source>This computer cannot be woken for the alarm: it rings only while the computer is awake.</source>
+        <translation>Tego komputera nie można wybudzić na alarm: zadzwoni tylko wtedy, gdy komputer nie jest uśpiony.</translation>
+    </message>
+</context>
+<context>
+    <name>Autostart</name>
+    <message>
+        <source>Alarm will not start by itself with the session.</source>
+        <translation>Alarm nie uruchomi się samoczynnie wraz z sesją.</translation>
+    </message>
+    <message>
+        <source>Cannot write the autostart entry: there is no home folder to keep it in. </source>
+        <translation>Nie można zapisać wpisu autostartu: brak katalogu domowego, w którym można by go przechować. </translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2. </source>
+        <translation>Nie można zapisać %1: %2. </translation>
+    </message>
+    <message>
+        <source>the program&apos;s path %1 holds a character that a desktop entry cannot hold</source>
+        <translation>ścieżka programu %1 zawiera znak, którego nie może zawierać plik .desktop</translation>
+    </message>
+    <message>
+        <source>Cannot remove %1: %2. Alarm may start by itself with the session although no alarm is set.</source>
+        <translation>Nie można usunąć %1: %2. Alarm może uruchamiać się samoczynnie wraz z sesją, mimo że żaden alarm nie jest ustawiony.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Try &apos;alarm --help&apos;.
+</source>
+        <translation>Polecenie &apos;alarm --help&apos; wyświetli więcej informacji.
+</translation>
+    </message>
+    <message>
+        <source>Usage: alarm [OPTION]
+A desktop alarm clock: at the time you set, its window comes to the front
+with your message, rings and flashes until you cancel it.
+
+  -h, --help       show this help and end
+  -v, --version    show the version and end
+      --autostart  start quietly, minimised and without the start screen, as
+                   the desktop session does while an alarm is set
+
+Without an option Alarm opens its window. It keeps its settings in alarm.dat
+and its standard messages in message.dat, in this folder:
+  %1
+Starting it again while it runs brings the running alarm to the front.
+</source>
+        <translation>Użycie: alarm [OPCJA]
+Budzik na pulpit: o ustawionej godzinie jego okno wysuwa się na wierzch
+z komunikatem, dzwoni i miga, dopóki alarm nie zostanie anulowany.
+
+  -h, --help       wyświetla tę pomoc i kończy działanie
+  -v, --version    wyświetla wersję i kończy działanie
+      --autostart  uruchamia się po cichu, zminimalizowany i bez ekranu
+                   powitalnego, tak jak robi to sesja pulpitu, gdy alarm
+                   jest ustawiony
+
+Bez opcji Alarm otwiera swoje okno. Ustawienia przechowuje w pliku alarm.dat,
+a gotowe komunikaty w pliku message.dat, w tym katalogu:
+  %1
+Ponowne uruchomienie w trakcie działania wysuwa działający alarm na wierzch.
+</translation>
+    </message>
+    <message>
+        <source>(none: there is no home folder to keep it in)</source>
+        <translation>(brak: nie ma katalogu domowego, w którym można by go przechować)</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>nieznana opcja &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos; (Alarm takes none)</source>
+        <translation>nieoczekiwany argument &apos;%1&apos; (Alarm nie przyjmuje argumentów)</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopNotifier</name>
+    <message>
+        <source>Alarm %1</source>
+        <translation>Alarm %1</translation>
+    </message>
+    <message>
+        <source>Alarm %1 (late)</source>
+        <translation>Alarm %1 (spóźniony)</translation>
+    </message>
+    <message>
+        <source>Alarm %1 missed</source>
+        <translation>Pominięty alarm %1</translation>
+    </message>
+</context>
+<context>
+    <name>DetailWindow</name>
+    <message>
+        <source>About</source>
+        <translation>Informacje</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Opis</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>alarm: no graphical display: start Alarm in a desktop session (%1)
+</source>
+        <translation>alarm: brak ekranu graficznego: uruchom Alarm w sesji pulpitu (%1)
+</translation>
+    </message>
+    <message>
+        <source>neither DISPLAY nor WAYLAND_DISPLAY is set</source>
+        <translation>nie ustawiono ani DISPLAY, ani WAYLAND_DISPLAY</translation>
+    </message>
+    <message>
+        <source>QT_QPA_PLATFORM is xcb and DISPLAY is not set</source>
+        <translation>QT_QPA_PLATFORM ma wartość xcb, a DISPLAY nie jest ustawiona</translation>
+    </message>
+    <message>
+        <source>the X display %1 cannot be opened</source>
+        <translation>nie można otworzyć ekranu X %1</translation>
+    </message>
+</context>
+<context>
+    <name>EditMessage</name>
+    <message>
+        <source>Edit Standard Messages</source>
+        <translation>Edycja gotowych komunikatów</translation>
+    </message>
+    <message>
+        <source>Message %1</source>
+        <translation>Komunikat %1</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorReport</name>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarm</translation>
+    </message>
+</context>
+<context>
+    <name>FindWave</name>
+    <message>
+        <source>User Defined Wave File</source>
+        <translation>Własny plik WAV</translation>
+    </message>
+    <message>
+        <source>Files  [ *.wav ]</source>
+        <translation>Pliki  [ *.wav ]</translation>
+    </message>
+    <message>
+        <source>Directories</source>
+        <translation>Katalogi</translation>
+    </message>
+    <message>
+        <source>Drives</source>
+        <translation>Napędy</translation>
+    </message>
+    <message>
+        <source>Wave files</source>
+        <translation>Pliki WAV</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>HelpPages</name>
+    <message>
+        <source>a style attribute</source>
+        <translation>atrybut style</translation>
+    </message>
+    <message>
+        <source>a &lt;%1&gt; element</source>
+        <translation>element &lt;%1&gt;</translation>
+    </message>
+    <message>
+        <source>its elements nest more than %1 deep, more than the viewer lays out safely</source>
+        <translation>elementy są zagnieżdżone na ponad %1 poziomach, więcej, niż przeglądarka może bezpiecznie wyświetlić</translation>
+    </message>
+    <message>
+        <source>it has more than %1 elements, more than the viewer lays out in good time</source>
+        <translation>ma ponad %1 elementów, więcej, niż przeglądarka może wyświetlić w rozsądnym czasie</translation>
+    </message>
+    <message>
+        <source>its tables nest more than %1 deep, more than the viewer lays out in good time</source>
+        <translation>tabele są zagnieżdżone na ponad %1 poziomach, więcej, niż przeglądarka może wyświetlić w rozsądnym czasie</translation>
+    </message>
+    <message>
+        <source>it has %1, which the viewer does not lay out</source>
+        <translation>zawiera %1, czego przeglądarka nie wyświetla</translation>
+    </message>
+    <message>
+        <source>it is not an HTML help file</source>
+        <translation>nie jest plikiem pomocy w formacie HTML</translation>
+    </message>
+    <message>
+        <source>it is not one of the viewer&apos;s own pages</source>
+        <translation>nie jest żadną z własnych stron przeglądarki</translation>
+    </message>
+    <message>
+        <source>it is not a page of Alarm&apos;s help</source>
+        <translation>nie jest stroną pomocy programu Alarm</translation>
+    </message>
+    <message>
+        <source>it lies outside the folder of Alarm&apos;s help</source>
+        <translation>leży poza katalogiem pomocy programu Alarm</translation>
+    </message>
+    <message>
+        <source>The help file %1</source>
+        <translation>pliku pomocy %1</translation>
+    </message>
+    <message>
+        <source>The page %1</source>
+        <translation>strony %1</translation>
+    </message>
+    <message>
+        <source>Alarm looks for its help file, alarm.hlp, in the folder that holds the program.</source>
+        <translation>Alarm szuka pliku pomocy alarm.hlp w katalogu, w którym znajduje się program.</translation>
+    </message>
+    <message>
+        <source>Use Back to return to the page you came from.</source>
+        <translation>Użyj przycisku Wstecz, aby wrócić do poprzedniej strony.</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Alarm Help&lt;/h2&gt;&lt;p&gt;%1 cannot be shown: %2.&lt;/p&gt;&lt;p&gt;%3&lt;/p&gt;</source>
+        <translation>&lt;h2&gt;Pomoc programu Alarm&lt;/h2&gt;&lt;p&gt;Nie można wyświetlić %1: %2.&lt;/p&gt;&lt;p&gt;%3&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Alarm Help</source>
+        <translation>Pomoc programu Alarm</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Spis treści</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Wstecz</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>&amp;Dalej</translation>
+    </message>
+    <message>
+        <source>Help text</source>
+        <translation>Tekst pomocy</translation>
+    </message>
+</context>
+<context>
+    <name>InformationWindow</name>
+    <message>
+        <source>Contact Halvane Technology for further information</source>
+        <translation>Aby uzyskać więcej informacji, skontaktuj się z Halvane Technology</translation>
+    </message>
+    <message>
+        <source>Contact Halvane Technology for currently available titles.</source>
+        <translation>Skontaktuj się z Halvane Technology, aby poznać aktualnie dostępne tytuły.</translation>
+    </message>
+    <message>
+        <source>Halvane Ledger accounts</source>
+        <translation>Księgowość Halvane Ledger</translation>
+    </message>
+    <message>
+        <source>Halvane Ledger</source>
+        <translation>Halvane Ledger</translation>
+    </message>
+    <message>
+        <source>Sales, purchase and nominal ledgers for the small business, with invoicing, aged debtors and month-end reports, on one PC or a small office network.</source>
+        <translation>Rejestry sprzedaży i zakupów oraz księga główna dla małej firmy, z fakturowaniem, analizą wiekowania należności i raportami na koniec miesiąca, na jednym komputerze lub w małej sieci biurowej.</translation>
+    </message>
+    <message>
+        <source>Halvane Payroll</source>
+        <translation>Halvane Payroll</translation>
+    </message>
+    <message>
+        <source>Weekly and monthly payroll for up to 500 employees: payslips, tax and pension deductions, year-end returns and bank transfer files.</source>
+        <translation>Tygodniowe i miesięczne listy płac dla maksymalnie 500 pracowników: paski wypłat, potrącenia podatkowe i emerytalne, rozliczenia roczne i pliki przelewów bankowych.</translation>
+    </message>
+    <message>
+        <source>Home and leisure titles</source>
+        <translation>Programy dla domu i na czas wolny</translation>
+    </message>
+    <message>
+        <source>Home and Leisure Software</source>
+        <translation>Oprogramowanie dla domu i na czas wolny</translation>
+    </message>
+    <message>
+        <source>Easy programs for the whole family: a household budget planner, a recipe book, a family organiser and learning games for children.</source>
+        <translation>Proste programy dla całej rodziny: planer budżetu domowego, książka kucharska, rodzinny terminarz i gry edukacyjne dla dzieci.</translation>
+    </message>
+    <message>
+        <source>Halvane Stock Control</source>
+        <translation>Halvane Stock Control</translation>
+    </message>
+    <message>
+        <source>Stock kept track of across stores and warehouses, with reorder levels, supplier orders, bar-code labels and a valuation report.</source>
+        <translation>Stany magazynowe pod kontrolą we wszystkich sklepach i magazynach, z progami zamawiania, zamówieniami u dostawców, etykietami z kodem kreskowym i raportem wyceny.</translation>
+    </message>
+    <message>
+        <source>Custom software development</source>
+        <translation>Oprogramowanie na zamówienie</translation>
+    </message>
+    <message>
+        <source>Custom Software Development</source>
+        <translation>Oprogramowanie na zamówienie</translation>
+    </message>
+    <message>
+        <source>Windows programs written to your own requirements, from a single data-entry screen to a complete system for your business, and supported afterwards.</source>
+        <translation>Programy dla Windows pisane zgodnie z Twoimi wymaganiami, od pojedynczego ekranu wprowadzania danych po kompletny system dla Twojej firmy, wraz z późniejszym wsparciem.</translation>
+    </message>
+    <message>
+        <source>Database design and conversion</source>
+        <translation>Projektowanie i konwersja baz danych</translation>
+    </message>
+    <message>
+        <source>Database Design and Conversion</source>
+        <translation>Projektowanie i konwersja baz danych</translation>
+    </message>
+    <message>
+        <source>Databases designed for new systems, and your records moved from older programs and file formats without losing a single entry.</source>
+        <translation>Bazy danych projektowane dla nowych systemów oraz przenoszenie Twoich danych ze starszych programów i formatów plików bez utraty choćby jednego wpisu.</translation>
+    </message>
+    <message>
+        <source>Document imaging and archiving</source>
+        <translation>Skanowanie i archiwizacja dokumentów</translation>
+    </message>
+    <message>
+        <source>Document Imaging and Archiving</source>
+        <translation>Skanowanie i archiwizacja dokumentów</translation>
+    </message>
+    <message>
+        <source>Paper files scanned into a searchable archive on disk or CD-ROM, so that invoices, letters and drawings are found in seconds.</source>
+        <translation>Papierowe dokumenty zeskanowane do przeszukiwalnego archiwum na dysku lub płycie CD-ROM, dzięki czemu faktury, listy i rysunki znajdziesz w kilka sekund.</translation>
+    </message>
+    <message>
+        <source>Data backup and recovery</source>
+        <translation>Kopie zapasowe i odzyskiwanie danych</translation>
+    </message>
+    <message>
+        <source>Data Backup and Recovery</source>
+        <translation>Kopie zapasowe i odzyskiwanie danych</translation>
+    </message>
+    <message>
+        <source>Your company&apos;s data backed up to tape or CD-ROM and kept off site, and files recovered from damaged or failed disks.</source>
+        <translation>Kopie danych Twojej firmy na taśmie lub płycie CD-ROM, przechowywane poza siedzibą, oraz odzyskiwanie plików z uszkodzonych lub niesprawnych dysków.</translation>
+    </message>
+    <message>
+        <source>Web site design and hosting</source>
+        <translation>Projektowanie i hosting stron WWW</translation>
+    </message>
+    <message>
+        <source>Web Site Design and Hosting</source>
+        <translation>Projektowanie i hosting stron WWW</translation>
+    </message>
+    <message>
+        <source>Web sites designed, built and hosted for your business, with e-mail addresses in your own name and pages you can update yourself.</source>
+        <translation>Strony WWW zaprojektowane, wykonane i utrzymywane dla Twojej firmy, z adresami e-mail we własnej domenie i treścią, którą możesz aktualizować samodzielnie.</translation>
+    </message>
+    <message>
+        <source>Business Software Available for Windows</source>
+        <translation>Oprogramowanie biznesowe dla Windows</translation>
+    </message>
+    <message>
+        <source>Home Software Available for Windows</source>
+        <translation>Oprogramowanie domowe dla Windows</translation>
+    </message>
+    <message>
+        <source>Development for Windows</source>
+        <translation>Tworzenie oprogramowania dla Windows</translation>
+    </message>
+    <message>
+        <source>Archiving</source>
+        <translation>Archiwizacja</translation>
+    </message>
+    <message>
+        <source>Internet</source>
+        <translation>Internet</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informacje</translation>
+    </message>
+    <message>
+        <source>For all your software and PC needs, contact Halvane Technology today.</source>
+        <translation>Oprogramowanie i komputery? Skontaktuj się już dziś z Halvane Technology.</translation>
+    </message>
+    <message>
+        <source>All major credit and debit cards accepted</source>
+        <translation>Akceptujemy popularne karty kredytowe i debetowe</translation>
+    </message>
+    <message>
+        <source>&amp;Don&apos;t display this screen again</source>
+        <translation>&amp;Nie wyświetlaj więcej tego okna</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>Maker</name>
+    <message>
+        <source>Copyright © 1999–2026 Halvane Technology.
+All rights reserved.</source>
+        <translation>Copyright © 1999–2026 Halvane Technology.
+Wszelkie prawa zastrzeżone.</translation>
+    </message>
+    <message>
+        <source>
+
+Telephone:  %1
+Fax:  %2
+E-mail:  %3</source>
+        <translation>
+
+Telefon:  %1
+Faks:  %2
+E-mail:  %3</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>Standard Messages</source>
+        <translation>Gotowe komunikaty</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationLink</name>
+    <message>
+        <source>Show Alarm</source>
+        <translation>Pokaż alarm</translation>
+    </message>
+    <message>
+        <source>Snooze</source>
+        <translation>Drzemka</translation>
+    </message>
+    <message>
+        <source>Cancel Alarm</source>
+        <translation>Anuluj alarm</translation>
+    </message>
+</context>
+<context>
+    <name>Paths</name>
+    <message>
+        <source>Cannot make the settings folder: there is no home folder to keep it in (HOME is not set, and the password database names none for this user)</source>
+        <translation>Nie można utworzyć katalogu ustawień: brak katalogu domowego, w którym można by go przechować (zmienna HOME nie jest ustawiona, a baza haseł nie podaje żadnego katalogu dla tego użytkownika)</translation>
+    </message>
+    <message>
+        <source>Cannot make the settings folder %1: %2</source>
+        <translation>Nie można utworzyć katalogu ustawień %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>RecordFile</name>
+    <message>
+        <source>unknown error</source>
+        <translation>nieznany błąd</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>katalogiem</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>potokiem nazwanym</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>urządzeniem</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>gniazdem</translation>
+    </message>
+    <message>
+        <source>a special file</source>
+        <translation>plikiem specjalnym</translation>
+    </message>
+    <message>
+        <source>the file cannot be written (%1), nor can its folder %2 (%3)</source>
+        <translation>nie można zapisywać ani w pliku (%1), ani w jego katalogu %2 (%3)</translation>
+    </message>
+    <message>
+        <source>the file cannot be written (%1)</source>
+        <translation>nie można zapisywać w pliku (%1)</translation>
+    </message>
+    <message>
+        <source>its folder %1 cannot be written (%2), so the file cannot be made there</source>
+        <translation>nie można zapisywać w jego katalogu %1 (%2), więc nie można w nim utworzyć pliku</translation>
+    </message>
+    <message>
+        <source>it is %1, not a regular file</source>
+        <translation>jest %1, a nie zwykłym plikiem</translation>
+    </message>
+    <message>
+        <source>it is %1 bytes long, more than the %2 it may hold</source>
+        <translation>ma %1 bajtów, więcej niż dopuszczalne %2</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>Nie można otworzyć %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>Nie można odczytać %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it holds %2 of the %3 fields expected.</source>
+        <translation>Nie można odczytać %1: zawiera %2 z %3 oczekiwanych pól.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: field %2 is %3 bytes long, more than the %4 a field may hold.</source>
+        <translation>Nie można odczytać %1: pole %2 ma %3 bajtów, więcej niż dopuszczalne dla pola %4.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Nie można zapisać %1: %2</translation>
+    </message>
+    <message>
+        <source>; its folder cannot be written, so it was written in place and is now cut off</source>
+        <translation>; nie można zapisywać w jego katalogu, więc plik został nadpisany w miejscu i jest teraz obcięty</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: only %2 of its %3 bytes could be written (is the disk full?)%4</source>
+        <translation>Nie można zapisać %1: udało się zapisać tylko %2 z %3 bajtów (czy dysk jest pełny?)%4</translation>
+    </message>
+</context>
+<context>
+    <name>Schedule</name>
+    <message>
+        <source>its days are missing (&quot;Once&quot;, or weekdays such as &quot;Mon Tue Wed Thu Fri&quot;)</source>
+        <translation>brak dni (&quot;Once&quot; lub dni tygodnia, np. &quot;Mon Tue Wed Thu Fri&quot;)</translation>
+    </message>
+    <message>
+        <source>its days %1 hold %2, which is not one of Mon, Tue, Wed, Thu, Fri, Sat and Sun, each once with one space between, or &quot;Once&quot; alone</source>
+        <translation>dni %1 zawierają %2, które nie jest żadnym z Mon, Tue, Wed, Thu, Fri, Sat i Sun (każdy najwyżej raz, oddzielone pojedynczą spacją) ani samym &quot;Once&quot;</translation>
+    </message>
+    <message>
+        <source>its days %1 name %2 twice</source>
+        <translation>dni %1 wymieniają %2 dwukrotnie</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> lub </translation>
+    </message>
+    <message>
+        <source>its snooze length %1 is not %2 minutes</source>
+        <translation>długość drzemki %1 nie wynosi %2 minut</translation>
+    </message>
+    <message>
+        <source>its %1 %2 is not a date and time with its offset from UTC, such as &quot;2026-12-14T07:40:00+01:00&quot;</source>
+        <translation>%1 %2 nie jest datą i godziną z przesunięciem względem UTC, np. &quot;2026-12-14T07:40:00+01:00&quot;</translation>
+    </message>
+    <message>
+        <source>snooze end</source>
+        <translation>koniec drzemki</translation>
+    </message>
+    <message>
+        <source>next due time</source>
+        <translation>następny termin</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: %2.</source>
+        <translation>plik %1 jest uszkodzony: %2.</translation>
+    </message>
+    <message>
+        <source>
+
+Alarm goes on as if it were not there: the alarm rings once, with a snooze of %1 minutes.</source>
+        <translation>
+
+Alarm działa dalej tak, jakby tego pliku nie było: alarm zadzwoni raz, a drzemka trwa %1 minut.</translation>
+    </message>
+</context>
+<context>
+    <name>SingleInstance</name>
+    <message>
+        <source>%1 is a symbolic link</source>
+        <translation>%1 jest dowiązaniem symbolicznym</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 nie jest katalogiem</translation>
+    </message>
+    <message>
+        <source>%1 cannot be examined</source>
+        <translation>nie można sprawdzić %1</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user</source>
+        <translation>%1 należy do innego użytkownika</translation>
+    </message>
+    <message>
+        <source>%1 has mode 0%2, not 0700</source>
+        <translation>%1 ma uprawnienia 0%2 zamiast 0700</translation>
+    </message>
+    <message>
+        <source>there is no runtime folder (XDG_RUNTIME_DIR) and no home folder</source>
+        <translation>brak katalogu uruchomieniowego (XDG_RUNTIME_DIR) i katalogu domowego</translation>
+    </message>
+    <message>
+        <source>cannot make sure that only one alarm runs from %1: %2</source>
+        <translation>nie można zapewnić, że z %1 działa tylko jeden alarm: %2</translation>
+    </message>
+    <message>
+        <source>cannot create %1</source>
+        <translation>nie można utworzyć %1</translation>
+    </message>
+    <message>
+        <source>the alarm of %1 is running but does not answer; not starting a second one</source>
+        <translation>alarm z %1 działa, ale nie odpowiada; drugi nie zostanie uruchomiony</translation>
+    </message>
+    <message>
+        <source>a second start from %1 cannot reach this one: %2</source>
+        <translation>drugie uruchomienie z %1 nie może połączyć się z tym: %2</translation>
+    </message>
+</context>
+<context>
+    <name>WaveFolders</name>
+    <message>
+        <source>Home</source>
+        <translation>Katalog domowy</translation>
+    </message>
+</context>
+</TS>

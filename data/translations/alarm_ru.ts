@@ -1,0 +1,868 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru_RU">
+<context>
+    <name>AboutBox</name>
+    <message>
+        <source>About</source>
+        <translation>О программе</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Закрыть</translation>
+    </message>
+</context>
+<context>
+    <name>Alarm</name>
+    <message>
+        <source>Not Set</source>
+        <translation>Не установлен</translation>
+    </message>
+    <message>
+        <source>Alarm Time</source>
+        <translation>Время</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Час</translation>
+    </message>
+    <message>
+        <source>Mins</source>
+        <translation>Мин.</translation>
+    </message>
+    <message>
+        <source>Message ?</source>
+        <translation>Текст?</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Текст сообщения</translation>
+    </message>
+    <message>
+        <source>&amp;Set Alarm</source>
+        <translation>&amp;Завести</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel Alarm</source>
+        <translation>&amp;Выключить</translation>
+    </message>
+    <message>
+        <source>S&amp;nooze</source>
+        <translation>&amp;Отложить</translation>
+    </message>
+    <message>
+        <source>&amp;Information</source>
+        <translation>&amp;Информация</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>В&amp;ыход</translation>
+    </message>
+    <message>
+        <source>&amp;No Sound</source>
+        <translation>&amp;Без звука</translation>
+    </message>
+    <message>
+        <source>&amp;Alarm Call</source>
+        <translation>&amp;Сигнал будильника</translation>
+    </message>
+    <message>
+        <source>&amp;User Wave File</source>
+        <translation>Свой &amp;звуковой файл</translation>
+    </message>
+    <message>
+        <source>&amp;Play Sound</source>
+        <translation>&amp;Прослушать</translation>
+    </message>
+    <message>
+        <source>&amp;Play Message Once</source>
+        <translation>Сигнал &amp;один раз</translation>
+    </message>
+    <message>
+        <source>Repeat Message Every &amp;Five Seconds</source>
+        <translation>Повторять сигнал каждые &amp;5 секунд</translation>
+    </message>
+    <message>
+        <source>Repeat Message Every &amp;Ten Seconds</source>
+        <translation>Повторять сигнал каждые &amp;10 секунд</translation>
+    </message>
+    <message>
+        <source>&amp;Display Standard Messages</source>
+        <translation>&amp;Показать стандартные сообщения</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Standard Messages</source>
+        <translation>&amp;Изменить стандартные сообщения</translation>
+    </message>
+    <message>
+        <source>&amp;Contents ...</source>
+        <translation>&amp;Содержание...</translation>
+    </message>
+    <message>
+        <source>&amp;How to Use Help</source>
+        <translation>&amp;Как пользоваться справкой</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;О программе</translation>
+    </message>
+    <message>
+        <source>&amp;Once</source>
+        <translation>&amp;Один раз</translation>
+    </message>
+    <message>
+        <source>Every &amp;Day</source>
+        <translation>&amp;Каждый день</translation>
+    </message>
+    <message>
+        <source>&amp;Monday to Friday</source>
+        <translation>С &amp;понедельника по пятницу</translation>
+    </message>
+    <message>
+        <source>&amp;5 Minutes</source>
+        <translation>&amp;5 минут</translation>
+    </message>
+    <message>
+        <source>1&amp;0 Minutes</source>
+        <translation>1&amp;0 минут</translation>
+    </message>
+    <message>
+        <source>&amp;15 Minutes</source>
+        <translation>&amp;15 минут</translation>
+    </message>
+    <message>
+        <source>&amp;30 Minutes</source>
+        <translation>&amp;30 минут</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Файл</translation>
+    </message>
+    <message>
+        <source>&amp;Sounds</source>
+        <translation>&amp;Звук</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>С&amp;ервис</translation>
+    </message>
+    <message>
+        <source>&amp;Alarm Days</source>
+        <translation>&amp;Дни будильника</translation>
+    </message>
+    <message>
+        <source>S&amp;nooze Length</source>
+        <translation>От&amp;ложить на</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Справка</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmController</name>
+    <message>
+        <source>Missed: the alarm for %1 was due at %2 on %3, while Alarm was not running.</source>
+        <translation>Пропущен сигнал: будильник на %1 должен был сработать в %2 (%3), когда Alarm не был запущен.</translation>
+    </message>
+    <message>
+        <source>Not Set</source>
+        <translation>Не установлен</translation>
+    </message>
+    <message>
+        <source>%1 (snoozed to %2)</source>
+        <translation>%1 (отложен до %2)</translation>
+    </message>
+    <message>
+        <source>Next: %1 %2</source>
+        <translation>Следующий сигнал: %1, %2</translation>
+    </message>
+    <message>
+        <source>
+
+The alarm is still set for %1, but it is not saved: Alarm saves it again at the next save.</source>
+        <translation>
+
+Будильник по-прежнему заведён на %1, но не сохранён: Alarm сохранит его при следующем сохранении.</translation>
+    </message>
+    <message>
+        <source>Late: the snooze ended at %1.</source>
+        <translation>С опозданием: отсрочка закончилась в %1.</translation>
+    </message>
+    <message>
+        <source>Alarm ringing for %1: %2</source>
+        <translation>Звонит будильник на %1: %2</translation>
+    </message>
+    <message>
+        <source> (%1)</source>
+        <comment>a late note after the ringing description</comment>
+        <translation> (%1)</translation>
+    </message>
+    <message>
+        <source>dddd d MMMM</source>
+        <comment>a date format: the weekday, the day and the month</comment>
+        <translation>dddd, d MMMM</translation>
+    </message>
+    <message>
+        <source>Late: it was due at %1.</source>
+        <translation>С опозданием: сигнал был назначен на %1.</translation>
+    </message>
+    <message>
+        <source>Late: it was due at %1 on %2.</source>
+        <translation>С опозданием: сигнал был назначен на %1 (%2).</translation>
+    </message>
+    <message>
+        <source>Time %1</source>
+        <translation>Сейчас %1</translation>
+    </message>
+    <message>
+        <source>The computer will wake from sleep for this alarm.</source>
+        <translation>Компьютер выйдет из спящего режима, чтобы подать этот сигнал.</translation>
+    </message>
+    <message>
+        <source>This computer cannot be woken for the alarm: it rings only while the computer is awake.</source>
+        <translation>Этот компьютер нельзя вывести из спящего режима для сигнала: будильник звонит, только пока компьютер не спит.</translation>
+    </message>
+</context>
+<context>
+    <name>Autostart</name>
+    <message>
+        <source>Alarm will not start by itself with the session.</source>
+        <translation>Alarm не будет запускаться сам при входе в сеанс.</translation>
+    </message>
+    <message>
+        <source>Cannot write the autostart entry: there is no home folder to keep it in. </source>
+        <translation>Не удаётся записать элемент автозапуска: нет домашней папки, где его хранить. </translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2. </source>
+        <translation>Не удаётся записать %1: %2. </translation>
+    </message>
+    <message>
+        <source>the program&apos;s path %1 holds a character that a desktop entry cannot hold</source>
+        <translation>путь к программе %1 содержит символ, недопустимый в desktop-файле</translation>
+    </message>
+    <message>
+        <source>Cannot remove %1: %2. Alarm may start by itself with the session although no alarm is set.</source>
+        <translation>Не удаётся удалить %1: %2. Alarm может запуститься сам при входе в сеанс, хотя будильник не заведён.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Try &apos;alarm --help&apos;.
+</source>
+        <translation>Попробуйте «alarm --help».
+</translation>
+    </message>
+    <message>
+        <source>Usage: alarm [OPTION]
+A desktop alarm clock: at the time you set, its window comes to the front
+with your message, rings and flashes until you cancel it.
+
+  -h, --help       show this help and end
+  -v, --version    show the version and end
+      --autostart  start quietly, minimised and without the start screen, as
+                   the desktop session does while an alarm is set
+
+Without an option Alarm opens its window. It keeps its settings in alarm.dat
+and its standard messages in message.dat, in this folder:
+  %1
+Starting it again while it runs brings the running alarm to the front.
+</source>
+        <translation>Использование: alarm [ПАРАМЕТР]
+Будильник для рабочего стола: в заданное время его окно выходит на передний
+план с вашим сообщением, звонит и мигает, пока вы его не выключите.
+
+  -h, --help       показать эту справку и выйти
+  -v, --version    показать версию и выйти
+      --autostart  запуститься тихо, свёрнутым и без заставки, как это делает
+                   сеанс рабочего стола, пока будильник заведён
+
+Без параметров Alarm открывает своё окно. Настройки хранятся в alarm.dat,
+а стандартные сообщения — в message.dat, в этой папке:
+  %1
+Повторный запуск во время работы выводит будильник на передний план.
+</translation>
+    </message>
+    <message>
+        <source>(none: there is no home folder to keep it in)</source>
+        <translation>(нет: отсутствует домашняя папка, где её разместить)</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>неизвестный параметр «%1»</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos; (Alarm takes none)</source>
+        <translation>лишний аргумент «%1» (Alarm не принимает аргументов)</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopNotifier</name>
+    <message>
+        <source>Alarm %1</source>
+        <translation>Будильник %1</translation>
+    </message>
+    <message>
+        <source>Alarm %1 (late)</source>
+        <translation>Будильник %1 (с опозданием)</translation>
+    </message>
+    <message>
+        <source>Alarm %1 missed</source>
+        <translation>Пропущен будильник %1</translation>
+    </message>
+</context>
+<context>
+    <name>DetailWindow</name>
+    <message>
+        <source>About</source>
+        <translation>Подробнее</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayCheck</name>
+    <message>
+        <source>alarm: no graphical display: start Alarm in a desktop session (%1)
+</source>
+        <translation>alarm: нет графического дисплея: запустите Alarm в сеансе рабочего стола (%1)
+</translation>
+    </message>
+    <message>
+        <source>neither DISPLAY nor WAYLAND_DISPLAY is set</source>
+        <translation>не задана ни DISPLAY, ни WAYLAND_DISPLAY</translation>
+    </message>
+    <message>
+        <source>QT_QPA_PLATFORM is xcb and DISPLAY is not set</source>
+        <translation>QT_QPA_PLATFORM равна xcb, а DISPLAY не задана</translation>
+    </message>
+    <message>
+        <source>the X display %1 cannot be opened</source>
+        <translation>не удаётся открыть X-дисплей %1</translation>
+    </message>
+</context>
+<context>
+    <name>EditMessage</name>
+    <message>
+        <source>Edit Standard Messages</source>
+        <translation>Правка стандартных сообщений</translation>
+    </message>
+    <message>
+        <source>Message %1</source>
+        <translation>Сообщение %1</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorReport</name>
+    <message>
+        <source>Alarm</source>
+        <translation>Alarm</translation>
+    </message>
+</context>
+<context>
+    <name>FindWave</name>
+    <message>
+        <source>User Defined Wave File</source>
+        <translation>Свой звуковой файл</translation>
+    </message>
+    <message>
+        <source>Files  [ *.wav ]</source>
+        <translation>Файлы  [ *.wav ]</translation>
+    </message>
+    <message>
+        <source>Directories</source>
+        <translation>Папки</translation>
+    </message>
+    <message>
+        <source>Drives</source>
+        <translation>Диски</translation>
+    </message>
+    <message>
+        <source>Wave files</source>
+        <translation>Файлы WAV</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>О&amp;тмена</translation>
+    </message>
+</context>
+<context>
+    <name>HelpPages</name>
+    <message>
+        <source>a style attribute</source>
+        <translation>атрибут style</translation>
+    </message>
+    <message>
+        <source>a &lt;%1&gt; element</source>
+        <translation>элемент &lt;%1&gt;</translation>
+    </message>
+    <message>
+        <source>its elements nest more than %1 deep, more than the viewer lays out safely</source>
+        <translation>вложенность элементов превышает %1 уровней — больше, чем просмотрщик может безопасно отобразить</translation>
+    </message>
+    <message>
+        <source>it has more than %1 elements, more than the viewer lays out in good time</source>
+        <translation>в тексте более %1 элементов — больше, чем просмотрщик успеет отобразить за разумное время</translation>
+    </message>
+    <message>
+        <source>its tables nest more than %1 deep, more than the viewer lays out in good time</source>
+        <translation>вложенность таблиц превышает %1 уровней — больше, чем просмотрщик успеет отобразить за разумное время</translation>
+    </message>
+    <message>
+        <source>it has %1, which the viewer does not lay out</source>
+        <translation>в тексте есть %1, который просмотрщик не отображает</translation>
+    </message>
+    <message>
+        <source>it is not an HTML help file</source>
+        <translation>это не файл справки в формате HTML</translation>
+    </message>
+    <message>
+        <source>it is not one of the viewer&apos;s own pages</source>
+        <translation>это не одна из собственных страниц просмотрщика</translation>
+    </message>
+    <message>
+        <source>it is not a page of Alarm&apos;s help</source>
+        <translation>это не страница справки Alarm</translation>
+    </message>
+    <message>
+        <source>it lies outside the folder of Alarm&apos;s help</source>
+        <translation>путь ведёт за пределы папки справки Alarm</translation>
+    </message>
+    <message>
+        <source>The help file %1</source>
+        <translation>файл справки %1</translation>
+    </message>
+    <message>
+        <source>The page %1</source>
+        <translation>страницу %1</translation>
+    </message>
+    <message>
+        <source>Alarm looks for its help file, alarm.hlp, in the folder that holds the program.</source>
+        <translation>Alarm ищет свой файл справки alarm.hlp в папке, где находится программа.</translation>
+    </message>
+    <message>
+        <source>Use Back to return to the page you came from.</source>
+        <translation>Нажмите «Назад», чтобы вернуться на предыдущую страницу.</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Alarm Help&lt;/h2&gt;&lt;p&gt;%1 cannot be shown: %2.&lt;/p&gt;&lt;p&gt;%3&lt;/p&gt;</source>
+        <translation>&lt;h2&gt;Справка Alarm&lt;/h2&gt;&lt;p&gt;Невозможно показать %1: %2.&lt;/p&gt;&lt;p&gt;%3&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Alarm Help</source>
+        <translation>Справка Alarm</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Содержание</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Назад</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>&amp;Вперёд</translation>
+    </message>
+    <message>
+        <source>Help text</source>
+        <translation>Текст справки</translation>
+    </message>
+</context>
+<context>
+    <name>InformationWindow</name>
+    <message>
+        <source>Contact Halvane Technology for further information</source>
+        <translation>За подробностями обращайтесь в Halvane Technology</translation>
+    </message>
+    <message>
+        <source>Contact Halvane Technology for currently available titles.</source>
+        <translation>О программах, доступных сейчас, узнавайте в Halvane Technology.</translation>
+    </message>
+    <message>
+        <source>Halvane Ledger accounts</source>
+        <translation>Бухгалтерия Halvane Ledger</translation>
+    </message>
+    <message>
+        <source>Halvane Ledger</source>
+        <translation>Halvane Ledger</translation>
+    </message>
+    <message>
+        <source>Sales, purchase and nominal ledgers for the small business, with invoicing, aged debtors and month-end reports, on one PC or a small office network.</source>
+        <translation>Книги продаж и покупок и главная книга для малого бизнеса: выставление счетов, учёт просроченной дебиторской задолженности и отчёты на конец месяца — на одном ПК или в небольшой офисной сети.</translation>
+    </message>
+    <message>
+        <source>Halvane Payroll</source>
+        <translation>Halvane Payroll</translation>
+    </message>
+    <message>
+        <source>Weekly and monthly payroll for up to 500 employees: payslips, tax and pension deductions, year-end returns and bank transfer files.</source>
+        <translation>Еженедельный и ежемесячный расчёт зарплаты для штата до 500 сотрудников: расчётные листки, налоговые и пенсионные удержания, годовая отчётность и файлы банковских переводов.</translation>
+    </message>
+    <message>
+        <source>Home and leisure titles</source>
+        <translation>Программы для дома и досуга</translation>
+    </message>
+    <message>
+        <source>Home and Leisure Software</source>
+        <translation>Программы для дома и досуга</translation>
+    </message>
+    <message>
+        <source>Easy programs for the whole family: a household budget planner, a recipe book, a family organiser and learning games for children.</source>
+        <translation>Простые программы для всей семьи: планировщик домашнего бюджета, книга рецептов, семейный органайзер и обучающие игры для детей.</translation>
+    </message>
+    <message>
+        <source>Halvane Stock Control</source>
+        <translation>Halvane Stock Control</translation>
+    </message>
+    <message>
+        <source>Stock kept track of across stores and warehouses, with reorder levels, supplier orders, bar-code labels and a valuation report.</source>
+        <translation>Учёт запасов по магазинам и складам: точки перезаказа, заказы поставщикам, этикетки со штрихкодом и отчёт об оценке запасов.</translation>
+    </message>
+    <message>
+        <source>Custom software development</source>
+        <translation>Разработка программ на заказ</translation>
+    </message>
+    <message>
+        <source>Custom Software Development</source>
+        <translation>Разработка программ на заказ</translation>
+    </message>
+    <message>
+        <source>Windows programs written to your own requirements, from a single data-entry screen to a complete system for your business, and supported afterwards.</source>
+        <translation>Программы для Windows, написанные под ваши требования, — от одного экрана ввода данных до законченной системы для вашего бизнеса — с последующей поддержкой.</translation>
+    </message>
+    <message>
+        <source>Database design and conversion</source>
+        <translation>Проектирование и перенос баз данных</translation>
+    </message>
+    <message>
+        <source>Database Design and Conversion</source>
+        <translation>Проектирование и перенос баз данных</translation>
+    </message>
+    <message>
+        <source>Databases designed for new systems, and your records moved from older programs and file formats without losing a single entry.</source>
+        <translation>Базы данных для новых систем и перенос ваших записей из старых программ и форматов файлов, не теряя ни одной записи.</translation>
+    </message>
+    <message>
+        <source>Document imaging and archiving</source>
+        <translation>Сканирование и архивация документов</translation>
+    </message>
+    <message>
+        <source>Document Imaging and Archiving</source>
+        <translation>Сканирование и архивация документов</translation>
+    </message>
+    <message>
+        <source>Paper files scanned into a searchable archive on disk or CD-ROM, so that invoices, letters and drawings are found in seconds.</source>
+        <translation>Бумажные документы сканируются в архив с поиском на диске или компакт-диске, и счета, письма и чертежи находятся за секунды.</translation>
+    </message>
+    <message>
+        <source>Data backup and recovery</source>
+        <translation>Резервное копирование данных</translation>
+    </message>
+    <message>
+        <source>Data Backup and Recovery</source>
+        <translation>Резервное копирование и восстановление данных</translation>
+    </message>
+    <message>
+        <source>Your company&apos;s data backed up to tape or CD-ROM and kept off site, and files recovered from damaged or failed disks.</source>
+        <translation>Резервные копии данных вашей компании на ленте или компакт-диске с хранением вне офиса, а также восстановление файлов с повреждённых или вышедших из строя дисков.</translation>
+    </message>
+    <message>
+        <source>Web site design and hosting</source>
+        <translation>Создание и размещение веб-сайтов</translation>
+    </message>
+    <message>
+        <source>Web Site Design and Hosting</source>
+        <translation>Создание и размещение веб-сайтов</translation>
+    </message>
+    <message>
+        <source>Web sites designed, built and hosted for your business, with e-mail addresses in your own name and pages you can update yourself.</source>
+        <translation>Веб-сайты для вашего бизнеса: дизайн, разработка и размещение, с адресами электронной почты на вашем собственном домене и страницами, которые вы можете обновлять сами.</translation>
+    </message>
+    <message>
+        <source>Business Software Available for Windows</source>
+        <translation>Программы для бизнеса под Windows</translation>
+    </message>
+    <message>
+        <source>Home Software Available for Windows</source>
+        <translation>Программы для дома под Windows</translation>
+    </message>
+    <message>
+        <source>Development for Windows</source>
+        <translation>Разработка для Windows</translation>
+    </message>
+    <message>
+        <source>Archiving</source>
+        <translation>Архивация</translation>
+    </message>
+    <message>
+        <source>Internet</source>
+        <translation>Интернет</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Информация</translation>
+    </message>
+    <message>
+        <source>For all your software and PC needs, contact Halvane Technology today.</source>
+        <translation>Всё для программ и ПК — обращайтесь в Halvane Technology сегодня же.</translation>
+    </message>
+    <message>
+        <source>All major credit and debit cards accepted</source>
+        <translation>Принимаем все основные кредитные и дебетовые карты</translation>
+    </message>
+    <message>
+        <source>&amp;Don&apos;t display this screen again</source>
+        <translation>&amp;Больше не показывать это окно</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>Maker</name>
+    <message>
+        <source>Copyright © 1999–2026 Halvane Technology.
+All rights reserved.</source>
+        <translation>© 1999–2026 Halvane Technology.
+Все права защищены.</translation>
+    </message>
+    <message>
+        <source>
+
+Telephone:  %1
+Fax:  %2
+E-mail:  %3</source>
+        <translation>
+
+Телефон:  %1
+Факс:  %2
+E-mail:  %3</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>Standard Messages</source>
+        <translation>Стандартные сообщения</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationLink</name>
+    <message>
+        <source>Show Alarm</source>
+        <translation>Показать будильник</translation>
+    </message>
+    <message>
+        <source>Snooze</source>
+        <translation>Отложить</translation>
+    </message>
+    <message>
+        <source>Cancel Alarm</source>
+        <translation>Выключить</translation>
+    </message>
+</context>
+<context>
+    <name>Paths</name>
+    <message>
+        <source>Cannot make the settings folder: there is no home folder to keep it in (HOME is not set, and the password database names none for this user)</source>
+        <translation>Не удаётся создать папку настроек: нет домашней папки, где её разместить (HOME не задана, а в базе учётных записей она для этого пользователя не указана)</translation>
+    </message>
+    <message>
+        <source>Cannot make the settings folder %1: %2</source>
+        <translation>Не удаётся создать папку настроек %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>RecordFile</name>
+    <message>
+        <source>unknown error</source>
+        <translation>неизвестная ошибка</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>папка</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>именованный канал</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>устройство</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>сокет</translation>
+    </message>
+    <message>
+        <source>a special file</source>
+        <translation>специальный файл</translation>
+    </message>
+    <message>
+        <source>the file cannot be written (%1), nor can its folder %2 (%3)</source>
+        <translation>файл недоступен для записи (%1), как и его папка %2 (%3)</translation>
+    </message>
+    <message>
+        <source>the file cannot be written (%1)</source>
+        <translation>файл недоступен для записи (%1)</translation>
+    </message>
+    <message>
+        <source>its folder %1 cannot be written (%2), so the file cannot be made there</source>
+        <translation>папка %1 недоступна для записи (%2), поэтому в ней нельзя создать файл</translation>
+    </message>
+    <message>
+        <source>it is %1, not a regular file</source>
+        <translation>это %1, а не обычный файл</translation>
+    </message>
+    <message>
+        <source>it is %1 bytes long, more than the %2 it may hold</source>
+        <translation>его размер — %1 байт, больше допустимых %2</translation>
+    </message>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>Не удаётся открыть %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>Не удаётся прочитать %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it holds %2 of the %3 fields expected.</source>
+        <translation>Не удаётся прочитать %1: в нём %2 полей из ожидаемых %3.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: field %2 is %3 bytes long, more than the %4 a field may hold.</source>
+        <translation>Не удаётся прочитать %1: длина поля %2 — %3 байт, больше допустимых для поля %4.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Не удаётся записать %1: %2</translation>
+    </message>
+    <message>
+        <source>; its folder cannot be written, so it was written in place and is now cut off</source>
+        <translation>; папка недоступна для записи, поэтому файл записывался на месте и теперь обрезан</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: only %2 of its %3 bytes could be written (is the disk full?)%4</source>
+        <translation>Не удаётся записать %1: записано только %2 из %3 байт (диск заполнен?)%4</translation>
+    </message>
+</context>
+<context>
+    <name>Schedule</name>
+    <message>
+        <source>its days are missing (&quot;Once&quot;, or weekdays such as &quot;Mon Tue Wed Thu Fri&quot;)</source>
+        <translation>не указаны дни («Once» или дни недели, например «Mon Tue Wed Thu Fri»)</translation>
+    </message>
+    <message>
+        <source>its days %1 hold %2, which is not one of Mon, Tue, Wed, Thu, Fri, Sat and Sun, each once with one space between, or &quot;Once&quot; alone</source>
+        <translation>дни %1 содержат %2, а допустимы только Mon, Tue, Wed, Thu, Fri, Sat и Sun (каждый не более одного раза, через один пробел) или одно слово «Once»</translation>
+    </message>
+    <message>
+        <source>its days %1 name %2 twice</source>
+        <translation>в днях %1 дважды указан %2</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> или </translation>
+    </message>
+    <message>
+        <source>its snooze length %1 is not %2 minutes</source>
+        <translation>интервал отсрочки %1 не равен %2 минутам</translation>
+    </message>
+    <message>
+        <source>its %1 %2 is not a date and time with its offset from UTC, such as &quot;2026-12-14T07:40:00+01:00&quot;</source>
+        <translation>%1 %2 — не дата и время со смещением от UTC вида «2026-12-14T07:40:00+01:00»</translation>
+    </message>
+    <message>
+        <source>snooze end</source>
+        <translation>время окончания отсрочки</translation>
+    </message>
+    <message>
+        <source>next due time</source>
+        <translation>время следующего сигнала</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: %2.</source>
+        <translation>Файл %1 повреждён: %2.</translation>
+    </message>
+    <message>
+        <source>
+
+Alarm goes on as if it were not there: the alarm rings once, with a snooze of %1 minutes.</source>
+        <translation>
+
+Alarm продолжит работу так, будто этого файла нет: будильник сработает один раз, с отсрочкой на %1 минут.</translation>
+    </message>
+</context>
+<context>
+    <name>SingleInstance</name>
+    <message>
+        <source>%1 is a symbolic link</source>
+        <translation>%1 является символической ссылкой</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder</source>
+        <translation>%1 не является папкой</translation>
+    </message>
+    <message>
+        <source>%1 cannot be examined</source>
+        <translation>не удаётся проверить %1</translation>
+    </message>
+    <message>
+        <source>%1 belongs to another user</source>
+        <translation>%1 принадлежит другому пользователю</translation>
+    </message>
+    <message>
+        <source>%1 has mode 0%2, not 0700</source>
+        <translation>у %1 права доступа 0%2, а не 0700</translation>
+    </message>
+    <message>
+        <source>there is no runtime folder (XDG_RUNTIME_DIR) and no home folder</source>
+        <translation>нет ни папки времени выполнения (XDG_RUNTIME_DIR), ни домашней папки</translation>
+    </message>
+    <message>
+        <source>cannot make sure that only one alarm runs from %1: %2</source>
+        <translation>не удаётся гарантировать, что из %1 запущен только один будильник: %2</translation>
+    </message>
+    <message>
+        <source>cannot create %1</source>
+        <translation>не удаётся создать %1</translation>
+    </message>
+    <message>
+        <source>the alarm of %1 is running but does not answer; not starting a second one</source>
+        <translation>будильник из %1 запущен, но не отвечает; второй экземпляр не запускается</translation>
+    </message>
+    <message>
+        <source>a second start from %1 cannot reach this one: %2</source>
+        <translation>повторный запуск из %1 не сможет связаться с этим экземпляром: %2</translation>
+    </message>
+</context>
+<context>
+    <name>WaveFolders</name>
+    <message>
+        <source>Home</source>
+        <translation>Домашняя папка</translation>
+    </message>
+</context>
+</TS>
