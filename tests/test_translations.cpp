@@ -141,15 +141,16 @@ TEST(Translations, EveryTextIsTranslatedWithItsPlaceholdersAndAccessKey)
 // that it has, else English.
 TEST(Translations, TheProgramSpeaksTheLanguageTheEnvironmentAsksFor)
 {
-    const auto firstLineOfHelp = [](const QString &languageFile) {
+    // The source text of --help, as the translations hold it.
+    QByteArray usage;
+    for (const Message &message : readMessages(kTranslationsDir + QStringLiteral("/alarm_de.ts")))
+        if (message.source.startsWith(QStringLiteral("Usage: alarm")))
+            usage = message.source.toUtf8();
+    ASSERT_FALSE(usage.isEmpty());
+    const auto firstLineOfHelp = [&usage](const QString &languageFile) {
         QTranslator translator;
         if (!languageFile.isEmpty())
             EXPECT_TRUE(translator.load(QStringLiteral(":/i18n/%1.qm").arg(languageFile))) << qPrintable(languageFile);
-        QByteArray usage;
-        for (const Message &message : readMessages(kTranslationsDir + QStringLiteral("/alarm_de.ts")))
-            if (message.source.startsWith(QStringLiteral("Usage: alarm")))
-                usage = message.source.toUtf8();
-        EXPECT_FALSE(usage.isEmpty());
         const QString translated = translator.translate("CommandLine", usage.constData());
         const QString text = translated.isEmpty() ? QString::fromUtf8(usage) : translated;
         return text.section(u'\n', 0, 0);
