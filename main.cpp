@@ -9,6 +9,7 @@
 #include "platform/ClockWakeups.h"
 #include "platform/DesktopNotifier.h"
 #include "platform/DisplayCheck.h"
+#include "platform/LeaveOnSignals.h"
 #include "platform/PulseOutput.h"
 #include "platform/SessionBusProbe.h"
 #include "platform/SingleInstance.h"
@@ -21,6 +22,7 @@
 #include "windows/ProgramStyle.h"
 
 #include <QApplication>
+#include <QSessionManager>
 
 #include <cstdio>
 #include <functional>
@@ -47,6 +49,9 @@ int printInUserLanguage(int argc, char *argv[], const std::function<CommandLineA
 
 int main(int argc, char *argv[])
 {
+    // An alarm missed while the program was not running is measured from here, not from whenever start-up reads
+    // the clock.
+    const QDateTime launchedAt = QDateTime::currentDateTime();
     // Read before any connection to the desktop, so that --help and --version work without one.
     const auto answerToArguments = [argc, argv] {
         return readCommandLine(commandLineArguments(argc, argv), ALARM_VERSION, programFolderLocation());
@@ -98,10 +103,18 @@ int main(int argc, char *argv[])
     SharedState state;
     const std::unique_ptr<Alarm> window = Alarm::start(
         state, {&clock, &sound, &order, &help, &errors, &notifier, &autostart, &wakeups, &computerWakeup}, folder,
-        answer.quietStart ? AlarmController::StartMode::Quiet : AlarmController::StartMode::Normal);
+        answer.quietStart ? AlarmController::StartMode::Quiet : AlarmController::StartMode::Normal, launchedAt);
     if (!window)
         return 1;
     instance.setFrontHandler([&window] { window->bringToFront(); });
+    // Logout, shutdown and Ctrl+C leave as Exit does; the session's end saves first (every change is saved as it
+    // happens; this writes a message still being typed).
+    const LeaveOnSignals leaveOnSignals([&window] {
+        window->saveOnLeaving();
+        QCoreApplication::exit(window->leftUnsaved() ? 1 : 0);
+    });
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, window.get(),
+                     [&window](QSessionManager &) { window->saveOnLeaving(); });
     const int status = app.exec();
     return window->leftUnsaved() ? 1 : status; // the settings could not be saved on the way out
 }

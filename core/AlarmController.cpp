@@ -2,10 +2,8 @@
 
 #include "core/Colours.h"
 #include "core/Paths.h"
-#include "core/TextCodec.h"
 
 #include <QLocale>
-#include <QRegularExpression>
 
 namespace {
 // How the clock and the alarm time read: hours and minutes, on a 24-hour clock.
@@ -14,11 +12,8 @@ const QString kClockFormat = QStringLiteral("HH:mm");
 // minute is always that late, but for the minute the clock skips as summer time begins, which rings on time as
 // the clock jumps over it.
 constexpr qint64 kLateAfterMs = 60 * 1000;
-// The longest the time check sleeps between two looks: a clock change that nothing signals (one faked in tests)
-// is seen within this.
-constexpr qint64 kLongestSleepMs = 60 * 1000;
 // An alarm that fell due while the program was not running rings at start-up if it fell due this little while
-// ago; one longer ago is said to have been missed, not rung hours late.
+// before the program was launched; one longer ago is said to have been missed, not rung hours late.
 constexpr qint64 kMissedGraceMs = 10 * 60 * 1000;
 // A computer woken from sleep takes a while to bring the desktop and the sound back: it is woken this long before
 // the alarm, so that the alarm rings on time.
@@ -40,34 +35,30 @@ QString clockText(const Clock &clock)
 AlarmController::AlarmController(SharedState &state, AlarmView &view, const Services &services,
                                  const QString &programFolder, QObject *parent)
     : QObject(parent), m_state(state), m_view(view), m_services(services), m_programFolder(programFolder),
-      m_sounds(state, view, *services.sound, programFolder),
+      m_files(m_model, programFolder, *services.errors, this),
+      m_timeCheck(m_model, *services.clock, services.wakeups, this),
+      m_sounds(m_model, view, *services.sound, programFolder),
       m_standardMessages(messagesPath(programFolder), *services.errors)
 {
     const struct {
         QTimer &timer;
         const char *designName;
         int intervalMs;
-    } timers[] = {{m_timeCheck, "Timer1", int(kLongestSleepMs)},
-                  {m_flashing, "Timer2", 600},
-                  {m_clockRefresh, "Timer3", 490},
-                  {m_soundRepeat, "Timer4", 6000}};
+    } timers[] = {{m_flashing, "Timer2", 600}, {m_clockRefresh, "Timer3", 490}, {m_soundRepeat, "Timer4", 6000}};
     for (const auto &[timer, designName, intervalMs] : timers) {
         timer.setObjectName(QLatin1String(designName));
         timer.setInterval(intervalMs);
     }
-    // The time check sleeps until the next minute it must look in, and no longer than a minute.
-    m_timeCheck.setSingleShot(true);
-    m_timeCheck.setTimerType(Qt::PreciseTimer);
-    connect(&m_timeCheck, &QTimer::timeout, this, &AlarmController::checkTime);
-    if (m_services.wakeups)
-        m_services.wakeups->onWake = [this] {
-            if (m_looking)
-                checkTime();
-        };
     connect(&m_flashing, &QTimer::timeout, this, &AlarmController::flash);
     connect(&m_clockRefresh, &QTimer::timeout, this, &AlarmController::refreshClock);
     connect(&m_soundRepeat, &QTimer::timeout, this, &AlarmController::repeatSound);
     m_clockRefresh.start();
+
+    connect(&m_model, &AlarmModel::changed, this, &AlarmController::showAlarm);
+    connect(&m_model, &AlarmModel::changed, &m_timeCheck, &TimeCheck::follow); // after the window has shown it
+    connect(&m_timeCheck, &TimeCheck::fellDue, this, &AlarmController::fallDue);
+    connect(&m_timeCheck, &TimeCheck::snoozeEnded, this, &AlarmController::endSnooze);
+    connect(&m_timeCheck, &TimeCheck::nextDueChanged, this, &AlarmController::followNextDue);
     if (AlarmNotifier *notifier = m_services.notifier) {
         notifier->onCancel = [this] { cancelAlarm(); };
         notifier->onSnooze = [this] { snooze(); };
@@ -80,89 +71,47 @@ AlarmController::AlarmController(SharedState &state, AlarmView &view, const Serv
         };
 }
 
-QString AlarmController::alarmTime() const
+void AlarmController::startUp(const AlarmSettings &loaded, const Schedule &schedule, StartMode mode,
+                              const QDateTime &launchedAt)
 {
-    return m_view.hourText() + QLatin1Char(':') + m_view.minuteText();
-}
-
-void AlarmController::startUp(const AlarmSettings &loaded, const Schedule &schedule, StartMode mode)
-{
-    m_schedule = m_scheduleInFile = schedule;
     m_state.helpFile = helpPath(m_programFolder);
     fillTimeLists();
-
-    m_state.headField = loaded.headField;
-    m_state.alarmSet = loaded.alarmSet;
-    m_state.sound = loaded.sound;
-    m_state.repeatMode = loaded.repeatMode;
-    m_state.showInformation = loaded.showInformation;
-
+    // Nothing rings before the start screen has closed: a minute that passes while it shows rings then.
+    m_startingUp = true;
+    m_timeCheck.pause();
+    m_model.load(loaded, schedule);
+    m_files.startFrom(schedule);
+    const QDateTime launched = launchedAt.isValid() ? launchedAt : m_services.clock->now();
+    m_timeCheck.lookFrom(launched);
     m_sounds.showSoundChoice();
-    applyRepeatMode();
-    m_view.setDayMarks(m_schedule.days);
-    m_view.setSnoozeLengthMark(m_schedule.snoozeMinutes);
 
-    m_view.setHourText(decodeText(loaded.hour));
-    m_view.setMinuteText(decodeText(loaded.minute));
-    m_view.setMessageText(messageFromField(loaded.message));
-
-    // A set alarm is looked for from the start: a minute that passes while the start screen shows still rings.
-    // One that fell due while the program was not running is looked for from just before then, so that it rings
-    // late at the first look, if that was within the grace; longer ago, it was missed.
-    QDateTime missedWhileOff;
-    if (m_state.armed()) {
-        const QDateTime now = m_services.clock->now();
-        m_lastLook = now;
-        const QDateTime due = snoozed() ? m_schedule.snoozedUntil : m_schedule.nextDue;
-        if (due.isValid() && due <= now) {
-            if (due.msecsTo(now) > kMissedGraceMs) {
-                missedWhileOff = due;
-                m_schedule.snoozedUntil = QDateTime();
-            } else if (!snoozed()) {
-                m_lastLook = due.addMSecs(-1); // a snooze that ended rings late at the first look anyway
-            }
-        }
+    // An alarm that fell due while the program was not running rings late at the first look if that was within
+    // the grace before the launch; longer ago, it was missed.
+    if (m_model.snoozed()) {
+        const QDateTime snoozeEnd = m_model.snoozedUntil();
+        if (snoozeEnd.msecsTo(launched) > kMissedGraceMs)
+            sayMissed({snoozeEnd, m_model.progress().dealtThrough});
+    } else if (const std::optional<QTime> time = m_model.time(); time && m_model.isSet()) {
+        const std::optional<TimeReached> passed =
+            ringTimes(*time, m_model.days(), m_model.progress(), QDateTime(), launched).passed;
+        if (passed && passed->instant.msecsTo(launched) > kMissedGraceMs)
+            sayMissed(*passed);
     }
-    if (mode == StartMode::Normal)
-        m_view.showStartScreen(m_state.showsInformationAtStart());
-    if (missedWhileOff.isValid())
-        sayMissed(missedWhileOff);
 
-    followAlarmInAutostart();
-    if (m_state.armed()) {
-        keepLooking();
-        m_view.setCancelMenuEnabled(true);
-        showArmedCaption();
-        updateNextDue();
-        m_view.showMinimised();
-    } else {
-        m_schedule.snoozedUntil = m_schedule.nextDue = QDateTime();
-        followAlarmWithComputerWakeup();
+    if (mode == StartMode::Normal)
+        m_view.showStartScreen(m_model.showsInformationAtStart());
+    m_startingUp = false;
+    showAlarm(AlarmModel::StateChange); // a set alarm: minimised, its caption the alarm time
+    followNextDue();
+    if (!m_model.isSet()) {
+        if (m_services.autostart)
+            m_services.autostart->followAlarm(false);
         if (mode == StartMode::Quiet)
             m_view.showMinimised();
         else
             m_view.showNormalState();
     }
-}
-
-// A once alarm is then no longer set; one with days goes on to its next due day.
-void AlarmController::sayMissed(const QDateTime &due)
-{
-    const QDateTime local = due.toLocalTime();
-    const QString note = tr("Missed: the alarm for %1 was due at %2 on %3, while Alarm was not running.")
-                             .arg(alarmTime(), local.toString(kClockFormat), dayText(local.date()));
-    if (m_schedule.days.isOnce()) {
-        m_state.alarmSet = false;
-        m_lastLook = QDateTime();
-        saveSettings();
-    } else {
-        m_dealtWithDay = local.date();
-        m_lastLook = m_services.clock->now();
-    }
-    m_missedNote = note;
-    describeWaiting();
-    if (m_services.notifier)
-        m_services.notifier->showMissed(alarmTime(), note);
+    m_timeCheck.resume();
 }
 
 void AlarmController::fillTimeLists()
@@ -175,164 +124,77 @@ void AlarmController::fillTimeLists()
     m_view.fillTimeLists(hours, minutes);
 }
 
-void AlarmController::resetAlarm()
-{
-    m_state.alarmSet = false;
-    m_view.setCaption(tr("Not Set"));
-    stopLooking();
-    stopRinging();
-    m_schedule.snoozedUntil = QDateTime();
-    m_dealtWithDay = QDate();
-    updateNextDue();
-}
+// ---- The window follows the model -------------------------------------------------------------------------------
 
-void AlarmController::stopRinging()
+void AlarmController::showAlarm(AlarmModel::Changes what)
 {
-    m_flashing.stop();
-    m_soundRepeat.stop();
-    m_view.setBackground(Colours::lightGrey);
-    m_sounds.silence();
-    m_missedNote.clear();
-    describeWaiting();
-    m_view.setRingingCommands(false);
-    m_services.order->clearTopmost(m_view.nativeWindow());
-    if (m_services.notifier)
-        m_services.notifier->withdraw();
-}
+    if (what & AlarmModel::TimeChange) {
+        m_view.setHourText(m_model.hourText());
+        m_view.setMinuteText(m_model.minuteText());
+    }
+    if (what & AlarmModel::MessageChange)
+        m_view.setMessageText(m_model.message());
+    if (what & AlarmModel::RepeatChange)
+        applyRepeatMode();
+    if (what & AlarmModel::DaysChange)
+        m_view.setDayMarks(m_model.days());
+    if (what & AlarmModel::SnoozeLengthChange)
+        m_view.setSnoozeLengthMark(m_model.snoozeMinutes());
+    if (m_startingUp)
+        return;
 
-void AlarmController::armAlarm()
-{
-    m_schedule.snoozedUntil = QDateTime();
-    m_dealtWithDay = QDate();
-    m_view.setCaption(alarmTime());
-    m_state.alarmSet = true;
-    m_view.setCancelMenuEnabled(true);
-    // Looked for from now, a time already past waits for tomorrow. From before the save: an alarm whose save
-    // fails is still set, and rings even if its minute passes while the report of the failure is open.
-    m_lastLook = m_services.clock->now();
-    updateNextDue();
-    saveSettings();
-    followAlarmInAutostart();
-    keepLooking();
-    m_view.showMinimised();
-}
-
-void AlarmController::followAlarmInAutostart()
-{
-    if (m_services.autostart)
-        m_services.autostart->followAlarm(m_state.armed());
-}
-
-void AlarmController::waitMinimised()
-{
-    m_lastLook = m_services.clock->now();
-    keepLooking();
-    showArmedCaption();
-    updateNextDue();
-    saveSchedule();
-    m_view.showMinimised();
-}
-
-void AlarmController::showArmedCaption()
-{
-    if (snoozed())
-        m_view.setCaption(
-            tr("%1 (snoozed to %2)").arg(alarmTime(), m_schedule.snoozedUntil.toLocalTime().toString(kClockFormat)));
-    else
-        m_view.setCaption(alarmTime());
-}
-
-void AlarmController::updateNextDue()
-{
-    m_schedule.nextDue = QDateTime();
-    QString nextRingText;
-    if (m_state.armed()) {
-        if (const std::optional<TimeReached> due = nextRing(m_services.clock->now())) {
-            m_schedule.nextDue = due->instant;
-            if (!m_schedule.days.isOnce())
-                nextRingText = tr("Next: %1 %2").arg(QLocale().dayName(due->day.dayOfWeek()), alarmTime());
+    const AlarmState shown = std::exchange(m_shownState, m_model.state());
+    if (what & AlarmModel::StateChange) {
+        if (shown == AlarmState::Ringing && !m_model.ringing())
+            stopRinging();
+        if (m_model.isSet() != (shown != AlarmState::NotSet) && m_services.autostart)
+            m_services.autostart->followAlarm(m_model.isSet());
+        m_view.setCancelMenuEnabled(m_model.isSet());
+        if (!m_model.isSet()) {
+            m_view.setCancelButtonVisible(false);
+            m_view.setSetButtonVisible(true);
         }
+        if (m_model.ringing() && shown != AlarmState::Ringing)
+            ring();
+        else if (m_model.isSet() && !m_model.ringing())
+            showWindowState();
+    } else if (what & AlarmModel::SetAnew) {
+        showWindowState();
     }
-    if (snoozed())
-        m_schedule.nextDue = m_schedule.snoozedUntil;
-    m_view.setNextRing(nextRingText);
-    followAlarmWithComputerWakeup();
+    if (what & (AlarmModel::StateChange | AlarmModel::TimeChange | AlarmModel::ProgressChange | AlarmModel::SetAnew))
+        showCaption();
+    if (what & (AlarmModel::TimeChange | AlarmModel::DaysChange | AlarmModel::ProgressChange))
+        followNextDue();
 }
 
-// Asked again only when the due instant changes, so that a change that leaves it as it was (a day toggled that is
-// not the next one) does not disturb a wake-up that is armed.
-void AlarmController::followAlarmWithComputerWakeup()
+void AlarmController::showCaption()
 {
-    ComputerWakeup *wakeup = m_services.computerWakeup;
-    if (!wakeup)
-        return;
-    const QDateTime due = m_state.armed() ? m_schedule.nextDue : QDateTime();
-    if (due == m_wakeFor)
-        return;
-    m_wakeFor = due;
-    m_computerWakes.reset();
-    describeWaiting(); // what was said of the instant before no longer holds
-    if (!due.isValid()) {
-        wakeup->withdraw();
-        return;
+    switch (m_model.state()) {
+    case AlarmState::NotSet:
+        m_view.setCaption(tr("Not Set"));
+        break;
+    case AlarmState::Snoozed:
+        m_view.setCaption(
+            tr("%1 (snoozed to %2)").arg(alarmTime(), m_model.snoozedUntil().toLocalTime().toString(kClockFormat)));
+        break;
+    case AlarmState::Waiting:
+    case AlarmState::Ringing:
+        m_view.setCaption(alarmTime());
+        break;
     }
-    // An alarm due within the minute wakes the computer at its own instant: one woken earlier than now would not
-    // wake at all.
-    const QDateTime early = due.addSecs(-kWakeAheadSecs);
-    wakeup->wakeAt(early > m_services.clock->now() ? early : due);
 }
 
-// While it does not ring: a note of a missed alarm, and for a set alarm whether the computer will wake for it.
-void AlarmController::describeWaiting()
+void AlarmController::showWindowState()
 {
-    if (ringing())
-        return;
-    QStringList sentences;
-    if (!m_missedNote.isEmpty())
-        sentences << m_missedNote;
-    if (m_state.armed() && m_wakeFor.isValid() && m_computerWakes)
-        sentences << (*m_computerWakes ? tr("The computer will wake from sleep for this alarm.")
-                                       : tr("This computer cannot be woken for the alarm: it rings only while the "
-                                            "computer is awake."));
-    m_view.setRingingDescription(sentences.join(QLatin1Char(' ')));
-}
-
-void AlarmController::saveSchedule()
-{
-    if (m_schedule == m_scheduleInFile)
-        return;
-    QString error;
-    if (ScheduleFile::write(schedulePath(m_programFolder), m_schedule, &error))
-        m_scheduleInFile = m_schedule;
+    if (m_model.isSet())
+        m_view.showMinimised();
     else
-        m_services.errors->report(error);
-}
-
-bool AlarmController::saveSettings(Then then)
-{
-    const AlarmSettings settings{m_state.headField,
-                                 encodeText(m_view.hourText()),
-                                 encodeText(m_view.minuteText()),
-                                 fieldFromMessage(m_view.messageText()),
-                                 m_state.alarmSet,
-                                 m_state.sound,
-                                 m_state.repeatMode,
-                                 m_state.showInformation};
-    QString error;
-    if (SettingsFile::write(settingsPath(m_programFolder), settings, &error)) {
-        saveSchedule();
-        return true;
-    }
-    if (then == Then::GoOn && m_state.armed())
-        error += tr("\n\nThe alarm is still set for %1, but it is not saved: Alarm saves it again at the next save.")
-                     .arg(alarmTime());
-    m_services.errors->report(error);
-    return false;
+        m_view.showNormalState();
 }
 
 void AlarmController::applyRepeatMode()
 {
-    const std::optional<RepeatMode> mode = m_state.repeatMode.value();
+    const std::optional<RepeatMode> mode = m_model.repeatMode().value();
     if (!mode)
         return; // a mode the program does not know changes nothing
     switch (*mode) {
@@ -351,87 +213,84 @@ void AlarmController::applyRepeatMode()
     }
 }
 
-void AlarmController::setRepeatMode(RepeatMode mode)
-{
-    m_state.repeatMode = mode;
-    applyRepeatMode();
-}
-
-void AlarmController::playMessageOnce()
-{
-    setRepeatMode(RepeatMode::Once);
-}
-void AlarmController::repeatEveryFiveSeconds()
-{
-    setRepeatMode(RepeatMode::EveryFiveSeconds);
-}
-void AlarmController::repeatEveryTenSeconds()
-{
-    setRepeatMode(RepeatMode::EveryTenSeconds);
-}
+// ---- Commands ---------------------------------------------------------------------------------------------------
 
 void AlarmController::setAlarm()
 {
-    resetAlarm();
-    armAlarm();
+    m_missedNote.clear();
+    m_model.set(m_services.clock->now());
+}
+
+void AlarmController::armAlarm()
+{
+    m_missedNote.clear();
+    m_model.set(m_services.clock->now(), AlarmModel::Ringing::GoesOn);
 }
 
 void AlarmController::cancelAlarm()
 {
-    if ((ringing() || snoozed()) && m_state.armed() && !m_schedule.days.isOnce()) {
-        stopRinging();
-        m_view.setCancelButtonVisible(false);
-        m_schedule.snoozedUntil = QDateTime();
-        m_dealtWithDay = m_ringingDay;
-        waitMinimised();
+    m_missedNote.clear();
+    if (!m_model.isSet()) {
+        describeWaiting();
         return;
     }
-    resetAlarm();
-    m_view.setCancelButtonVisible(false);
-    m_view.setCancelMenuEnabled(false);
-    m_view.setSetButtonVisible(true);
-    saveSchedule();
-    followAlarmInAutostart();
+    m_model.cancel(m_services.clock->now());
 }
 
 void AlarmController::snooze()
 {
-    if (!ringing())
-        return;
-    stopRinging();
-    m_view.setCancelButtonVisible(false);
-    m_schedule.snoozedUntil = m_services.clock->now().addSecs(m_schedule.snoozeMinutes * 60);
-    waitMinimised();
+    m_model.snooze(m_services.clock->now());
+}
+
+// While it rings the model keeps its time: the box shows it again.
+void AlarmController::chooseHour(int hour)
+{
+    m_model.chooseHour(hour);
+    m_view.setHourText(m_model.hourText());
+}
+
+void AlarmController::chooseMinute(int minute)
+{
+    m_model.chooseMinute(minute);
+    m_view.setMinuteText(m_model.minuteText());
+}
+
+void AlarmController::setMessage(const QString &message)
+{
+    m_model.setMessage(message);
+}
+
+void AlarmController::playMessageOnce()
+{
+    m_model.chooseRepeatMode(RepeatMode::Once);
+    applyRepeatMode(); // a mode chosen again still stops a running repeat
+}
+void AlarmController::repeatEveryFiveSeconds()
+{
+    m_model.chooseRepeatMode(RepeatMode::EveryFiveSeconds);
+    applyRepeatMode();
+}
+void AlarmController::repeatEveryTenSeconds()
+{
+    m_model.chooseRepeatMode(RepeatMode::EveryTenSeconds);
+    applyRepeatMode();
 }
 
 void AlarmController::chooseDays(const AlarmDays &days)
 {
-    m_schedule.days = days;
-    m_view.setDayMarks(days);
-    updateNextDue();
-    saveSchedule();
+    m_model.chooseDays(days);
+    m_view.setDayMarks(m_model.days()); // a menu item that unchecked itself shows the choice again
 }
 
 void AlarmController::toggleDay(Qt::DayOfWeek day)
 {
-    chooseDays(m_schedule.days.toggled(day));
+    chooseDays(m_model.days().toggled(day));
 }
 
 void AlarmController::chooseSnoozeLength(int minutes)
 {
-    m_schedule.snoozeMinutes = minutes;
-    m_view.setSnoozeLengthMark(minutes);
-    saveSchedule();
-}
-
-void AlarmController::alarmTimeChosen()
-{
-    if (!m_state.armed())
-        return;
-    m_dealtWithDay = QDate(); // a new time is due again the same day
-    showArmedCaption();
-    updateNextDue();
-    saveSettings();
+    m_model.chooseSnoozeLength(minutes);
+    m_view.setSnoozeLengthMark(m_model.snoozeMinutes());
 }
 
 void AlarmController::leaveTopThen(const std::function<void()> &openWindow)
@@ -440,168 +299,106 @@ void AlarmController::leaveTopThen(const std::function<void()> &openWindow)
     openWindow();
 }
 
-// The check looks again from its last look when it resumes: a minute that passed meanwhile rings then, late.
 void AlarmController::pauseTimeCheck()
 {
-    m_looking = false;
-    m_timeCheck.stop();
-    if (m_services.wakeups)
-        m_services.wakeups->stop();
+    m_timeCheck.pause();
 }
 
+// A ringing alarm whose minute the clock still shows as the check resumes goes off again: on top, its sound anew.
 void AlarmController::resumeTimeCheck()
 {
-    if (m_state.armed())
-        keepLooking();
+    m_timeCheck.resume();
+    if (m_model.ringing() && clockText(*m_services.clock) == alarmTime())
+        ring();
 }
 
-void AlarmController::keepLooking()
+bool AlarmController::saveSettings(Then then)
 {
-    const QDateTime now = m_services.clock->now();
-    if (!m_lastLook.isValid())
-        m_lastLook = now;
-    m_looking = true;
-    if (m_lastLook < now) {
-        // A stretch no look has seen (a pause, a start-up): look at once.
-        m_timeCheck.start(0);
-        if (m_services.wakeups)
-            m_services.wakeups->wakeAt(now);
-        return;
-    }
-    scheduleNextLook();
+    return m_files.save(then);
 }
 
-void AlarmController::stopLooking()
-{
-    pauseTimeCheck();
-    m_lastLook = QDateTime();
-}
-
-// The next look comes at the start of the next minute the alarm may ring in (the snooze's end, or its time on a
-// day it is due), or at once while the clock shows the alarm time: the wake-ups' timer waits for that instant on the
-// real clock, which a clock change also wakes; the check's own timer, a minute from now at the latest.
-void AlarmController::scheduleNextLook()
-{
-    const QDateTime now = m_services.clock->now();
-    QDateTime due;
-    if (snoozed())
-        due = m_schedule.snoozedUntil;
-    else if (alarmTime() == now.time().toString(kClockFormat) && ringsOn(now.date()))
-        due = now;
-    else if (const std::optional<TimeReached> next = nextRing(now))
-        due = next->instant;
-    const qint64 sleepMs = due.isValid() ? now.msecsTo(due) : kLongestSleepMs;
-    m_timeCheck.start(int(std::clamp<qint64>(sleepMs, 0, kLongestSleepMs)));
-    if (!m_services.wakeups)
-        return;
-    if (due.isValid())
-        m_services.wakeups->wakeAt(due);
-    else
-        m_services.wakeups->stop();
-}
-
-std::optional<TimeReached> AlarmController::nextRing(const QDateTime &now) const
-{
-    const std::optional<QTime> time = alarmClockTime();
-    if (!time)
-        return std::nullopt;
-    // From the end of a day already dealt with, so that a cancelled ringing is not due again that day.
-    QDateTime from = now;
-    if (m_dealtWithDay.isValid())
-        from = std::max(from, m_dealtWithDay.endOfDay());
-    return nextDue(*time, m_schedule.days, from);
-}
+// ---- Ringing ----------------------------------------------------------------------------------------------------
 
 void AlarmController::checkTime()
 {
-    lookAtTheClock(m_services.clock->now());
-    if (m_looking)
-        scheduleNextLook();
+    m_timeCheck.look();
 }
 
-void AlarmController::lookAtTheClock(const QDateTime &now)
+// A due time while it rings already (nobody answered the last one) rings anew: the sound again, a new notification.
+void AlarmController::fallDue(const TimeReached &due)
 {
-    if (snoozed()) {
-        m_lastLook = now;
-        if (now < m_schedule.snoozedUntil)
-            return;
-        const bool late = m_schedule.snoozedUntil.msecsTo(now) >= kLateAfterMs;
-        const QString lateNote =
-            late ? tr("Late: the snooze ended at %1.").arg(m_schedule.snoozedUntil.toLocalTime().toString(kClockFormat))
-                 : QString();
-        m_schedule.snoozedUntil = QDateTime();
-        showArmedCaption();
-        saveSchedule();
-        ring(lateNote);
-        return;
-    }
-    const std::optional<TimeReached> missed = missedSinceLastLook(now);
-    m_lastLook = now;
-    if (alarmTime() == now.time().toString(kClockFormat) && ringsOn(now.date()))
-        goOff(std::nullopt);
-    else if (missed && ringsOn(missed->day))
-        goOff(missed);
+    m_lateNote = lateNote(due);
+    m_missedNote.clear();
+    const bool ringingAlready = m_model.ringing();
+    m_model.goOff(due);
+    if (ringingAlready)
+        ring();
 }
 
-bool AlarmController::ringsOn(const QDate &day) const
+void AlarmController::endSnooze()
 {
-    return m_schedule.days.isDue(day) && day != m_dealtWithDay;
+    const QDateTime end = m_model.snoozedUntil();
+    m_lateNote = end.msecsTo(m_services.clock->now()) >= kLateAfterMs
+                     ? tr("Late: the snooze ended at %1.").arg(end.toLocalTime().toString(kClockFormat))
+                     : QString();
+    m_model.endSnooze();
 }
 
-std::optional<QTime> AlarmController::alarmClockTime() const
-{
-    // Only a time the clock can show: "7" in the hour box never matches, late or not.
-    static const QRegularExpression clockFace(QStringLiteral("^([01][0-9]|2[0-3]):[0-5][0-9]$"));
-    const QString time = alarmTime();
-    if (!clockFace.match(time).hasMatch())
-        return std::nullopt;
-    return QTime::fromString(time, kClockFormat);
-}
-
-std::optional<TimeReached> AlarmController::missedSinceLastLook(const QDateTime &now) const
-{
-    const std::optional<QTime> time = alarmClockTime();
-    if (!m_lastLook.isValid() || !time)
-        return std::nullopt;
-    return lastDueReached(*time, m_schedule.days, m_lastLook, now);
-}
-
-void AlarmController::goOff(const std::optional<TimeReached> &missed)
-{
-    m_ringingDay = missed ? missed->day : m_services.clock->now().date();
-    const bool late = missed && missed->instant.msecsTo(m_services.clock->now()) >= kLateAfterMs;
-    ring(late ? lateNote(missed->day) : QString());
-}
-
-void AlarmController::ring(const QString &lateNote)
+void AlarmController::ring()
 {
     m_services.order->setTopmost(m_view.nativeWindow());
     m_view.setCancelButtonVisible(true);
     m_view.setCancelMenuEnabled(true);
-    if (m_state.repeatMode != RepeatMode::Once)
+    if (m_model.repeatMode() != RepeatMode::Once)
         turnOn(m_soundRepeat);
     else
         m_soundRepeat.stop();
     turnOn(m_flashing);
-    stopLooking();
     m_view.setRingingCommands(true);
-    QString description = tr("Alarm ringing for %1: %2").arg(alarmTime(), m_view.messageText());
-    if (!lateNote.isEmpty())
-        description += tr(" (%1)", "a late note after the ringing description").arg(lateNote);
+    QString description = tr("Alarm ringing for %1: %2").arg(alarmTime(), m_model.message());
+    if (!m_lateNote.isEmpty())
+        description += tr(" (%1)", "a late note after the ringing description").arg(m_lateNote);
     m_view.setRingingDescription(description);
     m_view.showNormalState();
     refreshClock(); // the clock label shows the time the alarm went off, not the minute before
     // The ringing window is on screen before its sound starts; a sound that was playing gives way to it. Not when
     // the alarm was cancelled meanwhile.
-    m_view.whenOnScreen([this, lateNote] {
-        if (!m_flashing.isActive())
+    m_view.whenOnScreen([this, lateNote = m_lateNote] {
+        if (!m_model.ringing())
             return;
         m_sounds.silence();
         m_sounds.playAlarmSound();
         // Last, so that a desktop slow to take the notification holds up neither the window nor the sound.
         if (m_services.notifier)
-            m_services.notifier->showRinging(alarmTime(), m_view.messageText(), lateNote);
+            m_services.notifier->showRinging(alarmTime(), m_model.message(), lateNote);
     });
+}
+
+void AlarmController::stopRinging()
+{
+    m_flashing.stop();
+    m_soundRepeat.stop();
+    m_view.setBackground(Colours::lightGrey);
+    m_sounds.silence();
+    m_lateNote.clear();
+    m_view.setCancelButtonVisible(false);
+    m_view.setRingingCommands(false);
+    describeWaiting();
+    m_services.order->clearTopmost(m_view.nativeWindow());
+    if (m_services.notifier)
+        m_services.notifier->withdraw();
+}
+
+// A once alarm is then no longer set; one with days goes on to its next due day.
+void AlarmController::sayMissed(const TimeReached &due)
+{
+    const QDateTime local = due.instant.toLocalTime();
+    m_missedNote = tr("Missed: the alarm for %1 was due at %2 on %3, while Alarm was not running.")
+                       .arg(alarmTime(), local.toString(kClockFormat), dayText(local.date()));
+    m_model.dealWithMissed(due, m_services.clock->now());
+    describeWaiting();
+    if (m_services.notifier)
+        m_services.notifier->showMissed(alarmTime(), m_missedNote);
 }
 
 // A day as the late and missed notes name it, in the language of the program's texts.
@@ -610,12 +407,15 @@ QString AlarmController::dayText(const QDate &day)
     return QLocale().toString(day, tr("dddd d MMMM", "a date format: the weekday, the day and the month"));
 }
 
-QString AlarmController::lateNote(const QDate &dueDay) const
+QString AlarmController::lateNote(const TimeReached &due) const
 {
+    const QDateTime now = m_services.clock->now();
+    if (due.instant.msecsTo(now) < kLateAfterMs)
+        return QString();
     const QString time = alarmTime();
-    if (dueDay == m_services.clock->now().date())
+    if (due.day == now.date())
         return tr("Late: it was due at %1.").arg(time);
-    return tr("Late: it was due at %1 on %2.").arg(time, dayText(dueDay));
+    return tr("Late: it was due at %1 on %2.").arg(time, dayText(due.day));
 }
 
 void AlarmController::flash()
@@ -635,6 +435,11 @@ void AlarmController::flash()
     }
 }
 
+void AlarmController::repeatSound()
+{
+    m_sounds.playAlarmSound();
+}
+
 void AlarmController::setClockShown(bool shown)
 {
     if (!shown) {
@@ -650,7 +455,56 @@ void AlarmController::refreshClock()
     m_view.setClockLabel(tr("Time %1").arg(clockText(*m_services.clock)));
 }
 
-void AlarmController::repeatSound()
+// ---- Followers of the next due time -----------------------------------------------------------------------------
+
+void AlarmController::followNextDue()
 {
-    m_sounds.playAlarmSound();
+    if (m_startingUp)
+        return; // once start-up has dealt with an alarm missed while the program was not running
+    QString nextRingText;
+    if (const std::optional<QTime> time = m_model.time(); time && m_model.isSet() && !m_model.days().isOnce()) {
+        const QDateTime now = m_services.clock->now();
+        if (const std::optional<TimeReached> next = ringTimes(*time, m_model.days(), m_model.progress(), now, now).next)
+            nextRingText = tr("Next: %1 %2").arg(QLocale().dayName(next->day.dayOfWeek()), alarmTime());
+    }
+    m_view.setNextRing(nextRingText);
+    followAlarmWithComputerWakeup();
+}
+
+// Asked again only when the due instant changes, so that a change that leaves it as it was (a day toggled that is
+// not the next one) does not disturb a wake-up that is armed.
+void AlarmController::followAlarmWithComputerWakeup()
+{
+    ComputerWakeup *wakeup = m_services.computerWakeup;
+    if (!wakeup)
+        return;
+    const QDateTime due = m_timeCheck.nextDue();
+    if (due == m_wakeFor)
+        return;
+    m_wakeFor = due;
+    m_computerWakes.reset();
+    describeWaiting(); // what was said of the instant before no longer holds
+    if (!due.isValid()) {
+        wakeup->withdraw();
+        return;
+    }
+    // An alarm due within the minute wakes the computer at its own instant: one woken earlier than now would not
+    // wake at all.
+    const QDateTime early = due.addSecs(-kWakeAheadSecs);
+    wakeup->wakeAt(early > m_services.clock->now() ? early : due);
+}
+
+// While it does not ring: a note of a missed alarm, and for a set alarm whether the computer will wake for it.
+void AlarmController::describeWaiting()
+{
+    if (m_model.ringing())
+        return;
+    QStringList sentences;
+    if (!m_missedNote.isEmpty())
+        sentences << m_missedNote;
+    if (m_model.isSet() && m_wakeFor.isValid() && m_computerWakes)
+        sentences << (*m_computerWakes ? tr("The computer will wake from sleep for this alarm.")
+                                       : tr("This computer cannot be woken for the alarm: it rings only while the "
+                                            "computer is awake."));
+    m_view.setRingingDescription(sentences.join(QLatin1Char(' ')));
 }

@@ -1,6 +1,6 @@
 #pragma once
-// What the alarm and the sound choice drive in the main window. The window implements it and stays thin:
-// every decision is made by the controller.
+// What the alarm and the sound choice drive in the main window. The window implements it and stays thin: it sends
+// the user's commands to the controller and shows what it is told; nothing is read back from it.
 
 #include "core/Schedule.h"
 
@@ -20,9 +20,8 @@ public:
     virtual QWindow *nativeWindow() = 0;
 
     virtual void fillTimeLists(const QStringList &hours, const QStringList &minutes) = 0;
-    virtual QString hourText() const = 0;
-    virtual QString minuteText() const = 0;
-    virtual QString messageText() const = 0;
+    // The alarm's hour, minute and message as the window shows them; a text the window shows already is left as it
+    // is (a message being typed keeps its cursor).
     virtual void setHourText(const QString &text) = 0;
     virtual void setMinuteText(const QString &text) = 0;
     virtual void setMessageText(const QString &text) = 0;

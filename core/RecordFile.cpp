@@ -1,5 +1,6 @@
 #include "core/RecordFile.h"
 
+#include <algorithm>
 #include <QCoreApplication>
 
 #include <QDir>
@@ -222,7 +223,7 @@ FileBytes readRegularFile(const QString &path, qint64 maxBytes)
     return {FileBytes::Read, bytes, {}};
 }
 
-bool read(const QString &path, int count, QList<QByteArray> *fields, QString *error)
+bool read(const QString &path, int count, QList<QByteArray> *fields, QString *error, int optionalCount)
 {
     const FileBytes file = readRegularFile(path, kMaxFileBytes);
     if (file.status != FileBytes::Read) {
@@ -239,8 +240,8 @@ bool read(const QString &path, int count, QList<QByteArray> *fields, QString *er
                      .arg(path, QString::number(found.size()), QString::number(count));
         return false;
     }
-    found.resize(count);
-    for (qsizetype i = 0; i < count; ++i) {
+    found.resize(std::min<qsizetype>(found.size(), count + optionalCount));
+    for (qsizetype i = 0; i < found.size(); ++i) {
         if (found[i].size() > kMaxFieldBytes) {
             *error = QCoreApplication::translate(
                          "RecordFile", "Cannot read %1: field %2 is %3 bytes long, more than the %4 a field may hold.")

@@ -14,10 +14,10 @@ QList<QByteArray> parse(const QByteArray &bytes);
 // The bytes of a record file holding the fields.
 QByteArray serialize(const QList<QByteArray> &fields);
 
-// Reads the first `count` fields of the file. On failure (also when it is not a regular file, is larger than
+// Reads the first `count` fields of the file, and up to `optionalCount` more where the file holds them. On failure (also when it is not a regular file, is larger than
 // 1 MiB, or one of the fields is longer than 64 KiB) returns false and sets `error` to a sentence that names the
 // file and the reason.
-bool read(const QString &path, int count, QList<QByteArray> *fields, QString *error);
+bool read(const QString &path, int count, QList<QByteArray> *fields, QString *error, int optionalCount = 0);
 
 // Writes the file anew with the fields. Where its folder takes new files the file is replaced atomically: either
 // the whole new file is in place afterwards or the old one is untouched. Where only the file itself may be

@@ -12,15 +12,14 @@
 #include <iterator>
 
 namespace {
-constexpr int kFieldCount = 4;
+// The days, the snooze length, the snooze's end, and what the alarm dealt with: until an instant, and through a day.
+// An earlier version wrote four fields, the fourth the next due time.
+constexpr int kFieldCount = 5;
+constexpr int kEarlierFieldCount = 4;
 
 // The words schedule.dat spells the days with: "Once", or the weekdays Monday first, one space between.
 constexpr char kOnce[] = "Once";
 constexpr const char *kDayWords[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
-
-// How many days back from the end of a stretch lastDueReached looks, and ahead of its start nextDue looks: far
-// enough to pass every day of a week that is not due.
-constexpr int kDaysLookedAt = 8;
 
 QByteArray daysWord(const AlarmDays &days)
 {
@@ -114,24 +113,20 @@ std::optional<QDateTime> readInstant(const QByteArray &word, const char *what, Q
     return instant.toLocalTime();
 }
 
-// The first instant in (after, the end of the day] at which the clock reaches the time on the day. The night
-// summer time ends, the clock reads the time twice: the first pass, as the alarm's time check rings at the first
-// minute that reads its time; a time the clock skips is reached as it jumps over it.
-std::optional<TimeReached> firstReachedOn(const QTime &timeOfDay, const QDate &day, const QDateTime &after)
+// A day, "2026-12-14", invalid for an empty word; nothing for a word that names none.
+std::optional<QDate> readDay(const QByteArray &word, QString *fault)
 {
-    const QDateTime dayStart = day.startOfDay();
-    const QDateTime begin = std::max(after, dayStart.addMSecs(-1));
-    QDateTime end = day.addDays(1).startOfDay().addMSecs(-1);
-    std::optional<TimeReached> first;
-    // Each pass found ends the next look before it: the clock reaches a time once a day, twice at the most.
-    while (const std::optional<TimeReached> reached = lastReached(timeOfDay, begin, end)) {
-        if (reached->day != day)
-            break;
-        first = reached;
-        end = reached->instant.addMSecs(-1);
+    if (word.isEmpty())
+        return QDate();
+    const QDate day = QDate::fromString(QString::fromLatin1(word), Qt::ISODate);
+    if (!day.isValid()) {
+        *fault = QCoreApplication::translate("Schedule", "its day dealt with %1 is not a date such as \"2026-12-14\"")
+                     .arg(quoted(word));
+        return std::nullopt;
     }
-    return first;
+    return day;
 }
+
 } // namespace
 
 namespace ScheduleFile {
@@ -143,31 +138,42 @@ std::optional<Schedule> read(const QString &path, QString *error)
     if (!QFileInfo::exists(path))
         return std::nullopt;
     QList<QByteArray> fields;
-    if (!RecordFile::read(path, kFieldCount, &fields, error))
+    if (!RecordFile::read(path, kEarlierFieldCount, &fields, error, kFieldCount - kEarlierFieldCount))
         return std::nullopt;
+    const bool earlier = fields.size() == kEarlierFieldCount;
     QString fault;
     const std::optional<AlarmDays> days = readDays(fields[0], &fault);
     std::optional<int> snoozeMinutes;
     std::optional<QDateTime> snoozedUntil;
-    std::optional<QDateTime> nextDue;
+    std::optional<QDateTime> dealtUntil;
+    std::optional<QDate> dealtThrough;
     if (days)
         snoozeMinutes = readSnoozeLength(fields[1], &fault);
     if (snoozeMinutes)
         snoozedUntil = readInstant(fields[2], QT_TRANSLATE_NOOP("Schedule", "snooze end"), &fault);
     if (snoozedUntil)
-        nextDue = readInstant(fields[3], QT_TRANSLATE_NOOP("Schedule", "next due time"), &fault);
-    if (!nextDue) {
+        dealtUntil = readInstant(fields[3],
+                                 earlier ? QT_TRANSLATE_NOOP("Schedule", "next due time")
+                                         : QT_TRANSLATE_NOOP("Schedule", "time dealt with"),
+                                 &fault);
+    if (dealtUntil)
+        dealtThrough = earlier ? QDate() : readDay(fields[4], &fault);
+    if (!dealtThrough) {
         *error = QCoreApplication::translate("Schedule", "%1 is damaged: %2.").arg(path, fault);
         return std::nullopt;
     }
-    return Schedule{*days, *snoozeMinutes, *snoozedUntil, *nextDue};
+    // The earlier next due time: everything before it was dealt with.
+    if (earlier && dealtUntil->isValid())
+        *dealtUntil = dealtUntil->addSecs(-1);
+    return Schedule{*days, *snoozeMinutes, *snoozedUntil, RingProgress{*dealtUntil, *dealtThrough}};
 }
 
 bool write(const QString &path, const Schedule &schedule, QString *error)
 {
     return RecordFile::write(path,
                              {daysWord(schedule.days), QByteArray::number(schedule.snoozeMinutes),
-                              instantWord(schedule.snoozedUntil), instantWord(schedule.nextDue)},
+                              instantWord(schedule.snoozedUntil), instantWord(schedule.progress.dealtUntil),
+                              schedule.progress.dealtThrough.toString(Qt::ISODate).toLatin1()},
                              error);
 }
 
@@ -187,34 +193,4 @@ Schedule loadSchedule(const QString &programFolder, FileErrors &errors)
                                               "a snooze of %1 minutes.")
                                   .arg(kDefaultSnoozeMinutes));
     return {};
-}
-
-std::optional<TimeReached> lastDueReached(const QTime &timeOfDay, const AlarmDays &days, const QDateTime &after,
-                                          const QDateTime &until)
-{
-    QDateTime end = until;
-    // One day a step, from the last: lastReached looks at a day's worth before the end it is given.
-    for (int step = 0; step <= kDaysLookedAt; ++step) {
-        const std::optional<TimeReached> reached = lastReached(timeOfDay, after, end);
-        if (!reached || days.isDue(reached->day))
-            return reached;
-        // On to the day before, past a second reaching of the same day (the night summer time ends).
-        end = reached->day.startOfDay().addMSecs(-1);
-    }
-    return std::nullopt;
-}
-
-std::optional<TimeReached> nextDue(const QTime &timeOfDay, const AlarmDays &days, const QDateTime &after)
-{
-    if (!timeOfDay.isValid() || !after.isValid())
-        return std::nullopt;
-    const QDate firstDay = after.toLocalTime().date();
-    for (int ahead = 0; ahead <= kDaysLookedAt; ++ahead) {
-        const QDate day = firstDay.addDays(ahead);
-        if (!days.isDue(day))
-            continue;
-        if (const std::optional<TimeReached> reached = firstReachedOn(timeOfDay, day, after))
-            return reached;
-    }
-    return std::nullopt;
 }

@@ -79,13 +79,22 @@ bool read(const QString &path, AlarmSettings *settings, QString *error)
     return true;
 }
 
-bool write(const QString &path, const AlarmSettings &s, QString *error)
+QList<QByteArray> fields(const AlarmSettings &s)
 {
-    return RecordFile::write(path,
-                             {s.headField, s.hour, s.minute, s.message, flagWord<bool>(s.alarmSet, kYesNo),
-                              soundWord(s.sound), flagWord<RepeatMode>(s.repeatMode, kRepeatWords),
-                              flagWord<bool>(s.showInformation, kYesNo), QByteArray()},
-                             error);
+    return {s.headField,
+            s.hour,
+            s.minute,
+            s.message,
+            flagWord<bool>(s.alarmSet, kYesNo),
+            soundWord(s.sound),
+            flagWord<RepeatMode>(s.repeatMode, kRepeatWords),
+            flagWord<bool>(s.showInformation, kYesNo),
+            QByteArray()};
+}
+
+bool write(const QString &path, const AlarmSettings &settings, QString *error)
+{
+    return RecordFile::write(path, fields(settings), error);
 }
 
 } // namespace SettingsFile

@@ -26,6 +26,9 @@ namespace SettingsFile {
 // Reads fields 1 to 9. On failure returns false with `error` naming the file and the reason.
 bool read(const QString &path, AlarmSettings *settings, QString *error);
 
+// The nine fields as the file holds them, in order.
+QList<QByteArray> fields(const AlarmSettings &settings);
+
 // Writes all nine fields, replacing the file (see RecordFile::write).
 bool write(const QString &path, const AlarmSettings &settings, QString *error);
 

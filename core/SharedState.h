@@ -1,6 +1,6 @@
 #pragma once
-// The program's shared state, held for the whole run, typed. The words alarm.dat spells it with are read and
-// written in one place (core/Settings.cpp).
+// The typed values of the alarm's settings, and the little the program keeps beside the alarm for its whole run. The
+// words alarm.dat spells them with are read and written in one place (core/Settings.cpp).
 
 #include <QByteArray>
 #include <QString>
@@ -50,15 +50,8 @@ struct AlarmSound {
 // The colour the next flash of a ringing alarm paints; none at the very first flash of a run.
 enum class FlashPhase { Starting, Yellow, Green };
 
+// What the program keeps for its whole run beside the alarm (core/AlarmModel.h).
 struct SharedState {
-    QByteArray headField;            // not interpreted; written back unchanged
-    FileFlag<bool> alarmSet = false; // set while armed or ringing
-    AlarmSound sound;
-    FileFlag<RepeatMode> repeatMode = RepeatMode::Once;
-    FileFlag<bool> showInformation = true;        // the information window at start-up; only "No" turns it off
     QString helpFile;                             // the help file beside the program
     FlashPhase flashPhase = FlashPhase::Starting; // never reset, so each ringing goes on where the last stopped
-
-    bool armed() const { return alarmSet == true; }
-    bool showsInformationAtStart() const { return showInformation != false; }
 };

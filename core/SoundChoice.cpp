@@ -18,8 +18,8 @@ QByteArray builtIn(const QString &programFolder, const QByteArray &name)
 }
 } // namespace
 
-SoundChoice::SoundChoice(SharedState &state, AlarmView &view, SoundPlayer &sound, const QString &programFolder)
-    : m_state(state), m_view(view), m_sound(sound), m_programFolder(programFolder)
+SoundChoice::SoundChoice(AlarmModel &model, AlarmView &view, SoundPlayer &sound, const QString &programFolder)
+    : m_model(model), m_view(view), m_sound(sound), m_programFolder(programFolder)
 {
 }
 
@@ -31,7 +31,7 @@ void SoundChoice::clearSoundMarks()
 void SoundChoice::showSoundChoice()
 {
     clearSoundMarks();
-    switch (m_state.sound.kind) {
+    switch (m_model.sound().kind) {
     case AlarmSound::Kind::None:
         m_view.setPlaySoundEnabled(false);
         m_view.setSoundMarks(true, false, false);
@@ -49,14 +49,14 @@ void SoundChoice::showSoundChoice()
 
 void SoundChoice::chooseNoSound()
 {
-    m_state.sound = AlarmSound::none();
+    m_model.chooseSound(AlarmSound::none());
     showSoundChoice();
     m_view.setPlaySoundEnabled(false);
 }
 
 void SoundChoice::chooseAlarmCall()
 {
-    m_state.sound = AlarmSound::alarmCall();
+    m_model.chooseSound(AlarmSound::alarmCall());
     showSoundChoice();
     m_view.setPlaySoundEnabled(true);
 }
@@ -89,12 +89,12 @@ std::optional<QByteArray> SoundChoice::alarmSoundPath(const AlarmSound &sound, c
 
 void SoundChoice::playSound()
 {
-    play(playSoundPath(m_state.sound, m_programFolder));
+    play(playSoundPath(m_model.sound(), m_programFolder));
 }
 
 void SoundChoice::playAlarmSound()
 {
-    play(alarmSoundPath(m_state.sound, m_programFolder));
+    play(alarmSoundPath(m_model.sound(), m_programFolder));
 }
 
 void SoundChoice::play(const std::optional<QByteArray> &path)

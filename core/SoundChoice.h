@@ -1,7 +1,7 @@
 #pragma once
 // The alarm's sound: none, the built-in alarm call, or a wave file, shown by the Sounds menu's marks.
 
-#include "core/SharedState.h"
+#include "core/AlarmModel.h"
 #include "core/AlarmView.h"
 #include "core/Services.h"
 
@@ -9,7 +9,7 @@
 
 class SoundChoice {
 public:
-    SoundChoice(SharedState &state, AlarmView &view, SoundPlayer &sound, const QString &programFolder);
+    SoundChoice(AlarmModel &model, AlarmView &view, SoundPlayer &sound, const QString &programFolder);
 
     void clearSoundMarks();
     void showSoundChoice();
@@ -35,7 +35,7 @@ private:
     void play(const std::optional<QByteArray> &path);
     void start(const QByteArray &path);
 
-    SharedState &m_state;
+    AlarmModel &m_model;
     AlarmView &m_view;
     SoundPlayer &m_sound;
     QString m_programFolder;

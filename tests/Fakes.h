@@ -171,13 +171,14 @@ public:
 
     QWindow *nativeWindow() override { return nullptr; }
     void fillTimeLists(const QStringList &, const QStringList &) override {}
-    QString hourText() const override { return hour; }
-    QString minuteText() const override { return minute; }
-    QString messageText() const override { return message; }
     void setHourText(const QString &text) override { hour = text; }
     void setMinuteText(const QString &text) override { minute = text; }
     void setMessageText(const QString &text) override { message = text; }
-    void setCaption(const QString &caption) override { m_log << "caption " + caption; }
+    void setCaption(const QString &text) override
+    {
+        caption = text;
+        m_log << "caption " + text;
+    }
     void setBackground(const QColor &colour) override { m_log << "background " + colour.name(); }
     void showMinimised() override { m_log << "minimised"; }
     void showNormalState() override { m_log << "normal"; }
@@ -211,7 +212,8 @@ public:
     std::function<void()> whileStartScreenShows;
     bool holdUntilOnScreen = false;     // the window manager has not yet put the window on screen
     std::function<void()> stepOnScreen; // what waits for it, held while holdUntilOnScreen
-    QString hour = "07", minute = "30", message = "Wake up";
+    QString hour, minute, message;      // as the window shows them
+    QString caption;
     QString description;          // why the window rings, as assistive technology and the window's help text say it
     bool ringingCommands = false; // Snooze offered and Ctrl+C cancelling
     AlarmDays dayMarks;

@@ -48,6 +48,14 @@ protected:
     }
     // The main window\'s timers, by their design names.
     QTimer &timer(const char *name) { return *child<QTimer>(&window->controller(), name); }
+    AlarmModel &model() { return window->controller().model(); }
+    // The user picks an item of the hour or minute list.
+    void choose(const char *timeBox, int item)
+    {
+        auto *box = control<QComboBox>(timeBox);
+        box->setCurrentIndex(item);
+        emit box->activated(item);
+    }
     // The window's controls and menu items, by their design names.
     template <class Control>
     Control *control(const char *name)
@@ -177,14 +185,14 @@ TEST_F(AlarmTest, GoesOffOnceAtItsMinuteInOrder)
     EXPECT_TRUE(control<QPushButton>("Command2")->isVisibleTo(&w));
     EXPECT_TRUE(menuItem("mnucancel")->isEnabled());
     EXPECT_TRUE(timer("Timer2").isActive());
-    EXPECT_FALSE(timer("Timer1").isActive());
+    EXPECT_TRUE(timer("Timer1").isActive()) << "it looks on for its next due time while it rings";
     EXPECT_FALSE(timer("Timer4").isActive()); // played once
     EXPECT_FALSE(w.isMinimized());
     EXPECT_EQ(w.windowTitle(), "07:30");
     EXPECT_EQ(fakes.sound.played, QList<QByteArray>{QFile::encodeName(dir.file("AlarmCal.wav"))});
-    EXPECT_TRUE(state.armed());
+    EXPECT_TRUE(model().isSet());
 
-    tick(); // the check is off until the next Set
+    tick(); // a due time goes off once
     EXPECT_EQ(fakes.sound.played.size(), 1);
 }
 
@@ -209,8 +217,8 @@ TEST_F(AlarmTest, SetArmsSavesAndMinimises)
 {
     dir.writeSettings("No");
     Alarm &w = start();
-    control<QComboBox>("Combo1")->setCurrentIndex(8);
-    control<QComboBox>("Combo2")->setCurrentIndex(5);
+    choose("Combo1", 8);
+    choose("Combo2", 5);
     control<QPushButton>("Command1")->click();
     EXPECT_EQ(w.windowTitle(), "08:05");
     EXPECT_TRUE(w.isMinimized());
@@ -219,7 +227,7 @@ TEST_F(AlarmTest, SetArmsSavesAndMinimises)
     EXPECT_EQ(saved.mid(1, 5), (QList<QByteArray>{"08", "05", "Wake up", "Yes", "AlarmCal.wav"}));
 
     ringAt(QTime(8, 5)); // arming for the current minute goes off at the next tick
-    EXPECT_EQ(fakes.order.calls, (QStringList{"off top", "on top"}));
+    EXPECT_EQ(fakes.order.calls, (QStringList{"on top"}));
 }
 
 TEST_F(AlarmTest, FlashingGoesOnWhereTheLastRingingStopped)
@@ -317,7 +325,7 @@ TEST_F(AlarmTest, RepeatCommandsWhileRinging)
     menuItem("mnup3")->trigger();
     EXPECT_TRUE(timer("Timer4").isActive());
     EXPECT_EQ(timer("Timer4").interval(), 10000);
-    EXPECT_TRUE(state.repeatMode == RepeatMode::EveryTenSeconds);
+    EXPECT_TRUE(model().repeatMode() == RepeatMode::EveryTenSeconds);
     menuItem("mnup1")->trigger(); // stops the repeat at once
     EXPECT_FALSE(timer("Timer4").isActive());
     EXPECT_TRUE(menuItem("mnup1")->isChecked() && !menuItem("mnup3")->isChecked());
@@ -353,7 +361,7 @@ TEST_F(AlarmTest, MenuShortcutsWinOverTheTextBoxes)
     // Cancel Alarm is enabled while the alarm is set, but its Ctrl+C only cancels a ringing alarm: here it copies.
     EXPECT_TRUE(menuItem("mnucancel")->isEnabled());
     QTest::keyClick(message, Qt::Key_C, Qt::ControlModifier);
-    EXPECT_TRUE(state.armed());
+    EXPECT_TRUE(model().isSet());
     EXPECT_EQ(QApplication::clipboard()->text(), message->toPlainText());
 
     for (const char *textBox : {"Text1", "Combo1", "Combo2"}) {
@@ -365,7 +373,7 @@ TEST_F(AlarmTest, MenuShortcutsWinOverTheTextBoxes)
         QApplication::setActiveWindow(&w);
         focused->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
-        EXPECT_FALSE(state.armed());
+        EXPECT_FALSE(model().isSet());
         EXPECT_EQ(w.windowTitle(), "Not Set");
     }
 }
@@ -474,8 +482,8 @@ TEST_P(SoundChoiceTest, MarksAndThePathEachCommandPlays)
 
     auto expected = [&](const char *path) { return QByteArray(path).replace("@", QFile::encodeName(dir.path())); };
     auto optional = [](const std::optional<QByteArray> &p) { return p.value_or("(nothing)"); };
-    EXPECT_EQ(optional(SoundChoice::playSoundPath(state.sound, dir.path())), expected(c.playSound));
-    EXPECT_EQ(optional(SoundChoice::alarmSoundPath(state.sound, dir.path())), expected(c.alarm));
+    EXPECT_EQ(optional(SoundChoice::playSoundPath(model().sound(), dir.path())), expected(c.playSound));
+    EXPECT_EQ(optional(SoundChoice::alarmSoundPath(model().sound(), dir.path())), expected(c.alarm));
 }
 
 INSTANTIATE_TEST_SUITE_P(Alarm, SoundChoiceTest,
@@ -497,13 +505,13 @@ TEST_F(AlarmTest, SoundCommandsAndAMissingFile)
     EXPECT_EQ(fakes.sound.played, QList<QByteArray>{"/nowhere/gone.wav"});
 
     noSound->trigger();
-    EXPECT_EQ(state.sound, AlarmSound::none());
+    EXPECT_EQ(model().sound(), AlarmSound::none());
     EXPECT_TRUE(noSound->isChecked() && !menuItem("MnuS5")->isChecked() && !playSound->isEnabled());
     ringAt(QTime(7, 30)); // No Sound: rings silently
     EXPECT_EQ(fakes.sound.played.size(), 1);
 
     alarmCall->trigger();
-    EXPECT_EQ(state.sound, AlarmSound::alarmCall());
+    EXPECT_EQ(model().sound(), AlarmSound::alarmCall());
     EXPECT_TRUE(alarmCall->isChecked() && !noSound->isChecked() && playSound->isEnabled());
     window->controller().repeatSound(); // a changed choice plays at the next repeat
     EXPECT_EQ(fakes.sound.played.last(), QFile::encodeName(dir.file("AlarmCal.wav")));
@@ -569,7 +577,7 @@ TEST_F(AlarmTest, ExitAndCloseSaveEveryFieldAsHeld)
                                                 "\"No\"\r\n\"/a/\"b\" c.wav\"\r\n\"Weekly\"\r\n\"yes\"\r\n\"\"\r\n"));
 
     QFile::remove(dir.file("alarm.dat"));
-    control<QComboBox>("Combo2")->setCurrentIndex(15);
+    choose("Combo2", 15);
     w.close();
     EXPECT_EQ(dir.fields("alarm.dat").value(2), "15");
 }
@@ -612,3 +620,14 @@ TEST_F(AlarmTest, MissingOrShortSettingsStopStartUpWithTheReason)
 }
 
 } // namespace
+
+// Closing the window while the alarm rings answers it, as Cancel does: a once alarm is not set at the next start.
+TEST_F(AlarmTest, ClosingTheWindowWhileItRingsCancelsIt)
+{
+    dir.writeSettings("Yes");
+    Alarm &w = start();
+    ringAt(QTime(7, 30));
+    ASSERT_TRUE(window->controller().ringing());
+    w.close();
+    EXPECT_EQ(dir.fields("alarm.dat").value(4), "No");
+}

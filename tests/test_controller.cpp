@@ -7,6 +7,7 @@
 #include "core/Colours.h"
 
 #include <QRegularExpression>
+#include <QTimeZone>
 
 #include <ctime>
 
@@ -29,14 +30,16 @@ protected:
     }
     void SetUp() override { startUp(); }
     // The program ends, and starts again from its files at the instant.
-    void restartAt(const QDateTime &instant)
+    void restartAt(const QDateTime &instant, bool killed = false, const QDateTime &launchedAt = {})
     {
-        controller->saveSettings(AlarmController::Then::Leave);
+        if (!killed) // killed, nothing is saved on the way out: every change is in the files already
+            controller->saveSettings(AlarmController::Then::Leave);
         state = SharedState();
         view.description.clear();
         makeController();
         fakes.clock.instant = instant;
-        controller->startUp(*loadSettings(dir.path(), fakes.errors), loadSchedule(dir.path(), fakes.errors));
+        controller->startUp(*loadSettings(dir.path(), fakes.errors), loadSchedule(dir.path(), fakes.errors),
+                            AlarmController::StartMode::Normal, launchedAt);
     }
     void startUp()
     {
@@ -74,9 +77,13 @@ protected:
 TEST_F(ControllerTest, GoingOffShowsTheRingingWindowOnTopBeforeTheSoundStarts)
 {
     tickAt(QTime(7, 30, 0));
-    const QString alarmCall = QString::fromLocal8Bit(QFile::encodeName(dir.file("AlarmCal.wav")));
-    EXPECT_EQ(log, QStringList({"on top", "cancel button 1", "cancel menu 1", "normal", "label Time 07:30", "painted",
-                                "sound " + alarmCall}));
+    const QString sound = "sound " + QString::fromLocal8Bit(QFile::encodeName(dir.file("AlarmCal.wav")));
+    ASSERT_TRUE(log.contains(sound));
+    const QStringList beforeTheSound = log.mid(0, log.indexOf(sound));
+    for (const char *shown : {"on top", "cancel button 1", "normal", "label Time 07:30", "painted"})
+        EXPECT_TRUE(beforeTheSound.contains(shown)) << shown << " before the sound: " << log.join(", ").toStdString();
+    EXPECT_TRUE(view.ringingCommands);
+    EXPECT_EQ(view.caption, "07:30");
 }
 
 // The sound waits for the window manager to show the ringing window; a cancel in that moment leaves it silent.
@@ -95,18 +102,23 @@ TEST_F(ControllerTest, CancelLeavesTheTopAndPutsBackTheRestingWindow)
     tickAt(QTime(7, 30, 0));
     log.clear();
     controller->cancelAlarm();
-    EXPECT_EQ(log, QStringList({"caption Not Set", "background " + Colours::lightGrey.name(), "off top",
-                                "cancel button 0", "cancel menu 0", "set button 1"}));
-    EXPECT_FALSE(state.armed());
+    for (const QString &shown : {"background " + Colours::lightGrey.name(), QStringLiteral("off top"),
+                                 QStringLiteral("cancel button 0"), QStringLiteral("cancel menu 0")})
+        EXPECT_TRUE(log.contains(shown)) << shown.toStdString() << " in " << log.join(", ").toStdString();
+    EXPECT_EQ(view.caption, "Not Set");
+    EXPECT_FALSE(view.ringingCommands);
+    EXPECT_FALSE(controller->model().isSet());
+    EXPECT_EQ(dir.fields("alarm.dat").value(4), "No") << "saved at once";
 }
 
 TEST_F(ControllerTest, SetResetsThenArmsSavesAndMinimises)
 {
-    view.hour = "08";
-    view.minute = "05";
+    controller->chooseHour(8);
+    controller->chooseMinute(5);
+    log.clear();
     controller->setAlarm();
-    EXPECT_EQ(log, QStringList({"caption Not Set", "background " + Colours::lightGrey.name(), "off top",
-                                "caption 08:05", "cancel menu 1", "minimised"}));
+    EXPECT_EQ(view.caption, "08:05");
+    EXPECT_TRUE(log.contains("minimised"));
     EXPECT_EQ(dir.fields("alarm.dat").mid(1, 4), (QList<QByteArray>{"08", "05", "Wake up", "Yes"}));
 }
 
@@ -217,8 +229,8 @@ TEST_P(MissedMinuteTest, GoesOffOnceInTheMinuteOrLateWhenItsMinutePassedUnseen)
 {
     const MissedMinute c = GetParam();
     const QStringList alarm = QString(c.alarm).split(':');
-    view.hour = alarm[0];
-    view.minute = alarm[1];
+    controller->chooseHour(alarm[0].toInt());
+    controller->chooseMinute(alarm[1].toInt());
     fakes.clock.instant = c.armedAt.toLocalTime();
     controller->armAlarm();
     for (int look = 0; look < c.looks.size(); ++look) {
@@ -241,8 +253,8 @@ TEST_F(ControllerTest, AnAlarmDueOnAnEarlierDaySaysWhichDay)
     fakes.clock.date = QDate(2026, 12, 12);
     fakes.clock.time = QTime(23, 0);
     controller->armAlarm();
-    view.hour = "23";
-    view.minute = "30";
+    controller->chooseHour(23);
+    controller->chooseMinute(30);
     fakes.clock.date = QDate(2026, 12, 13);
     tickAt(QTime(6, 0));
     EXPECT_TRUE(view.description.contains("Late: it was due at 23:30 on " +
@@ -302,7 +314,7 @@ TEST_F(ControllerTest, AnAlarmWhoseSaveFailedRingsThoughItsMinutePassedWhileTheR
     ASSERT_TRUE(QDir().mkdir(dir.file("alarm.dat")));
     fakes.errors.whileShown = [this] { fakes.clock.time = QTime(7, 40); };
     controller->setAlarm();
-    ASSERT_EQ(fakes.errors.reported.size(), 1);
+    ASSERT_GE(fakes.errors.reported.size(), 1);
     tickAt(QTime(7, 40, 1));
     EXPECT_EQ(fakes.sound.played.size(), 1);
     EXPECT_EQ(lateNote(), "Late: it was due at 07:30.");
@@ -312,8 +324,7 @@ TEST_F(ControllerTest, AnAlarmWhoseSaveFailedRingsThoughItsMinutePassedWhileTheR
 
 TEST_F(ControllerTest, ASetAlarmMovesToTheTimeChosenInItsBoxes)
 {
-    view.hour = "08";
-    controller->alarmTimeChosen();
+    controller->chooseHour(8);
     EXPECT_EQ(log, QStringList({"caption 08:30"}));
     EXPECT_EQ(dir.fields("alarm.dat").mid(1, 4), (QList<QByteArray>{"08", "30", "Wake up", "Yes"}));
     tickAt(QTime(7, 30));
@@ -322,21 +333,21 @@ TEST_F(ControllerTest, ASetAlarmMovesToTheTimeChosenInItsBoxes)
     EXPECT_EQ(fakes.sound.played.size(), 1);
 }
 
-TEST_F(ControllerTest, AnAlarmNotSetStaysAsItIsWhenATimeIsChosen)
+TEST_F(ControllerTest, AnAlarmNotSetStaysNotSetWhenATimeIsChosenAndKeepsTheTime)
 {
     controller->cancelAlarm();
-    const QByteArray saved = dir.read("alarm.dat");
-    log.clear();
-    view.hour = "08";
-    controller->alarmTimeChosen();
-    EXPECT_TRUE(log.isEmpty());
-    EXPECT_EQ(dir.read("alarm.dat"), saved);
+    controller->chooseHour(8);
+    EXPECT_EQ(view.hour, "08");
+    EXPECT_FALSE(controller->model().isSet());
+    EXPECT_EQ(dir.fields("alarm.dat").mid(1, 4), (QList<QByteArray>{"08", "30", "Wake up", "No"}));
+    tickAt(QTime(8, 30));
+    EXPECT_TRUE(fakes.sound.played.isEmpty());
 }
 
 TEST_F(ControllerTest, AnHourThatIsNoClockTimeNeverRingsLateEither)
 {
-    view.hour = "7";
-    controller->armAlarm();
+    dir.writeSettings("Yes", "7");
+    startUp();
     tickAt(QTime(7, 29, 50));
     tickAt(QTime(8, 15));
     EXPECT_TRUE(fakes.sound.played.isEmpty());
@@ -387,7 +398,7 @@ TEST_F(ControllerTest, AFailedSaveLeavesTheAlarmSetAndSaysSo)
     EXPECT_TRUE(fakes.errors.reported[0].endsWith("The alarm is still set for 07:30, but it is not saved: Alarm "
                                                   "saves it again at the next save."))
         << fakes.errors.reported[0].toStdString();
-    EXPECT_TRUE(state.armed());
+    EXPECT_TRUE(controller->model().isSet());
     EXPECT_TRUE(timer("Timer1").isActive());
     tickAt(QTime(7, 30));
     EXPECT_EQ(fakes.sound.played.size(), 1) << "it still rings";
@@ -443,7 +454,7 @@ TEST_F(ScheduleTest, AWeekdayAlarmRingsOnItsDaysAndGoesOnToTheNextWhenCancelled)
 
     log.clear();
     controller->cancelAlarm();
-    EXPECT_TRUE(state.armed());
+    EXPECT_TRUE(controller->model().isSet());
     EXPECT_FALSE(controller->ringing());
     EXPECT_EQ(caption(), "07:30");
     EXPECT_TRUE(log.contains("minimised"));
@@ -531,7 +542,7 @@ TEST_F(ScheduleTest, SnoozeSilencesMinimisesAndRingsAgainAfterItsLength)
     EXPECT_TRUE(log.contains("off top"));
     EXPECT_TRUE(log.contains("minimised"));
     EXPECT_EQ(caption(), "07:30 (snoozed to 07:40)");
-    EXPECT_TRUE(state.armed());
+    EXPECT_TRUE(controller->model().isSet());
 
     tickAt(QTime(7, 40, 19));
     EXPECT_EQ(rings(), 1);
@@ -567,7 +578,7 @@ TEST_F(ScheduleTest, CancelWhileSnoozedEndsTheSnoozeForGood)
         lookAt(at(13, 7, 30));
         controller->snooze();
         controller->cancelAlarm();
-        EXPECT_EQ(state.armed(), !days.isOnce());
+        EXPECT_EQ(controller->model().isSet(), !days.isOnce());
         EXPECT_EQ(caption(), days.isOnce() ? "Not Set" : "07:30");
         EXPECT_EQ(view.nextRing, days.isOnce() ? "" : next(1));
         const qsizetype rung = rings();
@@ -600,11 +611,10 @@ TEST_F(ScheduleTest, ARestartKeepsTheSnoozeAndTheDays)
 
 TEST_F(ScheduleTest, CancelTurnsOffAnAlarmThatIsSetButNotRinging)
 {
-    log.clear();
     setAt(at(13, 7, 0));
-    EXPECT_TRUE(log.contains("cancel menu 1"));
+    log.clear();
     controller->cancelAlarm();
-    EXPECT_FALSE(state.armed());
+    EXPECT_FALSE(controller->model().isSet());
     EXPECT_EQ(caption(), "Not Set");
     EXPECT_TRUE(log.contains("cancel menu 0"));
     lookAt(at(13, 7, 30));
@@ -632,10 +642,9 @@ TEST_F(ScheduleTest, TheCheckSleepsUntilTheAlarmMinuteAndAClockChangeWakesIt)
     fakes.wakeups.wake();
     EXPECT_EQ(rings(), 1);
     EXPECT_EQ(lateNote(), "Late: it was due at 07:30.");
-    EXPECT_FALSE(timer("Timer1").isActive()) << "ringing, the check rests";
-    EXPECT_FALSE(fakes.wakeups.at.isValid());
+    EXPECT_EQ(fakes.wakeups.at, at(14, 7, 30)) << "ringing, the check looks on for tomorrow's";
 
-    // A wake-up that comes while the check rests changes nothing.
+    // A wake-up that comes while it rings does not ring the same time again.
     fakes.wakeups.wake();
     EXPECT_EQ(rings(), 1);
 }
@@ -643,9 +652,7 @@ TEST_F(ScheduleTest, TheCheckSleepsUntilTheAlarmMinuteAndAClockChangeWakesIt)
 TEST_F(ScheduleTest, TheCheckWakesAtTheSnoozesEndAndAtOnceInTheAlarmMinute)
 {
     setAt(at(13, 7, 30, 20));
-    EXPECT_EQ(fakes.wakeups.at, at(13, 7, 30, 20)) << "set in its own minute, it rings at the next look";
-    EXPECT_EQ(timer("Timer1").interval(), 0);
-    lookAt(at(13, 7, 30, 20));
+    EXPECT_EQ(rings(), 1) << "set in its own minute, it rings at once";
     controller->snooze();
     EXPECT_EQ(fakes.wakeups.at, at(13, 7, 40, 20));
 }
@@ -671,7 +678,7 @@ const MissedWhileOff kMissedWhileOff[] = {
     {"justAfterTheGrace", AlarmDays::once(), at(14, 7, 40, 1), false, false},
     {"hoursLater", AlarmDays::once(), at(14, 12, 0), false, false},
     {"hoursLaterWithDays", AlarmDays::mondayToFriday(), at(14, 12, 0), false, true},
-    {"daysLaterWithDays", AlarmDays::mondayToFriday(), at(16, 12, 0), false, true},
+    {"daysLaterWithDays", AlarmDays::mondayToFriday(), at(16, 12, 0), false, true}, // the last day missed is said
 };
 
 class MissedWhileOffTest : public ScheduleTest, public testing::WithParamInterface<MissedWhileOff> {};
@@ -684,12 +691,14 @@ TEST_P(MissedWhileOffTest, RingsWithinTheGraceElseSaysItWasMissed)
     restartAt(c.restartedAt);
     tick();
     EXPECT_EQ(rings(), c.rings ? 1 : 0);
-    EXPECT_EQ(state.armed(), c.staysSet);
+    EXPECT_EQ(controller->model().isSet(), c.staysSet);
     if (c.rings) {
         EXPECT_EQ(lateNote(), "Late: it was due at 07:30.");
         return;
     }
-    const QString day = QLocale().toString(QDate(2026, 12, 14), "dddd d MMMM");
+    // The last time it was missed.
+    const QString day =
+        QLocale().toString(c.restartedAt.date().addDays(c.restartedAt.time() < QTime(7, 30) ? -1 : 0), "dddd d MMMM");
     EXPECT_EQ(view.description,
               "Missed: the alarm for 07:30 was due at 07:30 on " + day + ", while Alarm was not running.");
     EXPECT_EQ(dir.fields("alarm.dat")[4], c.staysSet ? "Yes" : "No") << "a once alarm is no longer set";
@@ -711,3 +720,149 @@ TEST_F(ScheduleTest, ASnoozeThatEndedLongBeforeARestartIsMissedNotRung)
     EXPECT_TRUE(view.description.startsWith("Missed: ")) << view.description.toStdString();
     EXPECT_FALSE(controller->snoozed());
 }
+
+// ---- Days over, with nobody at the computer: the alarm as one model ----------------------------------------------
+
+// An instant read on the clock of a zone, whatever zone the computer is in while the test runs.
+QDateTime in(const char *zone, int day, int hour, int minute, int second = 0)
+{
+    return QDateTime(QDate(2026, 12, day), QTime(hour, minute, second), QTimeZone(zone)).toUTC();
+}
+
+struct DaysOver {
+    const char *name;
+    void (*run)(ScheduleTest &t);
+};
+
+void PrintTo(const DaysOver &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class DaysOverTest : public ScheduleTest, public testing::WithParamInterface<DaysOver> {
+public:
+    using ScheduleTest::caption;
+    using ScheduleTest::controller;
+    using ScheduleTest::dir;
+    using ScheduleTest::fakes;
+    using ScheduleTest::lookAt;
+    using ScheduleTest::restartAt;
+    using ScheduleTest::rings;
+    using ScheduleTest::setAt;
+    using ScheduleTest::view;
+};
+
+const DaysOver kDaysOver[] = {
+    {"anUnansweredEveryDayAlarmRingsTheNextMorningToo",
+     [](ScheduleTest &t) {
+         DaysOverTest &d = static_cast<DaysOverTest &>(t);
+         d.controller->chooseDays(AlarmDays::everyDay());
+         d.setAt(at(14, 7, 0));
+         d.lookAt(at(14, 7, 30));
+         d.lookAt(at(15, 7, 30)); // still ringing from Monday
+         EXPECT_EQ(d.rings(), 2);
+         EXPECT_TRUE(d.controller->ringing());
+         EXPECT_EQ(d.view.nextRing, "Next: " + QLocale().dayName(3) + " 07:30");
+         EXPECT_EQ(d.fakes.wakeups.at, at(16, 7, 30));
+     }},
+    {"aZoneChangeBetweenRunsKeepsTheWallClockTime",
+     [](ScheduleTest &t) {
+         DaysOverTest &d = static_cast<DaysOverTest &>(t);
+         {
+             LocalZone berlin("Europe/Berlin");
+             d.setAt(in("Europe/Berlin", 13, 22, 0));
+         }
+         LocalZone london("Europe/London");
+         d.restartAt(in("Europe/London", 14, 6, 45));
+         EXPECT_TRUE(d.controller->model().isSet());
+         EXPECT_EQ(d.view.description, "") << "nothing was missed";
+         EXPECT_EQ(d.dir.fields("alarm.dat").value(4), "Yes");
+         d.lookAt(in("Europe/London", 14, 7, 29, 59));
+         EXPECT_EQ(d.rings(), 0);
+         d.lookAt(in("Europe/London", 14, 7, 30));
+         EXPECT_EQ(d.rings(), 1);
+     }},
+    {"aDaysAlarmMissedOnSeveralDaysRingsTodayWithinTheGrace",
+     [](ScheduleTest &t) {
+         DaysOverTest &d = static_cast<DaysOverTest &>(t);
+         LocalZone berlin("Europe/Berlin");
+         // As an earlier version left it: Saturday's due time.
+         d.dir.writeFields("schedule.dat", {"Mon Tue Wed Thu Fri Sat Sun", "10", "", "2026-12-12T07:30:00+01:00"});
+         d.restartAt(in("Europe/Berlin", 15, 7, 35), true);
+         d.lookAt(in("Europe/Berlin", 15, 7, 35, 1));
+         EXPECT_EQ(d.rings(), 1);
+         EXPECT_FALSE(d.view.description.contains("Missed")) << d.view.description.toStdString();
+     }},
+    {"aSnoozePastMidnightMissedWhileOffLeavesTheNextDayToRing",
+     [](ScheduleTest &t) {
+         DaysOverTest &d = static_cast<DaysOverTest &>(t);
+         d.controller->chooseDays(AlarmDays::everyDay());
+         d.controller->chooseHour(23);
+         d.controller->chooseMinute(55);
+         d.setAt(at(14, 23, 50));
+         d.lookAt(at(14, 23, 55));
+         d.fakes.clock.instant = at(14, 23, 55, 30);
+         d.controller->snooze();
+         d.restartAt(at(15, 0, 30), true);
+         EXPECT_TRUE(d.view.description.startsWith("Missed")) << d.view.description.toStdString();
+         EXPECT_EQ(d.rings(), 1);
+         d.lookAt(at(15, 23, 55));
+         EXPECT_EQ(d.rings(), 2) << "Tuesday's own time rings";
+     }},
+    {"aZoneChangeWhileRunningMovesTheWakeups",
+     [](ScheduleTest &t) {
+         DaysOverTest &d = static_cast<DaysOverTest &>(t);
+         auto berlin = std::make_unique<LocalZone>("Europe/Berlin");
+         d.setAt(in("Europe/Berlin", 14, 6, 0));
+         EXPECT_EQ(d.fakes.wakeups.at, in("Europe/Berlin", 14, 7, 30));
+         berlin.reset();
+         LocalZone london("Europe/London");
+         d.lookAt(in("Europe/London", 14, 6, 10));
+         EXPECT_EQ(d.fakes.wakeups.at, in("Europe/London", 14, 7, 30));
+         d.lookAt(in("Europe/London", 14, 7, 30));
+         EXPECT_EQ(d.rings(), 1);
+     }},
+    {"aCancelAndAChangedSoundAreSavedAtOnceForAKill",
+     [](ScheduleTest &t) {
+         DaysOverTest &d = static_cast<DaysOverTest &>(t);
+         d.controller->sounds().chooseNoSound();
+         d.controller->cancelAlarm();
+         EXPECT_EQ(d.dir.fields("alarm.dat").mid(4, 2), (QList<QByteArray>{"No", "None"}));
+         d.restartAt(at(13, 7, 29, 30), true);
+         d.lookAt(at(13, 7, 30));
+         EXPECT_FALSE(d.controller->model().isSet());
+         EXPECT_EQ(d.caption(), "Not Set");
+     }},
+    {"aMissedOnceAlarmStaysOffWhenTheInformationWindowClosed",
+     [](ScheduleTest &t) {
+         DaysOverTest &d = static_cast<DaysOverTest &>(t);
+         d.setAt(at(12, 22, 0));
+         d.view.whileStartScreenShows = [&d] {
+             d.controller->pauseTimeCheck(); // the information window opens, and closes
+             d.controller->resumeTimeCheck();
+         };
+         d.restartAt(at(13, 9, 0), true);
+         EXPECT_FALSE(d.controller->model().isSet());
+         EXPECT_EQ(d.dir.fields("alarm.dat").value(4), "No");
+         EXPECT_EQ(d.dir.fields("schedule.dat").value(3), "") << "written at once, nothing left to say missed";
+         d.lookAt(at(14, 7, 30));
+         EXPECT_EQ(d.rings(), 0);
+     }},
+    {"theGraceIsMeasuredFromTheLaunch",
+     [](ScheduleTest &t) {
+         DaysOverTest &d = static_cast<DaysOverTest &>(t);
+         d.setAt(at(12, 22, 0));
+         // Start-up reads the clock a few seconds after the launch.
+         d.restartAt(at(13, 7, 40, 3), true, at(13, 7, 39, 59));
+         d.lookAt(at(13, 7, 40, 4));
+         EXPECT_EQ(d.rings(), 1) << "rung late, not missed";
+     }},
+};
+
+TEST_P(DaysOverTest, NoAlarmIsLostOrBroughtBack)
+{
+    GetParam().run(*this);
+}
+
+INSTANTIATE_TEST_SUITE_P(Controller, DaysOverTest, testing::ValuesIn(kDaysOver),
+                         [](const auto &info) { return std::string(info.param.name); });

@@ -97,12 +97,7 @@ void PrintTo(const DueChange &c, std::ostream *os)
 
 const DueChange kDueChanges[] = {
     {"set_again_after_its_time", [](ComputerWakeupTest &t) { t.setAt(at(13, 8, 0)); }, at(14, 7, 29)},
-    {"another_time_chosen",
-     [](ComputerWakeupTest &t) {
-         t.view.hour = "09";
-         t.controller->alarmTimeChosen();
-     },
-     at(13, 9, 29)},
+    {"another_time_chosen", [](ComputerWakeupTest &t) { t.controller->chooseHour(9); }, at(13, 9, 29)},
     {"days_chosen", [](ComputerWakeupTest &t) { t.controller->chooseDays(AlarmDays::mondayToFriday()); },
      at(14, 7, 29)},
     {"snoozed",
@@ -143,7 +138,7 @@ TEST_P(DueChangeTest, MovesTheWakeupToAMinuteBeforeTheNextDueInstant)
     setAt(at(13, 7, 0));
     GetParam().change(*this);
     EXPECT_EQ(wakeup.at, GetParam().wakesAt);
-    EXPECT_TRUE(state.armed());
+    EXPECT_TRUE(controller->model().isSet());
     EXPECT_EQ(view.description, kWillWake);
 }
 
@@ -201,7 +196,7 @@ TEST_P(UnsetTest, TakesTheWakeupAway)
 {
     setAt(at(13, 7, 0));
     GetParam().unset(*this);
-    EXPECT_FALSE(state.armed());
+    EXPECT_FALSE(controller->model().isSet());
     EXPECT_FALSE(wakeup.at.isValid());
     EXPECT_EQ(view.description, "");
 }
@@ -213,7 +208,7 @@ TEST_F(ComputerWakeupTest, AOnceAlarmMissedWhileOffAsksForNoWakeup)
 {
     setAt(at(13, 7, 0));
     restartAt(at(13, 9, 0));
-    EXPECT_FALSE(state.armed());
+    EXPECT_FALSE(controller->model().isSet());
     EXPECT_FALSE(wakeup.at.isValid());
     EXPECT_EQ(wakeup.asked.size(), 1) << "only the first run's";
 }
@@ -234,7 +229,7 @@ TEST_F(ComputerWakeupTest, AWakeupThatCannotBeArmedLeavesTheAlarmSetAndSaysItWil
 {
     wakeup.refuses = true;
     setAt(at(13, 7, 0));
-    EXPECT_TRUE(state.armed());
+    EXPECT_TRUE(controller->model().isSet());
     EXPECT_EQ(dir.fields("alarm.dat")[4], "Yes");
     EXPECT_TRUE(log.contains("caption 07:30"));
     EXPECT_EQ(view.description, kCannotWake);

@@ -117,10 +117,10 @@ TEST_P(DamagedFileTest, SettingsStartTheProgramOrStopItNamingTheFile)
     } else {
         const std::unique_ptr<Alarm> window = startUp();
         EXPECT_TRUE(window->isVisible());
-        EXPECT_EQ(window->hourText(), "07");
-        EXPECT_EQ(window->minuteText(), "30");
-        EXPECT_EQ(window->messageText(), messageFromField(kSettings[3]));
-        EXPECT_EQ(state.headField, kSettings[0]);
+        const AlarmModel &alarm = window->controller().model();
+        EXPECT_EQ(alarm.timeText(), "07:30");
+        EXPECT_EQ(alarm.message(), messageFromField(kSettings[3]));
+        EXPECT_EQ(alarm.settings().headField, kSettings[0]);
     }
     EXPECT_EQ(dir.read("alarm.dat"), bytes) << "reading must leave the file alone";
 }

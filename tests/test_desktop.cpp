@@ -110,7 +110,8 @@ protected:
                  child<QPushButton>(main.get(), "snoozeButton")->show();
                  return std::unique_ptr<QWidget>();
              }},
-            {"Information", [this] { return std::make_unique<InformationWindow>(state, main.get()); }},
+            {"Information",
+             [this] { return std::make_unique<InformationWindow>(main->controller().model(), main.get()); }},
             {"About (detail)",
              [this] {
                  auto detail = std::make_unique<DetailWindow>(main.get());
@@ -118,9 +119,13 @@ protected:
                  return detail;
              }},
             {"About", [this] { return std::make_unique<AboutBox>(main.get()); }},
-            {"User Defined Wave File", [this] { return std::make_unique<FindWave>(state, main.get()); }},
+            {"User Defined Wave File",
+             [this] { return std::make_unique<FindWave>(main->controller().model(), main.get()); }},
             {"Standard Messages",
-             [this] { return std::make_unique<Messages>(main->controller().standardMessages(), *main, main.get()); }},
+             [this] {
+                 return std::make_unique<Messages>(main->controller().standardMessages(), main->controller().model(),
+                                                   main.get());
+             }},
             {"Edit Standard Messages",
              [this] { return std::make_unique<EditMessage>(main->controller().standardMessages(), main.get()); }},
             {"Alarm Help", [] { return std::make_unique<HelpWindow>(); }},
@@ -401,7 +406,7 @@ TEST_F(DesktopWindows, PlacedWindowsOpenAsTheirDesignsGiveThem)
 // Moving through the information window's entries with the arrow keys opens none of them: Space does.
 TEST_F(DesktopWindows, ArrowKeysMoveBetweenInformationEntriesWithoutOpeningThem)
 {
-    InformationWindow information(state, main.get());
+    InformationWindow information(main->controller().model(), main.get());
     information.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&information));
     QApplication::setActiveWindow(&information);

@@ -360,14 +360,13 @@ protected:
     {
         WaveFolderTest::SetUp();
         usb = tree.filePath("usb");
-        state.sound = AlarmSound::alarmCall();
         openPicker({{"/", "/"}, {usb, "STICK (" + usb + ")"}});
     }
 
     // Opens a new picker, in the working folder, on these drives.
     void openPicker(const QList<WaveFolders::Drive> &drives)
     {
-        picker = std::make_unique<FindWave>(state, nullptr, drives);
+        picker = std::make_unique<FindWave>(alarm, nullptr, drives);
         picker->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(picker.get()));
     }
@@ -382,7 +381,7 @@ protected:
     QString fileListPath() const { return fileList()->property("path").toString(); }
     QStringList dirTexts() const { return texts(folderList()); }
 
-    SharedState state;
+    AlarmModel alarm; // its sound is the alarm call
     QString usb;
     std::unique_ptr<FindWave> picker;
 };
@@ -512,7 +511,7 @@ TEST_F(FindWaveTest, OkWithNoFileSelectedKeepsThePickerOpen)
 {
     button("Command1")->click();
     EXPECT_TRUE(picker->isVisible());
-    EXPECT_EQ(state.sound, AlarmSound::alarmCall());
+    EXPECT_EQ(alarm.sound(), AlarmSound::alarmCall());
 }
 
 TEST_F(FindWaveTest, OkOrDoubleClickChoosesTheFileByItsFullPath)
@@ -534,7 +533,7 @@ TEST_F(FindWaveTest, OkOrDoubleClickChoosesTheFileByItsFullPath)
         }
         EXPECT_FALSE(picker->isVisible());
         EXPECT_EQ(picker->result(), QDialog::Accepted);
-        EXPECT_EQ(state.sound, AlarmSound::waveFile(QFile::encodeName(start + "/" + c.name)));
+        EXPECT_EQ(alarm.sound(), AlarmSound::waveFile(QFile::encodeName(start + "/" + c.name)));
     }
 }
 
@@ -551,7 +550,7 @@ TEST_F(FindWaveTest, CancelAndTheCloseBoxChangeNothing)
         closePicker();
         EXPECT_FALSE(picker->isVisible());
         EXPECT_EQ(picker->result(), QDialog::Rejected);
-        EXPECT_EQ(state.sound, AlarmSound::alarmCall());
+        EXPECT_EQ(alarm.sound(), AlarmSound::alarmCall());
     }
 }
 
@@ -611,7 +610,7 @@ TEST_F(UserWaveFileTest, AChosenFileIsMarkedPlayedAndSavedByteForByte)
         child<QPushButton>(picker, "Command1")->click();
     });
     EXPECT_EQ(callsWhileOpen, callsBefore + QStringList{"off top"});
-    EXPECT_EQ(state.sound, AlarmSound::waveFile(path));
+    EXPECT_EQ(window->controller().model().sound(), AlarmSound::waveFile(path));
     EXPECT_FALSE(menuItem("MnuS1")->isChecked());
     EXPECT_TRUE(menuItem("MnuS5")->isChecked());
     EXPECT_TRUE(menuItem("Mnuplaysound")->isEnabled());
@@ -629,7 +628,7 @@ TEST_F(UserWaveFileTest, CancelledWithNoSoundKeepsTheMarkButEnablesPlaySound)
     ASSERT_FALSE(menuItem("Mnuplaysound")->isEnabled());
     userWaveFile([](FindWave *picker) { child<QPushButton>(picker, "Command2")->click(); });
     EXPECT_EQ(callsWhileOpen, callsBefore + QStringList{"off top"});
-    EXPECT_EQ(state.sound, AlarmSound::none());
+    EXPECT_EQ(window->controller().model().sound(), AlarmSound::none());
     EXPECT_TRUE(menuItem("MnuS1")->isChecked());
     EXPECT_FALSE(menuItem("MnuS5")->isChecked());
     EXPECT_TRUE(menuItem("Mnuplaysound")->isEnabled());

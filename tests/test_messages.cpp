@@ -176,7 +176,7 @@ TEST_F(StandardMessagesTest, DecodesAWindows1252File)
 // test_desktop.cpp.
 TEST_F(StandardMessagesTest, PickerShowsAllFiveItemsAtOnceInBlueOnWhite)
 {
-    Messages picker(messages(), *window, window.get());
+    Messages picker(messages(), window->controller().model(), window.get());
     picker.show();
 
     QListWidget *list = pickerList(&picker);
@@ -194,7 +194,7 @@ TEST_F(StandardMessagesTest, PickerShowsAllFiveItemsAtOnceInBlueOnWhite)
 
 TEST_F(StandardMessagesTest, PickerListsTheFiveTextsInFileOrderWithTheEmptyOne)
 {
-    Messages picker(messages(), *window, window.get());
+    Messages picker(messages(), window->controller().model(), window.get());
     const QListWidget *items = pickerList(&picker);
     ASSERT_EQ(items->count(), 5);
     const QStringList expected = {"Time for the meeting", "Take a break", "", "Call back", "Time to go home"};

@@ -22,7 +22,8 @@ static void PrintTo(const Schedule &schedule, std::ostream *os)
                            : std::string("none");
     };
     *os << "snooze " << schedule.snoozeMinutes << " min, snoozed until " << instant(schedule.snoozedUntil)
-        << ", next due " << instant(schedule.nextDue) << ", days";
+        << ", dealt with until " << instant(schedule.progress.dealtUntil) << " and through "
+        << schedule.progress.dealtThrough.toString(Qt::ISODate).toStdString() << ", days";
     for (int day = Qt::Monday; day <= Qt::Sunday; ++day)
         if (schedule.days.contains(Qt::DayOfWeek(day)))
             *os << ' ' << day;
@@ -74,7 +75,8 @@ struct SavedSchedule {
     AlarmDays days;
     int snoozeMinutes;
     const char *snoozedUntil;
-    const char *nextDue;
+    const char *dealtUntil;
+    QDate dealtThrough;
     Fields fields; // what schedule.dat holds
 };
 
@@ -84,34 +86,44 @@ void PrintTo(const SavedSchedule &c, std::ostream *os)
 }
 
 const SavedSchedule kSavedSchedules[] = {
-    {"onceNotSet", AlarmDays::once(), 10, "", "", {"Once", "10", "", ""}},
+    {"onceNotSet", AlarmDays::once(), 10, "", "", {}, {"Once", "10", "", "", ""}},
     {"weekdaysSnoozing",
      AlarmDays::mondayToFriday(),
      5,
      "2026-12-14T07:40",
-     "2026-12-15T07:30",
-     {"Mon Tue Wed Thu Fri", "5", "2026-12-14T07:40:00+01:00", "2026-12-15T07:30:00+01:00"}},
-    {"weekendInSummer", kWeekend, 15, "", "2026-07-04T09:00", {"Sat Sun", "15", "", "2026-07-04T09:00:00+02:00"}},
+     "2026-12-14T07:30",
+     QDate(2026, 12, 14),
+     {"Mon Tue Wed Thu Fri", "5", "2026-12-14T07:40:00+01:00", "2026-12-14T07:30:00+01:00", "2026-12-14"}},
+    {"weekendInSummer",
+     kWeekend,
+     15,
+     "",
+     "2026-07-04T08:59:59",
+     {},
+     {"Sat Sun", "15", "", "2026-07-04T08:59:59+02:00", ""}},
     {"everyDayGivenInUtc",
      AlarmDays::everyDay(),
      30,
      "2026-12-14T06:40Z",
-     "2026-12-15T06:30Z",
-     {"Mon Tue Wed Thu Fri Sat Sun", "30", "2026-12-14T07:40:00+01:00", "2026-12-15T07:30:00+01:00"}},
+     "2026-12-14T06:30Z",
+     QDate(2026, 12, 14),
+     {"Mon Tue Wed Thu Fri Sat Sun", "30", "2026-12-14T07:40:00+01:00", "2026-12-14T07:30:00+01:00", "2026-12-14"}},
     // Chosen in any order, written Monday first.
     {"daysChosenOutOfOrder",
      daysOf({Qt::Sunday, Qt::Friday, Qt::Monday, Qt::Wednesday}),
      10,
      "",
      "",
-     {"Mon Wed Fri Sun", "10", "", ""}},
+     {},
+     {"Mon Wed Fri Sun", "10", "", "", ""}},
     // The night summer time ends the clock reads 02:15 twice: the offset keeps the two apart.
     {"bothPassesOfTheRepeatedHour",
      daysOf({Qt::Sunday}),
      10,
-     "2026-10-25T00:15Z",
      "2026-10-25T01:15Z",
-     {"Sun", "10", "2026-10-25T02:15:00+02:00", "2026-10-25T02:15:00+01:00"}},
+     "2026-10-25T00:15Z",
+     QDate(2026, 10, 25),
+     {"Sun", "10", "2026-10-25T02:15:00+01:00", "2026-10-25T02:15:00+02:00", "2026-10-25"}},
 };
 
 class SavedScheduleTest : public ScheduleFileTest, public testing::WithParamInterface<SavedSchedule> {};
@@ -119,7 +131,7 @@ class SavedScheduleTest : public ScheduleFileTest, public testing::WithParamInte
 TEST_P(SavedScheduleTest, IsWrittenAsItsFieldsAndReadBackTheSame)
 {
     const SavedSchedule &c = GetParam();
-    const Schedule schedule{c.days, c.snoozeMinutes, instant(c.snoozedUntil), instant(c.nextDue)};
+    const Schedule schedule{c.days, c.snoozeMinutes, instant(c.snoozedUntil), {instant(c.dealtUntil), c.dealtThrough}};
     ASSERT_TRUE(ScheduleFile::write(path(), schedule, &error)) << error.toStdString();
     EXPECT_EQ(dir.fields("schedule.dat"), c.fields);
     EXPECT_EQ(read(), schedule);
@@ -131,25 +143,36 @@ INSTANTIATE_TEST_SUITE_P(Schedule, SavedScheduleTest, testing::ValuesIn(kSavedSc
 
 TEST_F(ScheduleFileTest, IsAQuotedLineRecordFile)
 {
-    const Schedule schedule{kWeekend, 15, instant("2026-12-13T09:15"), instant("2026-12-19T09:00")};
+    const Schedule schedule{kWeekend, 15, instant("2026-12-13T09:15"), {instant("2026-12-13T09:00"), {}}};
     ASSERT_TRUE(ScheduleFile::write(path(), schedule, &error));
     EXPECT_EQ(dir.read("schedule.dat"), QByteArray("\"Sat Sun\"\r\n\"15\"\r\n\"2026-12-13T09:15:00+01:00\"\r\n"
-                                                   "\"2026-12-19T09:00:00+01:00\"\r\n"));
+                                                   "\"2026-12-13T09:00:00+01:00\"\r\n\"\"\r\n"));
 }
 
 TEST_F(ScheduleFileTest, WritingReplacesTheWholeFile)
 {
     ASSERT_TRUE(ScheduleFile::write(
-        path(), {AlarmDays::everyDay(), 30, instant("2026-12-14T07:40"), instant("2026-12-15T07:30")}, &error));
+        path(), {AlarmDays::everyDay(), 30, instant("2026-12-14T07:40"), {instant("2026-12-14T07:30"), {}}}, &error));
     ASSERT_TRUE(ScheduleFile::write(path(), Schedule{}, &error));
-    EXPECT_EQ(dir.fields("schedule.dat"), Fields({"Once", "10", "", ""}));
+    EXPECT_EQ(dir.fields("schedule.dat"), Fields({"Once", "10", "", "", ""}));
 }
 
 // A file written by a later Alarm may hold more; what this one knows is still in its place.
-TEST_F(ScheduleFileTest, FieldsAfterTheFourthAreLeftAlone)
+TEST_F(ScheduleFileTest, FieldsAfterTheFifthAreLeftAlone)
 {
-    dir.writeFields("schedule.dat", {"Mon", "5", "", "", "something new"});
+    dir.writeFields("schedule.dat", {"Mon", "5", "", "", "", "something new"});
     EXPECT_EQ(read(), (Schedule{daysOf({Qt::Monday}), 5, {}, {}}));
+}
+
+// An earlier Alarm wrote four fields, the fourth the next due time: everything before it was dealt with, so that an
+// alarm set then still rings at that time and none before.
+TEST_F(ScheduleFileTest, AFileOfTheEarlierFourFieldsReadsAsDealtWithUntilItsNextDueTime)
+{
+    dir.writeFields("schedule.dat", {"Sat Sun", "10", "", "2026-12-19T09:00:00+01:00"});
+    EXPECT_EQ(read(), (Schedule{kWeekend, 10, {}, {instant("2026-12-19T08:59:59"), {}}}));
+    dir.writeFields("schedule.dat", {"Sat Sun", "10", "", "2026-12-19"});
+    EXPECT_EQ(read(), std::nullopt);
+    EXPECT_TRUE(error.contains("its next due time \"2026-12-19\"")) << error.toStdString();
 }
 
 struct AbsentFile {
@@ -195,7 +218,7 @@ void PrintTo(const DamagedSchedule &c, std::ostream *os)
 // A whole file with one field changed.
 Fields with(int field, const QByteArray &value)
 {
-    Fields fields{"Mon Tue Wed Thu Fri", "10", "2026-12-14T07:40:00+01:00", "2026-12-15T07:30:00+01:00"};
+    Fields fields{"Mon Tue Wed Thu Fri", "10", "2026-12-14T07:40:00+01:00", "2026-12-14T07:30:00+01:00", "2026-12-14"};
     fields[field] = value;
     return fields;
 }
@@ -217,8 +240,10 @@ const DamagedSchedule kDamagedSchedules[] = {
     {"snoozeEndNotADate", with(2, "tomorrow"), "its snooze end \"tomorrow\""},
     {"snoozeEndWithoutItsOffset", with(2, "2026-12-14T07:40:00"), "snooze end \"2026-12-14T07:40:00\""},
     {"snoozeEndInMonth13", with(2, "2026-13-14T07:40:00+01:00"), "snooze end \"2026-13-14T07:40:00+01:00\""},
-    {"nextDueDayOnly", with(3, "2026-12-15"), "its next due time \"2026-12-15\""},
-    {"nextDueAsSeconds", with(3, "1797319800"), "next due time \"1797319800\""},
+    {"dealtWithDayOnly", with(3, "2026-12-15"), "its time dealt with \"2026-12-15\""},
+    {"dealtWithAsSeconds", with(3, "1797319800"), "time dealt with \"1797319800\""},
+    {"dayDealtWithNamed", with(4, "Monday"), "its day dealt with \"Monday\""},
+    {"dayDealtWithInMonth13", with(4, "2026-13-14"), "day dealt with \"2026-13-14\""},
     // Shown in a message box: a long field is cut short.
     {"longDays", with(0, QByteArray(20000, 'x')), "its days \"xxxxxxxxxx"},
     {"threeFields", with(0, "Mon").mid(0, 3), "it holds 3 of the 4 fields"},
@@ -253,13 +278,13 @@ TEST_F(LoadScheduleTest, WithoutAFileTheAlarmRingsOnceWithATenMinuteSnoozeAndNot
     EXPECT_TRUE(schedule.days.isOnce());
     EXPECT_EQ(schedule.snoozeMinutes, 10);
     EXPECT_FALSE(schedule.snoozedUntil.isValid());
-    EXPECT_FALSE(schedule.nextDue.isValid());
+    EXPECT_EQ(schedule.progress, RingProgress{});
     EXPECT_EQ(errors.reported, QStringList());
 }
 
 TEST_F(LoadScheduleTest, ReadsTheSavedScheduleAndRemovesWhatAKilledSaveLeft)
 {
-    const Schedule saved{kWeekend, 5, instant("2026-12-13T09:05"), instant("2026-12-19T09:00")};
+    const Schedule saved{kWeekend, 5, instant("2026-12-13T09:05"), {instant("2026-12-13T08:55"), QDate(2026, 12, 13)}};
     ASSERT_TRUE(ScheduleFile::write(path(), saved, &error));
     dir.write("schedule.dat.aBcDeF", "\"Mon\"\r\n");
     EXPECT_EQ(load(), saved);

@@ -106,7 +106,8 @@ TEST_F(StartScreensTest, AnyOtherShowInfoShowsTheInformationWindowAndStartUpWait
         });
         const std::unique_ptr<Alarm> w = Alarm::start(freshState, fakes.services(), dir.path());
         EXPECT_TRUE(informationShown);
-        EXPECT_EQ(freshState.showInformation, read) << "the close box leaves ShowInfo as it was";
+        EXPECT_EQ(w->controller().model().settings().showInformation, read)
+            << "the close box leaves ShowInfo as it was";
     }
 }
 
@@ -115,29 +116,30 @@ TEST_F(StartScreensTest, AnyOtherShowInfoShowsTheInformationWindowAndStartUpWait
 TEST_F(StartScreensTest, OkStoresWhetherTheBoxWasTickedAndTheCloseBoxLeavesShowInfo)
 {
     enum Close { Ok, CloseBox };
-    const FileFlag<bool> unknownWord = FileFlag<bool>::unknown("yes");
+    // ShowInfo as alarm.dat spells it before and after; the choice is written at once.
     const struct {
-        FileFlag<bool> before;
+        QByteArray before;
         bool tick;
         Close close;
-        FileFlag<bool> after;
+        QByteArray after;
     } cases[] = {
-        {true, true, Ok, false},
-        {true, false, Ok, true},
-        {false, false, Ok, true},
-        {false, true, Ok, false},
-        {false, false, CloseBox, false},
-        {true, true, CloseBox, true},
-        {unknownWord, false, CloseBox, unknownWord},
+        {"Yes", true, Ok, "No"},         {"Yes", false, Ok, "Yes"},     {"No", false, Ok, "Yes"},
+        {"No", true, Ok, "No"},          {"No", false, CloseBox, "No"}, {"Yes", true, CloseBox, "Yes"},
+        {"yes", false, CloseBox, "yes"},
     };
-    started();
     for (const auto &c : cases) {
         SCOPED_TRACE(QStringLiteral("%1, ticked %2, closed by %3")
                          .arg(QString::fromStdString(testing::PrintToString(c.before)))
                          .arg(c.tick)
                          .arg(c.close == Ok ? "Ok" : "the close box")
                          .toStdString());
-        state.showInformation = c.before;
+        AlarmSettings settings;
+        QString error;
+        writeSettings(c.before);
+        ASSERT_TRUE(SettingsFile::read(dir.file("alarm.dat"), &settings, &error));
+        AlarmModel alarm;
+        alarm.load(settings, {});
+        InformationWindow advert(alarm);
         ModalDriver driver;
         driver.on<InformationWindow>([&](InformationWindow *advert) {
             QCheckBox *dontShowAgain = child<QCheckBox>(advert, "Check1");
@@ -149,8 +151,8 @@ TEST_F(StartScreensTest, OkStoresWhetherTheBoxWasTickedAndTheCloseBoxLeavesShowI
             else
                 advert->close();
         });
-        choose("mnuinfo");
-        EXPECT_EQ(state.showInformation, c.after);
+        advert.exec();
+        EXPECT_EQ(SettingsFile::fields(alarm.settings()).value(7), c.after);
     }
 }
 
@@ -165,7 +167,7 @@ TEST_F(StartScreensTest, KeyboardTicksTheBoxAndEnterChoosesOk)
         QTest::keyClick(advert, Qt::Key_Return);
     });
     choose("mnuinfo");
-    EXPECT_EQ(state.showInformation, false);
+    EXPECT_EQ(dir.fields("alarm.dat").value(7), "No");
 }
 
 TEST_F(StartScreensTest, TheTimeCheckRestsWhileTheInformationWindowIsOpenAndResumesAfter)
@@ -326,7 +328,7 @@ TEST_F(StartScreensTest, EveryImageControlIsFilledByItsPicture)
     }
     {
         SCOPED_TRACE("information window");
-        InformationWindow advert(state);
+        InformationWindow advert(w.controller().model());
         QList<QLabel *> pictures;
         for (QLabel *label : child<QFrame>(&advert, "Frame2")->findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
             if (label->text().isEmpty())

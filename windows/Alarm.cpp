@@ -100,7 +100,7 @@ Alarm::Alarm(SharedState &state, const Services &services, const QString &progra
 Alarm::~Alarm() = default;
 
 std::unique_ptr<Alarm> Alarm::start(SharedState &state, const Services &services, const QString &programFolder,
-                                    AlarmController::StartMode mode)
+                                    AlarmController::StartMode mode, const QDateTime &launchedAt)
 {
     const std::optional<AlarmSettings> loaded = loadSettings(programFolder, *services.errors);
     if (!loaded)
@@ -117,7 +117,7 @@ std::unique_ptr<Alarm> Alarm::start(SharedState &state, const Services &services
     // The splash has no frame to show an icon in; every other window takes this one.
     QApplication::setWindowIcon(Pictures::programIcon());
     auto window = std::make_unique<Alarm>(state, services, programFolder);
-    window->runStartUp(*loaded, schedule, mode, std::move(splash));
+    window->runStartUp(*loaded, schedule, mode, launchedAt, std::move(splash));
     return window;
 }
 
@@ -170,6 +170,7 @@ void Alarm::createControls()
     m_cancelButton->hide();
     // Above Set, in the one place of the right-hand column that is free, while the alarm rings.
     m_snoozeButton = Look::named("snoozeButton", new QPushButton(tr("S&nooze"), m_client));
+    m_snoozeButton->setAutoDefault(true); // Enter presses it when it has the focus, as Space does
     Twips::place(m_snoozeButton, 4680, 120, 1095, 375);
     m_snoozeButton->hide();
 
@@ -183,9 +184,12 @@ void Alarm::createControls()
          QWidgetList{m_hourBox, m_hourBox->lineEdit(), m_minuteBox, m_minuteBox->lineEdit(), m_messageBox})
         EventFilters::letWindowShortcutsWin(textBox, this);
 
-    // activated: chosen by the user, from the list, with the keys or the wheel; not set by the program.
-    for (QComboBox *timeBox : {m_hourBox, m_minuteBox})
-        connect(timeBox, &QComboBox::activated, &m_controller, &AlarmController::alarmTimeChosen);
+    // activated: chosen by the user, from the list, with the keys or the wheel; not set by the program. The items
+    // are the hours and minutes in order, so an item's place is its number.
+    connect(m_hourBox, &QComboBox::activated, &m_controller, &AlarmController::chooseHour);
+    connect(m_minuteBox, &QComboBox::activated, &m_controller, &AlarmController::chooseMinute);
+    connect(m_messageBox, &QPlainTextEdit::textChanged, this,
+            [this] { m_controller.setMessage(m_messageBox->toPlainText()); });
     connect(m_setButton, &QPushButton::clicked, &m_controller, &AlarmController::setAlarm);
     connect(m_cancelButton, &QPushButton::clicked, &m_controller, &AlarmController::cancelAlarm);
     connect(m_snoozeButton, &QPushButton::clicked, &m_controller, &AlarmController::snooze);
@@ -333,10 +337,10 @@ void Alarm::createMenus()
 }
 
 void Alarm::runStartUp(const AlarmSettings &loaded, const Schedule &schedule, AlarmController::StartMode mode,
-                       std::unique_ptr<SplashWindow> shownSplash)
+                       const QDateTime &launchedAt, std::unique_ptr<SplashWindow> shownSplash)
 {
     m_shownSplash = std::move(shownSplash);
-    m_controller.startUp(loaded, schedule, mode);
+    m_controller.startUp(loaded, schedule, mode, launchedAt);
 }
 
 // Leaving the program, by Exit or by closing the window, saves once.
@@ -345,8 +349,11 @@ void Alarm::saveOnLeaving()
     m_leftUnsaved = !m_controller.saveSettings(AlarmController::Then::Leave);
 }
 
+// Closing the window while the alarm rings answers it, as Cancel does.
 void Alarm::closeEvent(QCloseEvent *event)
 {
+    if (m_controller.ringing())
+        m_controller.cancelAlarm();
     saveOnLeaving();
     event->accept(); // the program ends with its main window: no other window keeps it running
 }
@@ -393,18 +400,6 @@ void Alarm::fillTimeLists(const QStringList &hours, const QStringList &minutes)
     m_minuteBox->addItems(minutes);
 }
 
-QString Alarm::hourText() const
-{
-    return m_hourBox->currentText();
-}
-QString Alarm::minuteText() const
-{
-    return m_minuteBox->currentText();
-}
-QString Alarm::messageText() const
-{
-    return m_messageBox->toPlainText();
-}
 void Alarm::setHourText(const QString &text)
 {
     showTimeText(m_hourBox, text);
@@ -415,7 +410,8 @@ void Alarm::setMinuteText(const QString &text)
 }
 void Alarm::setMessageText(const QString &text)
 {
-    m_messageBox->setPlainText(text);
+    if (m_messageBox->toPlainText() != text)
+        m_messageBox->setPlainText(text);
 }
 void Alarm::setCaption(const QString &caption)
 {
@@ -473,10 +469,13 @@ void Alarm::setCancelMenuEnabled(bool enabled)
 }
 
 // Ctrl+C cancels only a ringing alarm: while it is merely set, Ctrl+C copies in the text boxes. The menu shows the
-// key all the same.
+// key all the same. While it rings the keyboard is on Snooze, so that a hand half awake pressing Enter or Space
+// snoozes (the alarm comes back) rather than moving the alarm's time in a box or cancelling it for good.
 void Alarm::setRingingCommands(bool ringing)
 {
     m_snoozeButton->setVisible(ringing);
+    if (ringing)
+        m_snoozeButton->setFocus(Qt::OtherFocusReason);
     m_snoozeAction->setEnabled(ringing);
     const QKeySequence cancelKeys(Qt::CTRL | Qt::Key_C);
     const QString cancelCaption = tr("&Cancel Alarm");
@@ -565,7 +564,7 @@ void Alarm::leaveTopAndShowInformation()
 // meanwhile rings as it closes.
 void Alarm::showInformationWindow()
 {
-    InformationWindow advert(m_state, this);
+    InformationWindow advert(m_controller.model(), this);
     m_controller.pauseTimeCheck();
     advert.exec();
     m_controller.resumeTimeCheck();
@@ -582,7 +581,7 @@ void Alarm::showAboutBox()
 void Alarm::chooseUserWaveFile()
 {
     m_controller.leaveTopThen([this] {
-        FindWave picker(m_state, this);
+        FindWave picker(m_controller.model(), this);
         picker.exec(); // sets the alarm sound when a file is chosen
     });
     m_controller.sounds().showUserWaveFileChosen();
@@ -591,9 +590,9 @@ void Alarm::chooseUserWaveFile()
 void Alarm::displayStandardMessages()
 {
     // The picker is the one window opened without leaving the top: the main window's on-top state stays.
-    Messages picker(m_controller.standardMessages(), *this, this);
+    Messages picker(m_controller.standardMessages(), m_controller.model(), this);
     if (picker.loaded())
-        picker.exec(); // a click replaces the message through setMessageText
+        picker.exec(); // a click replaces the alarm's message
 }
 
 void Alarm::editStandardMessages()

@@ -28,21 +28,22 @@ public:
     // Starts the program: reads the settings, shows the splash before the main window is built when that is
     // the start screen, then builds the main window and runs its start-up sequence. Gives nothing when the
     // settings cannot be read (the error has been reported).
+    // launchedAt: when the program was started, from which an alarm missed while it was not running is measured.
     static std::unique_ptr<Alarm> start(SharedState &state, const Services &services, const QString &programFolder,
-                                        AlarmController::StartMode mode = AlarmController::StartMode::Normal);
+                                        AlarmController::StartMode mode = AlarmController::StartMode::Normal,
+                                        const QDateTime &launchedAt = {});
 
     AlarmController &controller() { return m_controller; }
     QColor background() const;
 
     // Whether the settings could not be saved as the program was left (the failure was reported).
     bool leftUnsaved() const { return m_leftUnsaved; }
+    // Leaving the program, by Exit, by closing the window, or as the session ends: saves once.
+    void saveOnLeaving();
 
     // AlarmView
     QWindow *nativeWindow() override;
     void fillTimeLists(const QStringList &hours, const QStringList &minutes) override;
-    QString hourText() const override;
-    QString minuteText() const override;
-    QString messageText() const override;
     void setHourText(const QString &text) override;
     void setMinuteText(const QString &text) override;
     void setMessageText(const QString &text) override;
@@ -75,13 +76,12 @@ protected:
 private:
     // The start-up sequence, from the settings read; a splash already on screen is the one it waits for.
     void runStartUp(const AlarmSettings &loaded, const Schedule &schedule, AlarmController::StartMode mode,
-                    std::unique_ptr<SplashWindow> shownSplash = nullptr);
+                    const QDateTime &launchedAt, std::unique_ptr<SplashWindow> shownSplash = nullptr);
     void createActions();
     void createDaysActions();
     void createSnoozeLengthActions();
     void createMenus();
     void createControls();
-    void saveOnLeaving();
     void followVisibility();
     void exitProgram();
     void leaveTopAndShowInformation();

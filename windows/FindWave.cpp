@@ -101,8 +101,8 @@ public:
 };
 } // namespace
 
-FindWave::FindWave(SharedState &state, QWidget *parent, const QList<WaveFolders::Drive> &drives)
-    : QDialog(parent), m_state(state), m_driveFolders(rootsOf(drives))
+FindWave::FindWave(AlarmModel &alarm, QWidget *parent, const QList<WaveFolders::Drive> &drives)
+    : QDialog(parent), m_alarm(alarm), m_driveFolders(rootsOf(drives))
 {
     Look::makeFixedWindow(this, tr("User Defined Wave File"), 2100, 2790, 6390, 2715, Fonts::sansSerif(8.25, true));
     createControls(drives);
@@ -218,7 +218,7 @@ void FindWave::chooseSelectedFile()
     const QList<QListWidgetItem *> selected = m_fileList->selectedItems();
     if (selected.isEmpty())
         return;
-    m_state.sound = AlarmSound::waveFile(WaveFolders::chosenPath(m_fileListPath, selected.first()->text()));
+    m_alarm.chooseSound(AlarmSound::waveFile(WaveFolders::chosenPath(m_fileListPath, selected.first()->text())));
     accept();
 }
 

@@ -2,7 +2,7 @@
 // The wave file picker: a file list, a folder list and a drive list that follow one another, and OK and
 // Cancel. Its only result is a new alarm sound, the chosen file's full path.
 
-#include "core/SharedState.h"
+#include "core/AlarmModel.h"
 #include "core/WaveFolders.h"
 
 #include <QDialog>
@@ -18,7 +18,7 @@ class FindWave : public QDialog {
 public:
     // The lists start at the current working folder and its drive. The drives offered are this machine's unless
     // others are given.
-    explicit FindWave(SharedState &state, QWidget *parent = nullptr,
+    explicit FindWave(AlarmModel &alarm, QWidget *parent = nullptr,
                       const QList<WaveFolders::Drive> &drives = WaveFolders::drives());
 
 protected:
@@ -47,7 +47,7 @@ private:
     QComboBox *m_driveBox = nullptr;
     QPushButton *m_okButton = nullptr, *m_cancelButton = nullptr;
 
-    SharedState &m_state;
+    AlarmModel &m_alarm;
     DriveFolders m_driveFolders;
     QString m_folderListPath; // the folder chosen in the folder list
     QString m_fileListPath;   // the folder the file list shows

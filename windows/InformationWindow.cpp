@@ -120,7 +120,7 @@ QFrame *makeFrame(QWidget *parent, int left, int top, int width, int height)
 
 } // namespace
 
-InformationWindow::InformationWindow(SharedState &state, QWidget *parent) : QDialog(parent), m_state(state)
+InformationWindow::InformationWindow(AlarmModel &alarm, QWidget *parent) : QDialog(parent), m_alarm(alarm)
 {
     setObjectName(QStringLiteral("Advert")); // its design name
     Look::makeFixedWindow(this, tr("Information"), 615, 555, 8430, 6030, Fonts::system());
@@ -198,7 +198,7 @@ void InformationWindow::createButtons()
 
 void InformationWindow::saveChoiceAndClose()
 {
-    m_state.showInformation = !m_dontShowAgainBox->isChecked();
+    m_alarm.chooseShowInformation(!m_dontShowAgainBox->isChecked());
     accept();
 }
 

@@ -2,7 +2,7 @@
 // The information window: Halvane Technology's other software and services, each with a detail window, and
 // the choice whether to show this window at start-up. The main window rests the time check while it is open.
 
-#include "core/SharedState.h"
+#include "core/AlarmModel.h"
 
 #include <QButtonGroup>
 #include <QDialog>
@@ -17,7 +17,7 @@ class QRadioButton;
 class InformationWindow : public QDialog {
     Q_OBJECT
 public:
-    InformationWindow(SharedState &state, QWidget *parent = nullptr);
+    InformationWindow(AlarmModel &alarm, QWidget *parent = nullptr);
 
 private:
     void createHeading();
@@ -36,6 +36,6 @@ private:
     QPushButton *m_okButton = nullptr;
     std::array<QRadioButton *, 9> m_options{}; // the entries' options, in their numbers' order
 
-    SharedState &m_state;
+    AlarmModel &m_alarm;
     QButtonGroup m_optionGroup;
 };

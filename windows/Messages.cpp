@@ -1,6 +1,6 @@
 #include "windows/Messages.h"
 
-#include "core/AlarmView.h"
+#include "core/AlarmModel.h"
 #include "core/StandardMessages.h"
 #include "windows/Look.h"
 #include "windows/Twips.h"
@@ -25,8 +25,8 @@ public:
 };
 } // namespace
 
-Messages::Messages(const StandardMessagesFile &file, AlarmView &mainWindow, QWidget *parent)
-    : QDialog(parent), m_file(file), m_mainWindow(mainWindow)
+Messages::Messages(const StandardMessagesFile &file, AlarmModel &alarm, QWidget *parent)
+    : QDialog(parent), m_file(file), m_alarm(alarm)
 {
     Look::makeFixedWindow(this, tr("Standard Messages"), 2310, 3915, 4080, 1230, Fonts::sansSerif(8.25, true));
 
@@ -88,6 +88,6 @@ void Messages::chooseMessage(int row)
     m_chosen = true;
     QString text = m_messageList->item(row)->text();
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")); // the message box's own line breaks
-    m_mainWindow.setMessageText(text);
+    m_alarm.setMessage(text);
     accept();
 }

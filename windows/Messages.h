@@ -5,7 +5,7 @@
 
 #include <QDialog>
 
-class AlarmView;
+class AlarmModel;
 class StandardMessagesFile;
 class QListWidget;
 
@@ -14,7 +14,7 @@ class Messages : public QDialog {
 public:
     // Loads at once (loadMessages): reads message.dat; when it cannot, the file's error is reported and the
     // picker stays empty and is not to be opened (loaded() is false).
-    Messages(const StandardMessagesFile &file, AlarmView &mainWindow, QWidget *parent = nullptr);
+    Messages(const StandardMessagesFile &file, AlarmModel &alarm, QWidget *parent = nullptr);
 
     bool loaded() const { return m_loaded; }
 
@@ -29,7 +29,7 @@ private:
     QListWidget *m_messageList = nullptr; // its design name, List1, is its object name
 
     const StandardMessagesFile &m_file;
-    AlarmView &m_mainWindow;
+    AlarmModel &m_alarm;
     bool m_loaded = false;
     bool m_chosen = false; // one pick per opening
 };

@@ -178,14 +178,6 @@
         <translation>Nächster Alarm: %1, %2</translation>
     </message>
     <message>
-        <source>
-
-The alarm is still set for %1, but it is not saved: Alarm saves it again at the next save.</source>
-        <translation>
-
-Der Wecker ist weiterhin auf %1 gestellt, aber nicht gespeichert: Alarm speichert ihn beim nächsten Speichern erneut.</translation>
-    </message>
-    <message>
         <source>Late: the snooze ended at %1.</source>
         <translation>Verspätet: Das Schlummern endete um %1.</translation>
     </message>
@@ -222,6 +214,17 @@ Der Wecker ist weiterhin auf %1 gestellt, aber nicht gespeichert: Alarm speicher
     <message>
         <source>This computer cannot be woken for the alarm: it rings only while the computer is awake.</source>
         <translation>Dieser Computer kann für den Wecker nicht aus dem Ruhezustand geweckt werden: Er klingelt nur, solange der Computer nicht im Ruhezustand ist.</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmFiles</name>
+    <message>
+        <source>
+
+The alarm is still set for %1, but it is not saved: Alarm saves it again at the next save.</source>
+        <translation>
+
+Der Wecker ist weiterhin auf %1 gestellt, aber nicht gespeichert: Alarm speichert ihn beim nächsten Speichern erneut.</translation>
     </message>
 </context>
 <context>
@@ -813,6 +816,14 @@ Alarm goes on as if it were not there: the alarm rings once, with a snooze of %1
         <translation>
 
 Alarm macht weiter, als gäbe es die Datei nicht: Der Wecker klingelt einmal, mit %1 Minuten Schlummerdauer.</translation>
+    </message>
+    <message>
+        <source>its day dealt with %1 is not a date such as &quot;2026-12-14&quot;</source>
+        <translation>der erledigte Tag %1 ist kein Datum wie „2026-12-14“</translation>
+    </message>
+    <message>
+        <source>time dealt with</source>
+        <translation>die erledigte Zeit</translation>
     </message>
 </context>
 <context>

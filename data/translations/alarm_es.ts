@@ -178,14 +178,6 @@
         <translation>Próxima alarma: %1 a las %2</translation>
     </message>
     <message>
-        <source>
-
-The alarm is still set for %1, but it is not saved: Alarm saves it again at the next save.</source>
-        <translation>
-
-La alarma sigue activada para las %1, pero no está guardada: Alarm la guardará de nuevo la próxima vez que guarde.</translation>
-    </message>
-    <message>
         <source>Late: the snooze ended at %1.</source>
         <translation>Con retraso: la posposición terminó a las %1.</translation>
     </message>
@@ -222,6 +214,17 @@ La alarma sigue activada para las %1, pero no está guardada: Alarm la guardará
     <message>
         <source>This computer cannot be woken for the alarm: it rings only while the computer is awake.</source>
         <translation>Este equipo no puede salir de la suspensión para la alarma: solo sonará mientras el equipo no esté suspendido.</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmFiles</name>
+    <message>
+        <source>
+
+The alarm is still set for %1, but it is not saved: Alarm saves it again at the next save.</source>
+        <translation>
+
+La alarma sigue activada para las %1, pero no está guardada: Alarm la guardará de nuevo la próxima vez que guarde.</translation>
     </message>
 </context>
 <context>
@@ -814,6 +817,14 @@ Alarm goes on as if it were not there: the alarm rings once, with a snooze of %1
         <translation>
 
 Alarm continúa como si no existiera: la alarma suena una vez, con una posposición de %1 minutos.</translation>
+    </message>
+    <message>
+        <source>its day dealt with %1 is not a date such as &quot;2026-12-14&quot;</source>
+        <translation>su día ya atendido %1 no es una fecha como «2026-12-14»</translation>
+    </message>
+    <message>
+        <source>time dealt with</source>
+        <translation>su hora ya atendida</translation>
     </message>
 </context>
 <context>

@@ -178,14 +178,6 @@
         <translation>Prochaine alarme&#xa0;: %1 à %2</translation>
     </message>
     <message>
-        <source>
-
-The alarm is still set for %1, but it is not saved: Alarm saves it again at the next save.</source>
-        <translation>
-
-L&apos;alarme reste activée pour %1, mais elle n&apos;est pas enregistrée&#xa0;: Alarm l&apos;enregistrera de nouveau au prochain enregistrement.</translation>
-    </message>
-    <message>
         <source>Late: the snooze ended at %1.</source>
         <translation>En retard&#xa0;: la répétition a pris fin à %1.</translation>
     </message>
@@ -222,6 +214,17 @@ L&apos;alarme reste activée pour %1, mais elle n&apos;est pas enregistrée&#xa0
     <message>
         <source>This computer cannot be woken for the alarm: it rings only while the computer is awake.</source>
         <translation>Cet ordinateur ne peut pas sortir de veille pour l&apos;alarme&#xa0;: elle ne sonne que si l&apos;ordinateur n&apos;est pas en veille.</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmFiles</name>
+    <message>
+        <source>
+
+The alarm is still set for %1, but it is not saved: Alarm saves it again at the next save.</source>
+        <translation>
+
+L&apos;alarme reste activée pour %1, mais elle n&apos;est pas enregistrée&#xa0;: Alarm l&apos;enregistrera de nouveau au prochain enregistrement.</translation>
     </message>
 </context>
 <context>
@@ -814,6 +817,14 @@ Alarm goes on as if it were not there: the alarm rings once, with a snooze of %1
         <translation>
 
 Alarm continue comme s&apos;il n&apos;existait pas&#xa0;: l&apos;alarme sonne une fois, avec une répétition de %1 minutes.</translation>
+    </message>
+    <message>
+        <source>its day dealt with %1 is not a date such as &quot;2026-12-14&quot;</source>
+        <translation>son jour traité %1 n&apos;est pas une date comme «&#xa0;2026-12-14&#xa0;»</translation>
+    </message>
+    <message>
+        <source>time dealt with</source>
+        <translation>son heure traitée</translation>
     </message>
 </context>
 <context>

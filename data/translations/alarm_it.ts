@@ -178,14 +178,6 @@
         <translation>Prossima: %1 alle %2</translation>
     </message>
     <message>
-        <source>
-
-The alarm is still set for %1, but it is not saved: Alarm saves it again at the next save.</source>
-        <translation>
-
-La sveglia resta impostata per le %1, ma non è stata salvata: Alarm la salverà al prossimo salvataggio.</translation>
-    </message>
-    <message>
         <source>Late: the snooze ended at %1.</source>
         <translation>In ritardo: il posticipo è terminato alle %1.</translation>
     </message>
@@ -222,6 +214,17 @@ La sveglia resta impostata per le %1, ma non è stata salvata: Alarm la salverà
     <message>
         <source>This computer cannot be woken for the alarm: it rings only while the computer is awake.</source>
         <translation>Questo computer non può essere riattivato per la sveglia: suona solo mentre il computer è acceso e attivo.</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmFiles</name>
+    <message>
+        <source>
+
+The alarm is still set for %1, but it is not saved: Alarm saves it again at the next save.</source>
+        <translation>
+
+La sveglia resta impostata per le %1, ma non è stata salvata: Alarm la salverà al prossimo salvataggio.</translation>
     </message>
 </context>
 <context>
@@ -815,6 +818,14 @@ Alarm goes on as if it were not there: the alarm rings once, with a snooze of %1
         <translation>
 
 Alarm prosegue come se non ci fosse: la sveglia suona una volta, con un posticipo di %1 minuti.</translation>
+    </message>
+    <message>
+        <source>its day dealt with %1 is not a date such as &quot;2026-12-14&quot;</source>
+        <translation>il giorno già gestito %1 non è una data come &quot;2026-12-14&quot;</translation>
+    </message>
+    <message>
+        <source>time dealt with</source>
+        <translation>l&apos;ora già gestita</translation>
     </message>
 </context>
 <context>

@@ -178,14 +178,6 @@
         <translation>次回: %1 %2</translation>
     </message>
     <message>
-        <source>
-
-The alarm is still set for %1, but it is not saved: Alarm saves it again at the next save.</source>
-        <translation>
-
-アラームは %1 にセットされたままですが、保存されていません。次回の保存時に Alarm が改めて保存します。</translation>
-    </message>
-    <message>
         <source>Late: the snooze ended at %1.</source>
         <translation>遅延: スヌーズは %1 に終了していました。</translation>
     </message>
@@ -222,6 +214,17 @@ The alarm is still set for %1, but it is not saved: Alarm saves it again at the 
     <message>
         <source>This computer cannot be woken for the alarm: it rings only while the computer is awake.</source>
         <translation>このコンピューターはアラームのためにスリープから復帰できません。アラームはコンピューターが起動している間だけ鳴ります。</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmFiles</name>
+    <message>
+        <source>
+
+The alarm is still set for %1, but it is not saved: Alarm saves it again at the next save.</source>
+        <translation>
+
+アラームは %1 にセットされたままですが、保存されていません。次回の保存時に Alarm が改めて保存します。</translation>
     </message>
 </context>
 <context>
@@ -814,6 +817,14 @@ Alarm goes on as if it were not there: the alarm rings once, with a snooze of %1
         <translation>
 
 Alarm はこのファイルがないものとして動作を続けます: アラームは 1 回だけ鳴り、スヌーズ間隔は %1 分です。</translation>
+    </message>
+    <message>
+        <source>its day dealt with %1 is not a date such as &quot;2026-12-14&quot;</source>
+        <translation>処理済みの日 %1 が「2026-12-14」のような日付ではありません</translation>
+    </message>
+    <message>
+        <source>time dealt with</source>
+        <translation>処理済みの時刻</translation>
     </message>
 </context>
 <context>

@@ -178,14 +178,6 @@
         <translation>Następny: %1, %2</translation>
     </message>
     <message>
-        <source>
-
-The alarm is still set for %1, but it is not saved: Alarm saves it again at the next save.</source>
-        <translation>
-
-Alarm nadal jest ustawiony na %1, ale nie został zapisany: Alarm zapisze go przy następnym zapisie.</translation>
-    </message>
-    <message>
         <source>Late: the snooze ended at %1.</source>
         <translation>Spóźniony: drzemka skończyła się o %1.</translation>
     </message>
@@ -222,6 +214,17 @@ Alarm nadal jest ustawiony na %1, ale nie został zapisany: Alarm zapisze go prz
     <message>
         <source>This computer cannot be woken for the alarm: it rings only while the computer is awake.</source>
         <translation>Tego komputera nie można wybudzić na alarm: zadzwoni tylko wtedy, gdy komputer nie jest uśpiony.</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmFiles</name>
+    <message>
+        <source>
+
+The alarm is still set for %1, but it is not saved: Alarm saves it again at the next save.</source>
+        <translation>
+
+Alarm nadal jest ustawiony na %1, ale nie został zapisany: Alarm zapisze go przy następnym zapisie.</translation>
     </message>
 </context>
 <context>
@@ -814,6 +817,14 @@ Alarm goes on as if it were not there: the alarm rings once, with a snooze of %1
         <translation>
 
 Alarm działa dalej tak, jakby tego pliku nie było: alarm zadzwoni raz, a drzemka trwa %1 minut.</translation>
+    </message>
+    <message>
+        <source>its day dealt with %1 is not a date such as &quot;2026-12-14&quot;</source>
+        <translation>obsłużony dzień %1 nie jest datą, np. &quot;2026-12-14&quot;</translation>
+    </message>
+    <message>
+        <source>time dealt with</source>
+        <translation>obsłużony czas</translation>
     </message>
 </context>
 <context>

@@ -178,14 +178,6 @@
         <translation>Próximo: %1 às %2</translation>
     </message>
     <message>
-        <source>
-
-The alarm is still set for %1, but it is not saved: Alarm saves it again at the next save.</source>
-        <translation>
-
-O alarme continua definido para %1, mas não foi salvo: o Alarm vai salvá-lo no próximo salvamento.</translation>
-    </message>
-    <message>
         <source>Late: the snooze ended at %1.</source>
         <translation>Atrasado: a soneca terminou às %1.</translation>
     </message>
@@ -222,6 +214,17 @@ O alarme continua definido para %1, mas não foi salvo: o Alarm vai salvá-lo no
     <message>
         <source>This computer cannot be woken for the alarm: it rings only while the computer is awake.</source>
         <translation>Este computador não pode ser despertado para o alarme: ele só toca enquanto o computador estiver ativo.</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmFiles</name>
+    <message>
+        <source>
+
+The alarm is still set for %1, but it is not saved: Alarm saves it again at the next save.</source>
+        <translation>
+
+O alarme continua definido para %1, mas não foi salvo: o Alarm vai salvá-lo no próximo salvamento.</translation>
     </message>
 </context>
 <context>
@@ -815,6 +818,14 @@ Alarm goes on as if it were not there: the alarm rings once, with a snooze of %1
         <translation>
 
 O Alarm continua como se ele não existisse: o alarme toca uma vez, com soneca de %1 minutos.</translation>
+    </message>
+    <message>
+        <source>its day dealt with %1 is not a date such as &quot;2026-12-14&quot;</source>
+        <translation>o dia já tratado %1 não é uma data como &quot;2026-12-14&quot;</translation>
+    </message>
+    <message>
+        <source>time dealt with</source>
+        <translation>o horário já tratado</translation>
     </message>
 </context>
 <context>

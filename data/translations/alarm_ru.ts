@@ -178,14 +178,6 @@
         <translation>Следующий сигнал: %1, %2</translation>
     </message>
     <message>
-        <source>
-
-The alarm is still set for %1, but it is not saved: Alarm saves it again at the next save.</source>
-        <translation>
-
-Будильник по-прежнему заведён на %1, но не сохранён: Alarm сохранит его при следующем сохранении.</translation>
-    </message>
-    <message>
         <source>Late: the snooze ended at %1.</source>
         <translation>С опозданием: отсрочка закончилась в %1.</translation>
     </message>
@@ -222,6 +214,17 @@ The alarm is still set for %1, but it is not saved: Alarm saves it again at the 
     <message>
         <source>This computer cannot be woken for the alarm: it rings only while the computer is awake.</source>
         <translation>Этот компьютер нельзя вывести из спящего режима для сигнала: будильник звонит, только пока компьютер не спит.</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmFiles</name>
+    <message>
+        <source>
+
+The alarm is still set for %1, but it is not saved: Alarm saves it again at the next save.</source>
+        <translation>
+
+Будильник по-прежнему заведён на %1, но не сохранён: Alarm сохранит его при следующем сохранении.</translation>
     </message>
 </context>
 <context>
@@ -813,6 +816,14 @@ Alarm goes on as if it were not there: the alarm rings once, with a snooze of %1
         <translation>
 
 Alarm продолжит работу так, будто этого файла нет: будильник сработает один раз, с отсрочкой на %1 минут.</translation>
+    </message>
+    <message>
+        <source>its day dealt with %1 is not a date such as &quot;2026-12-14&quot;</source>
+        <translation>обработанный день %1 — не дата вида «2026-12-14»</translation>
+    </message>
+    <message>
+        <source>time dealt with</source>
+        <translation>время, до которого сигнал обработан</translation>
     </message>
 </context>
 <context>

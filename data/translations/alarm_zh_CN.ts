@@ -178,14 +178,6 @@
         <translation>下次：%1 %2</translation>
     </message>
     <message>
-        <source>
-
-The alarm is still set for %1, but it is not saved: Alarm saves it again at the next save.</source>
-        <translation>
-
-闹钟仍设置在 %1，但尚未保存：Alarm 会在下次保存时再次保存它。</translation>
-    </message>
-    <message>
         <source>Late: the snooze ended at %1.</source>
         <translation>延迟：稍后提醒已于 %1 结束。</translation>
     </message>
@@ -222,6 +214,17 @@ The alarm is still set for %1, but it is not saved: Alarm saves it again at the 
     <message>
         <source>This computer cannot be woken for the alarm: it rings only while the computer is awake.</source>
         <translation>无法为闹钟唤醒这台计算机：只有在计算机未处于睡眠状态时，闹钟才会响起。</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmFiles</name>
+    <message>
+        <source>
+
+The alarm is still set for %1, but it is not saved: Alarm saves it again at the next save.</source>
+        <translation>
+
+闹钟仍设置在 %1，但尚未保存：Alarm 会在下次保存时再次保存它。</translation>
     </message>
 </context>
 <context>
@@ -813,6 +816,14 @@ Alarm goes on as if it were not there: the alarm rings once, with a snooze of %1
         <translation>
 
 Alarm 将当作该文件不存在而继续运行：闹钟只响一次，稍后提醒间隔为 %1 分钟。</translation>
+    </message>
+    <message>
+        <source>its day dealt with %1 is not a date such as &quot;2026-12-14&quot;</source>
+        <translation>其已处理日期 %1 不是日期，例如“2026-12-14”</translation>
+    </message>
+    <message>
+        <source>time dealt with</source>
+        <translation>已处理时间</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,379 @@
+// The alarm over days, against a small reference written from its rules alone: random sequences of what happens to
+// an alarm (set, cancel, snooze, days chosen, the clock running on or jumping, a suspend, a zone change, the nights
+// the clock changes, the program left or killed and started again) run against the real controller on the fake
+// clock, and after every step the rings so far, the alarm's state and what alarm.dat says must agree. A failing
+// sequence is cut down to a short one and printed with its seed. ALARM_MODEL_RUNS sets how many sequences run.
+
+#include "Fakes.h"
+#include "TestSupport.h"
+#include "core/AlarmController.h"
+
+#include <QTimeZone>
+
+#include <random>
+#include <sstream>
+
+namespace {
+
+constexpr qint64 kMinuteMs = 60 * 1000;
+constexpr qint64 kGraceMs = 10 * kMinuteMs;
+const char *const kZones[] = {"Europe/Berlin", "America/New_York", "Australia/Lord_Howe"};
+// Days around the nights the clock changes in those zones, and an ordinary one.
+const QDateTime kStarts[] = {QDateTime::fromString("2026-03-28T22:00:00Z", Qt::ISODate),
+                             QDateTime::fromString("2026-10-24T23:00:00Z", Qt::ISODate),
+                             QDateTime::fromString("2026-03-08T05:00:00Z", Qt::ISODate),
+                             QDateTime::fromString("2026-11-01T04:00:00Z", Qt::ISODate),
+                             QDateTime::fromString("2026-04-04T13:00:00Z", Qt::ISODate),
+                             QDateTime::fromString("2026-10-03T14:00:00Z", Qt::ISODate),
+                             QDateTime::fromString("2026-12-14T05:00:00Z", Qt::ISODate)};
+
+enum class Kind { Set, Cancel, Snooze, Days, RunOn, Suspend, ZoneChange, Restart, Killed };
+
+struct Step {
+    Kind kind;
+    int a = 0, b = 0; // Set: hour and minute; Days: which; RunOn, Suspend, Killed: minutes; ZoneChange: which zone
+};
+
+std::string describe(const Step &s)
+{
+    static const char *names[] = {"set", "cancel", "snooze", "days", "run on", "suspend", "zone", "restart", "killed"};
+    std::ostringstream out;
+    out << names[int(s.kind)];
+    if (s.kind == Kind::Set)
+        out << ' ' << s.a << ':' << s.b;
+    else if (s.kind == Kind::Days || s.kind == Kind::ZoneChange || s.kind == Kind::RunOn || s.kind == Kind::Suspend ||
+             s.kind == Kind::Killed)
+        out << ' ' << s.a;
+    return out.str();
+}
+
+AlarmDays daysOfChoice(int which)
+{
+    const AlarmDays choices[] = {AlarmDays::once(), AlarmDays::everyDay(), AlarmDays::mondayToFriday(),
+                                 AlarmDays::once().toggled(Qt::Saturday).toggled(Qt::Sunday)};
+    return choices[which % 4];
+}
+
+// The reference: the alarm's rules, with the clock read minute by minute.
+struct Reference {
+    bool set = false, ringing = false;
+    QDateTime snoozeEnd;
+    QTime time{7, 30};
+    AlarmDays days;
+    QDate dealtDay;       // the day whose due time rang, answered or not
+    QDateTime dealtUntil; // what was dealt with, as the files record it
+    QDateTime lastLook;   // when the running program last looked; invalid while it does not run
+    int rings = 0;
+
+    static QDateTime reading(const QDateTime &instant)
+    {
+        return QDateTime(instant.toLocalTime().date(), instant.toLocalTime().time(), Qt::UTC);
+    }
+    // Whether the clock reached the alarm's time on a day it rings between the minute before the instant and it.
+    std::optional<QDate> reachedAt(const QDateTime &minute) const
+    {
+        const QDateTime before = reading(minute.addMSecs(-kMinuteMs)), now = reading(minute);
+        const QDate day = now.date();
+        const QDateTime due(day, time, Qt::UTC);
+        if (!(before < due && due <= now) || !days.isDue(day) || (dealtDay.isValid() && day <= dealtDay))
+            return std::nullopt;
+        return day;
+    }
+    // The last due time in (from, until], minute by minute, and when it was reached.
+    std::optional<std::pair<QDate, QDateTime>> lastDue(const QDateTime &from, const QDateTime &until) const
+    {
+        QDateTime minute = QDateTime::fromMSecsSinceEpoch(until.toMSecsSinceEpoch() / kMinuteMs * kMinuteMs, Qt::UTC);
+        const QDateTime stop = std::max(from, until.addDays(-8));
+        for (; minute > stop; minute = minute.addMSecs(-kMinuteMs))
+            if (const std::optional<QDate> day = reachedAt(minute))
+                return std::make_pair(*day, minute);
+        return std::nullopt;
+    }
+    void goOff(const QDate &day, const QDateTime &at)
+    {
+        ++rings;
+        ringing = true;
+        snoozeEnd = QDateTime();
+        dealtDay = day;
+        dealtUntil = at;
+    }
+    void look(const QDateTime &now)
+    {
+        if (!set || !lastLook.isValid())
+            return;
+        const QDateTime since = std::max(dealtUntil, std::min(lastLook, minuteStart(now)));
+        lastLook = now;
+        if (snoozeEnd.isValid()) {
+            if (now >= snoozeEnd) {
+                ++rings;
+                ringing = true;
+                snoozeEnd = QDateTime();
+            }
+            return;
+        }
+        if (const auto due = lastDue(since, now))
+            goOff(due->first, due->second);
+    }
+    static QDateTime minuteStart(const QDateTime &t)
+    {
+        return QDateTime::fromMSecsSinceEpoch(t.toMSecsSinceEpoch() / kMinuteMs * kMinuteMs - 1, Qt::UTC);
+    }
+    void choose(const QTime &chosen, const QDateTime &now)
+    {
+        if (ringing || chosen == time)
+            return;
+        time = chosen;
+        dealtDay = QDate(); // due again the same day
+        look(now);
+    }
+    void setAt(const QDateTime &now)
+    {
+        set = true;
+        ringing = false;
+        snoozeEnd = QDateTime();
+        dealtDay = QDate();
+        dealtUntil = minuteStart(now);
+        lastLook = dealtUntil;
+        look(now);
+    }
+    void cancel(const QDateTime &now)
+    {
+        if ((ringing || snoozeEnd.isValid()) && set && !days.isOnce()) {
+            ringing = false;
+            snoozeEnd = QDateTime();
+            dealtUntil = std::max(dealtUntil, now);
+            return;
+        }
+        set = ringing = false;
+        snoozeEnd = QDateTime();
+    }
+    void snooze(const QDateTime &now)
+    {
+        if (!ringing)
+            return;
+        ringing = false;
+        snoozeEnd = now.addSecs(10 * 60);
+    }
+    // The program starts at the instant: a due time missed while it did not run rings if it is at most ten minutes
+    // old, else it was missed (a once alarm is no longer set).
+    void start(const QDateTime &now)
+    {
+        ringing = false; // not kept in the files: the time that rang was dealt with
+        lastLook = QDateTime();
+        if (!set)
+            return;
+        if (snoozeEnd.isValid()) {
+            if (snoozeEnd.msecsTo(now) > kGraceMs) {
+                snoozeEnd = QDateTime();
+                set = !days.isOnce();
+                dealtUntil = now;
+            }
+        } else if (const auto due = lastDue(dealtUntil, now); due && due->second.msecsTo(now) > kGraceMs) {
+            set = !days.isOnce();
+            dealtDay = due->first;
+            dealtUntil = now;
+        }
+        lastLook = dealtUntil.isValid() ? dealtUntil : now;
+        look(now);
+    }
+};
+
+class AlarmWalk {
+public:
+    AlarmWalk(const QDateTime &start, int zone) : m_zone(new LocalZone(kZones[zone]))
+    {
+        dir.writeSettings("No");
+        fakes.clock.instant = start;
+        startProgram();
+        reference.lastLook = QDateTime();
+    }
+
+    // Runs the step; an empty answer when the program and the reference agree after it.
+    std::string run(const Step &s)
+    {
+        QDateTime &now = fakes.clock.instant;
+        switch (s.kind) {
+        case Kind::Set:
+            // The hour, then the minute, as the window's two lists choose them: a set alarm moves to each at once
+            // and looks again (so passing over the minute the clock shows rings it); a ringing one keeps its time.
+            controller->chooseHour(s.a);
+            reference.choose(QTime(s.a, reference.time.minute()), now);
+            controller->chooseMinute(s.b);
+            reference.choose(QTime(reference.time.hour(), s.b), now);
+            controller->setAlarm();
+            reference.setAt(now);
+            break;
+        case Kind::Cancel:
+            controller->cancelAlarm();
+            reference.cancel(now);
+            break;
+        case Kind::Snooze:
+            controller->snooze();
+            reference.snooze(now);
+            break;
+        case Kind::Days:
+            controller->chooseDays(daysOfChoice(s.a));
+            reference.days = daysOfChoice(s.a);
+            break;
+        case Kind::RunOn: // a look every minute, a second into it
+            for (int minute = 0; minute < s.a; ++minute) {
+                now = QDateTime::fromMSecsSinceEpoch((now.toMSecsSinceEpoch() / kMinuteMs + 1) * kMinuteMs + 1000,
+                                                     Qt::UTC);
+                look();
+            }
+            break;
+        case Kind::Suspend:
+            now = now.addSecs(s.a * 60);
+            look();
+            break;
+        case Kind::ZoneChange:
+            m_zone.reset();
+            m_zone.reset(new LocalZone(kZones[s.a % 3]));
+            look();
+            break;
+        case Kind::Restart:
+            controller->saveSettings(AlarmController::Then::Leave);
+            startProgram();
+            break;
+        case Kind::Killed: // every change is in the files already: nothing is saved on the way out
+            now = now.addSecs(s.a * 60);
+            startProgram();
+            break;
+        }
+        return disagreement();
+    }
+
+private:
+    void look()
+    {
+        controller->checkTime();
+        reference.look(fakes.clock.instant);
+    }
+    void startProgram()
+    {
+        controller.reset();
+        state = SharedState();
+        controller = std::make_unique<AlarmController>(state, view, fakes.services(), dir.path());
+        controller->startUp(*loadSettings(dir.path(), fakes.errors), loadSchedule(dir.path(), fakes.errors),
+                            AlarmController::StartMode::Quiet);
+        controller->checkTime(); // the first look, as the event loop starts
+        reference.start(fakes.clock.instant);
+    }
+    std::string disagreement() const
+    {
+        std::ostringstream out;
+        const AlarmModel &alarm = controller->model();
+        const int rings = int(fakes.sound.played.size());
+        if (rings != reference.rings)
+            out << "rang " << rings << " times, the rules say " << reference.rings << "; ";
+        if (alarm.isSet() != reference.set)
+            out << (alarm.isSet() ? "set" : "not set") << ", the rules say otherwise; ";
+        if (alarm.ringing() != reference.ringing)
+            out << (alarm.ringing() ? "ringing" : "not ringing") << ", the rules say otherwise; ";
+        if (alarm.snoozed() != reference.snoozeEnd.isValid())
+            out << (alarm.snoozed() ? "snoozed" : "not snoozed") << ", the rules say otherwise; ";
+        const QByteArray setInFile = dir.fields("alarm.dat").value(4);
+        if (setInFile != (reference.set ? "Yes" : "No"))
+            out << "alarm.dat says " << setInFile.toStdString() << "; ";
+        if (!out.str().empty())
+            out << "at " << fakes.clock.instant.toLocalTime().toString(Qt::ISODate).toStdString() << " "
+                << QTimeZone::systemTimeZoneId().toStdString();
+        return out.str();
+    }
+
+    std::unique_ptr<LocalZone> m_zone;
+    ProgramDir dir;
+    FakeServices fakes;
+    QStringList log;
+    LoggingView view{log};
+    SharedState state;
+    std::unique_ptr<AlarmController> controller;
+    Reference reference;
+};
+
+struct Walk {
+    int start = 0, zone = 0;
+    std::vector<Step> steps;
+};
+
+Walk randomWalk(std::mt19937 &random)
+{
+    auto pick = [&random](int n) { return int(std::uniform_int_distribution<int>(0, n - 1)(random)); };
+    Walk walk{pick(std::size(kStarts)), pick(3), {}};
+    const int length = 5 + pick(20);
+    for (int i = 0; i < length; ++i) {
+        const int roll = pick(100);
+        if (roll < 20)
+            walk.steps.push_back({Kind::Set, pick(24), pick(60)});
+        else if (roll < 28)
+            walk.steps.push_back({Kind::Cancel});
+        else if (roll < 36)
+            walk.steps.push_back({Kind::Snooze});
+        else if (roll < 44)
+            walk.steps.push_back({Kind::Days, pick(4)});
+        else if (roll < 70)
+            walk.steps.push_back({Kind::RunOn, 1 + pick(90)});
+        else if (roll < 80)
+            walk.steps.push_back({Kind::Suspend, 1 + pick(3 * 24 * 60)});
+        else if (roll < 85)
+            walk.steps.push_back({Kind::ZoneChange, pick(3)});
+        else if (roll < 92)
+            walk.steps.push_back({Kind::Restart});
+        else
+            walk.steps.push_back({Kind::Killed, pick(40)});
+    }
+    return walk;
+}
+
+// The first disagreement of the walk and the step it came at; nothing when they agree throughout.
+std::optional<std::pair<size_t, std::string>> firstDisagreement(const Walk &walk)
+{
+    AlarmWalk run(kStarts[walk.start], walk.zone);
+    for (size_t i = 0; i < walk.steps.size(); ++i)
+        if (std::string why = run.run(walk.steps[i]); !why.empty())
+            return std::make_pair(i, why);
+    return std::nullopt;
+}
+
+// Leaves out one step at a time while the walk still fails.
+Walk shrink(Walk walk)
+{
+    for (bool shorter = true; shorter;) {
+        shorter = false;
+        for (size_t i = 0; i < walk.steps.size(); ++i) {
+            Walk candidate = walk;
+            candidate.steps.erase(candidate.steps.begin() + qsizetype(i));
+            if (firstDisagreement(candidate)) {
+                walk = candidate;
+                shorter = true;
+                break;
+            }
+        }
+    }
+    return walk;
+}
+
+TEST(AlarmModelWalk, TheAlarmFollowsItsRulesOverRandomDays)
+{
+    const int runs =
+        qEnvironmentVariableIsSet("ALARM_MODEL_RUNS") ? qEnvironmentVariableIntValue("ALARM_MODEL_RUNS") : 2000;
+    const unsigned seed =
+        qEnvironmentVariableIsSet("ALARM_MODEL_SEED") ? qgetenv("ALARM_MODEL_SEED").toUInt() : std::random_device()();
+    std::mt19937 random(seed);
+    for (int run = 0; run < runs; ++run) {
+        const Walk walk = randomWalk(random);
+        if (!firstDisagreement(walk))
+            continue;
+        const Walk shortest = shrink(walk);
+        const auto [at, why] = *firstDisagreement(shortest);
+        std::ostringstream steps;
+        for (size_t i = 0; i <= at; ++i)
+            steps << "\n  " << describe(shortest.steps[i]);
+        FAIL() << "seed " << seed << " (ALARM_MODEL_SEED), run " << run << ": starting "
+               << kStarts[shortest.start].toString(Qt::ISODate).toStdString() << " in " << kZones[shortest.zone]
+               << steps.str() << "\n"
+               << why;
+    }
+}
+
+} // namespace
