@@ -95,7 +95,9 @@ public:
     Outcome tryLock(QString *problem)
     {
         const QByteArray path = QFile::encodeName(m_path);
-        const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
+        // Held open for reading only: a file open for writing would keep the folder's file system from being
+        // made read-only while the alarm runs.
+        const int fd = ::open(path.constData(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
                               S_IRUSR | S_IWUSR);
         if (fd < 0)
             return failed(errno, problem);
@@ -129,10 +131,19 @@ public:
                                   QSysInfo::machineHostName().toUtf8() + '\n' +
                                   (socketName.isEmpty() ? QByteArray() : socketName + '\n');
         // The lock is held all the same where the words cannot be written: a later start then says that this one
-        // does not answer.
-        [[maybe_unused]] const bool described =
-            ::ftruncate(m_fd, 0) == 0 &&
-            ::pwrite(m_fd, holder.constData(), std::size_t(holder.size()), 0) == holder.size();
+        // does not answer. The words go into the held file alone, never through a second name of another file.
+        const int fd =
+            ::open(QFile::encodeName(m_path).constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (fd < 0)
+            return;
+        struct stat held {};
+        struct stat opened {};
+        if (::fstat(m_fd, &held) == 0 && ::fstat(fd, &opened) == 0 && held.st_dev == opened.st_dev &&
+            held.st_ino == opened.st_ino && opened.st_nlink == 1 && ::ftruncate(fd, 0) == 0) {
+            [[maybe_unused]] const bool written =
+                ::pwrite(fd, holder.constData(), std::size_t(holder.size()), 0) == holder.size();
+        }
+        ::close(fd);
     }
 
 private:
