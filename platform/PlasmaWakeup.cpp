@@ -85,6 +85,7 @@ void PlasmaWakeup::scheduled(QDBusPendingCallWatcher *watcher, qint64 epochSecon
     if (m_cookie != 0)
         clear(m_cookie); // the same instant asked for twice keeps one wake-up
     m_cookie = reply.value();
+    m_scheduledBy = reply.reply().service();
     emit answered(epochSeconds, true, QString());
 }
 
@@ -102,10 +103,13 @@ void PlasmaWakeup::clear(uint cookie)
     m_bus->send(call); // its answer does not matter
 }
 
-// Anyone on the session bus may call this; all it does is forget a cookie, so that a later withdrawal does not
-// clear a wake-up that the service has already used.
+// Forgets the cookie, so that a later withdrawal does not clear a wake-up that the service has already used. Any
+// program on the session bus may call this: one that is not the service would have a cancelled alarm keep its
+// wake-up, and is not heard.
 void PlasmaWakeup::wakeupCallback(int cookie)
 {
+    if (!calledFromDBus() || message().service() != m_scheduledBy)
+        return;
     if (uint(cookie) == m_cookie)
         m_cookie = 0;
 }

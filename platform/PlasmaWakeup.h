@@ -10,12 +10,13 @@
 #include "platform/WakeFromSleep.h"
 
 #include <QDBusConnection>
+#include <QDBusContext>
 
 #include <optional>
 
 class QDBusPendingCallWatcher;
 
-class PlasmaWakeup : public WakeWay {
+class PlasmaWakeup : public WakeWay, protected QDBusContext {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.kde.PowerManagement")
 public:
@@ -34,7 +35,7 @@ public:
     void withdraw() override;
 
 public slots:
-    // The computer woke for the wake-up: its cookie is used up.
+    // The computer woke for the wake-up: its cookie is used up. Heard only from the service that gave the cookie.
     Q_SCRIPTABLE void wakeupCallback(int cookie);
 
 private:
@@ -46,5 +47,6 @@ private:
     const int m_answerBoundMs = defaultAnswerBoundMs;
     bool m_listening = false;
     std::optional<qint64> m_wanted;
-    uint m_cookie = 0; // the service's cookie of the wake-up scheduled; 0 for none
+    uint m_cookie = 0;     // the service's cookie of the wake-up scheduled; 0 for none
+    QString m_scheduledBy; // the service's own connection (its unique bus name), which answered for the cookie
 };

@@ -1,28 +1,28 @@
 #include "platform/SingleInstance.h"
 
-#include <QCoreApplication>
-
 #include "core/Paths.h"
+#include "core/RecordFile.h"
+#include "platform/LocalSocket.h"
 
-#include <QCryptographicHash>
+#include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSocketNotifier>
 #include <QSysInfo>
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <utility>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/time.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -32,94 +32,48 @@ const QByteArray kShowRequest = QByteArrayLiteral("show\n");
 constexpr int kRetryMs = 100;
 // How many later starts may wait to be taken while the running alarm is busy.
 constexpr int kWaitingConnections = 50;
+// The socket's name: this and 32 hexadecimal digits, 128 bits at random that no one can guess before the name is
+// taken. It is the lock file's last line.
+const QByteArray kSocketNamePrefix = QByteArrayLiteral("alarm-");
+constexpr qsizetype kSocketNameDigits = 32;
+// The holder writes a few short lines.
+constexpr qint64 kLockFileMaxBytes = 4096;
 
-// Why a folder is not one that only this user can use (nothing when it is): it must be the folder itself, not a
-// symbolic link, which another user could point elsewhere; the user's own; and mode 0700, as the XDG rules ask of
-// the runtime folder. They look at the folder as opened, so a link swapped in for it cannot pass; and once checked
-// it stays the same folder, as the folders it can be in (/run/user, the user's home) are not others' to change.
-QString whyNotPrivate(const QString &folder)
+QString systemError(int error)
 {
-    const int opened = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (opened < 0) {
-        if (errno == ELOOP)
-            return QCoreApplication::translate("SingleInstance", "%1 is a symbolic link").arg(folder);
-        if (errno == ENOTDIR)
-            return QCoreApplication::translate("SingleInstance", "%1 is not a folder").arg(folder);
-        return QStringLiteral("%1: %2").arg(folder, QString::fromLocal8Bit(std::strerror(errno)));
-    }
-    struct stat status {};
-    const bool known = ::fstat(opened, &status) == 0;
-    ::close(opened);
-    if (!known)
-        return QCoreApplication::translate("SingleInstance", "%1 cannot be examined").arg(folder);
-    if (status.st_uid != ::geteuid())
-        return QCoreApplication::translate("SingleInstance", "%1 belongs to another user").arg(folder);
-    if ((status.st_mode & 0777) != 0700)
-        return QCoreApplication::translate("SingleInstance", "%1 has mode 0%2, not 0700")
-            .arg(folder, QString::number(status.st_mode & 0777, 8));
-    return {};
+    return QString::fromLocal8Bit(std::strerror(error));
 }
 
-// The user's runtime folder, XDG_RUNTIME_DIR, where it is private; the XDG rules say to treat one that is not as
-// absent. Else a folder of Alarm's in the user's state folder ($XDG_STATE_HOME, ~/.local/state), made with mode
-// 0700: no other user can make a name in the user's home first, as one can in the shared temporary folder, and
-// every start of the same user finds it there. Empty, with the reason, when neither is private.
-QString privateRuntimeFolder(QString *reason)
+QByteArray randomSocketName()
 {
-    const QString session = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (session.startsWith(QLatin1Char('/')) && whyNotPrivate(session).isEmpty())
-        return session;
-    const QString state = xdgUserFolder("XDG_STATE_HOME", QStringLiteral(".local/state"));
-    if (state.isEmpty()) {
-        *reason = QCoreApplication::translate("SingleInstance",
-                                              "there is no runtime folder (XDG_RUNTIME_DIR) and no home folder");
-        return {};
-    }
-    const QString own = inFolder(state, QStringLiteral("alarm"));
-    QDir().mkpath(state);
-    ::mkdir(QFile::encodeName(own).constData(), 0700); // one made before is checked below
-    *reason = whyNotPrivate(own);
-    return reason->isEmpty() ? own : QString();
+    quint32 bits[kSocketNameDigits / 8];
+    QRandomGenerator::system()->fillRange(bits);
+    return kSocketNamePrefix + QByteArray(reinterpret_cast<const char *>(bits), sizeof bits).toHex();
 }
 
-// The same name for every spelling of the folder.
-QString nameFromFolder(const QString &folder)
+bool isSocketName(const QByteArray &line)
 {
-    const QString canonical = QFileInfo(folder).canonicalFilePath();
-    const QString path = canonical.isEmpty() ? QDir::cleanPath(QDir(folder).absolutePath()) : canonical;
-    return QStringLiteral("alarm-") +
-           QString::fromLatin1(QCryptographicHash::hash(path.toUtf8(), QCryptographicHash::Sha256).toHex().left(32));
+    return line.size() == kSocketNamePrefix.size() + kSocketNameDigits && line.startsWith(kSocketNamePrefix) &&
+           std::all_of(line.begin() + kSocketNamePrefix.size(), line.end(),
+                       [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
 }
 
-bool fromThisUser(int peer)
+// The name of the socket the holder of a lock file listens on; empty while it has not written it (it is starting)
+// or where it could not listen.
+QByteArray holdersSocketName(const QString &lockPath)
 {
-    ucred credentials{};
-    socklen_t size = sizeof credentials;
-    return ::getsockopt(peer, SOL_SOCKET, SO_PEERCRED, &credentials, &size) == 0 && credentials.uid == ::geteuid();
-}
-
-// The address of the socket at a path; false where the path is too long for one.
-bool socketAddress(const QString &path, sockaddr_un &address)
-{
-    const QByteArray name = QFile::encodeName(path);
-    if (name.isEmpty() || std::size_t(name.size()) >= sizeof address.sun_path)
-        return false;
-    address.sun_family = AF_UNIX;
-    std::memcpy(address.sun_path, name.constData(), std::size_t(name.size()));
-    return true;
-}
-
-QString systemError()
-{
-    return QString::fromLocal8Bit(std::strerror(errno));
+    const RecordFile::FileBytes file = RecordFile::readRegularFile(lockPath, kLockFileMaxBytes);
+    const QList<QByteArray> lines = file.bytes.split('\n');
+    const auto name = std::find_if(lines.begin(), lines.end(), isSocketName);
+    return name == lines.end() ? QByteArray() : *name;
 }
 } // namespace
 
-// The folder's lock: a file held with flock(), which the system lets go of with the holder's last descriptor, so
-// the lock of a program that ended in any way (a crash, kill -9, a zombie not yet reaped) is free at once, whatever
-// the file still says, and a living holder keeps it however old the file is. The file says who holds it, in the
-// words Qt's QLockFile uses, and is not synced to disk: only the held lock counts, and a sync would hold start-up
-// for as long as the disk takes.
+// The folder's lock: a file beside alarm.dat held with flock(), which the system lets go of with the holder's last
+// descriptor, so the lock of a program that ended in any way (a crash, kill -9, a zombie not yet reaped) is free at
+// once, whatever the file still says, and a living holder keeps it however old the file is. The file says who holds
+// it and the name of its socket, for the user alone to read; it is not synced to disk: only the held lock counts,
+// and a sync would hold start-up for as long as the disk takes.
 class FolderLock {
 public:
     enum class Outcome { Taken, Held, Failed };
@@ -136,38 +90,71 @@ public:
     FolderLock(const FolderLock &) = delete;
     FolderLock &operator=(const FolderLock &) = delete;
 
-    Outcome tryLock()
+    // Failed with the reason in problem where there can be no lock file: a link or something other than a file
+    // is never opened through, and a folder that cannot be written takes none.
+    Outcome tryLock(QString *problem)
     {
         const QByteArray path = QFile::encodeName(m_path);
-        const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+        // Held open for reading only: a file open for writing would keep the folder's file system from being
+        // made read-only while the alarm runs.
+        const int fd = ::open(path.constData(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
+                              S_IRUSR | S_IWUSR);
         if (fd < 0)
-            return Outcome::Failed;
-        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-            const bool held = errno == EWOULDBLOCK;
+            return failed(errno, problem);
+        struct stat opened {};
+        if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+            const int error = S_ISREG(opened.st_mode) ? errno : EEXIST;
             ::close(fd);
-            return held ? Outcome::Held : Outcome::Failed;
+            return failed(error, problem);
+        }
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            const int error = errno;
+            ::close(fd);
+            return error == EWOULDBLOCK ? Outcome::Held : failed(error, problem);
         }
         // A holder that was ending may have removed the file between the open and the lock: the lock is then on a
         // file no other start can find, so it counts as held, and the next try makes the file anew.
-        struct stat opened {};
         struct stat named {};
-        if (::fstat(fd, &opened) != 0 || ::stat(path.constData(), &named) != 0 || opened.st_dev != named.st_dev ||
-            opened.st_ino != named.st_ino) {
+        if (::lstat(path.constData(), &named) != 0 || opened.st_dev != named.st_dev || opened.st_ino != named.st_ino) {
             ::close(fd);
             return Outcome::Held;
         }
-        const QByteArray holder = QByteArray::number(QCoreApplication::applicationPid()) + '\n' +
-                                  QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8() + '\n' +
-                                  QSysInfo::machineHostName().toUtf8() + '\n' + QSysInfo::machineUniqueId() + '\n' +
-                                  QSysInfo::bootUniqueId() + '\n';
-        // The lock is held all the same where the words cannot be written: they are for people and older versions.
-        [[maybe_unused]] const bool described =
-            ::ftruncate(fd, 0) == 0 && ::pwrite(fd, holder.constData(), std::size_t(holder.size()), 0) == holder.size();
         m_fd = fd;
         return Outcome::Taken;
     }
 
+    // Writes who holds the lock and, where it listens, the name of its socket, for a later start to reach it by.
+    void describe(const QByteArray &socketName)
+    {
+        const QByteArray holder = QByteArray::number(QCoreApplication::applicationPid()) + '\n' +
+                                  QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8() + '\n' +
+                                  QSysInfo::machineHostName().toUtf8() + '\n' +
+                                  (socketName.isEmpty() ? QByteArray() : socketName + '\n');
+        // The lock is held all the same where the words cannot be written: a later start then says that this one
+        // does not answer. The words go into the held file alone, never through a second name of another file.
+        const int fd =
+            ::open(QFile::encodeName(m_path).constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (fd < 0)
+            return;
+        struct stat held {};
+        struct stat opened {};
+        if (::fstat(m_fd, &held) == 0 && ::fstat(fd, &opened) == 0 && held.st_dev == opened.st_dev &&
+            held.st_ino == opened.st_ino && opened.st_nlink == 1 && ::ftruncate(fd, 0) == 0) {
+            [[maybe_unused]] const bool written =
+                ::pwrite(fd, holder.constData(), std::size_t(holder.size()), 0) == holder.size();
+        }
+        ::close(fd);
+    }
+
 private:
+    Outcome failed(int error, QString *problem) const
+    {
+        *problem = error == ELOOP ? QCoreApplication::translate("SingleInstance", "%1 is a symbolic link").arg(m_path)
+                                  : QCoreApplication::translate("SingleInstance", "cannot create %1").arg(m_path) +
+                                        QStringLiteral(": ") + systemError(error);
+        return Outcome::Failed;
+    }
+
     const QString m_path;
     int m_fd = -1;
 };
@@ -177,8 +164,8 @@ private:
 // their own) took a few milliseconds to load and over a megabyte of memory, for one five-byte request.
 class RequestListener {
 public:
-    RequestListener(int fd, QString path, std::function<void()> showRequested)
-        : m_fd(fd), m_path(std::move(path)), m_showRequested(std::move(showRequested)),
+    RequestListener(int fd, QByteArray name, std::function<void()> showRequested)
+        : m_fd(fd), m_name(std::move(name)), m_showRequested(std::move(showRequested)),
           m_waiting(fd, QSocketNotifier::Read)
     {
         QObject::connect(&m_waiting, &QSocketNotifier::activated, &m_waiting, [this] { accept(); });
@@ -187,10 +174,11 @@ public:
     {
         m_waiting.setEnabled(false);
         ::close(m_fd);
-        ::unlink(QFile::encodeName(m_path).constData());
     }
     RequestListener(const RequestListener &) = delete;
     RequestListener &operator=(const RequestListener &) = delete;
+
+    QByteArray name() const { return m_name; }
 
 private:
     // One later start's connection: it sends its request and is closed, or is closed after kAnswerWaitMs.
@@ -230,9 +218,12 @@ private:
             if (peer < 0) {
                 if (errno == EINTR || errno == ECONNABORTED)
                     continue;
-                return; // none left waiting
+                if (errno != EAGAIN && errno != EWOULDBLOCK)
+                    pauseTaking();
+                return; // none left waiting, or none that can be taken now
             }
-            if (!fromThisUser(peer)) {
+            // Anyone may connect to a name in the abstract namespace.
+            if (!peerIsThisUser(peer)) {
                 ::close(peer);
                 continue;
             }
@@ -242,6 +233,15 @@ private:
             // A peer that keeps quiet is not kept.
             QTimer::singleShot(SingleInstance::kAnswerWaitMs, connection, [connection] { connection->drop(); });
         }
+    }
+
+    // The system refused to hand over a waiting connection (no descriptor or memory to spare). The connection stays
+    // in the queue, so the event loop would report it again at once, for as long as the shortage lasts: look again
+    // later instead.
+    void pauseTaking()
+    {
+        m_waiting.setEnabled(false);
+        QTimer::singleShot(SingleInstance::kAcceptRetryMs, &m_waiting, [this] { m_waiting.setEnabled(true); });
     }
 
     // Only the request itself, in the first bytes, brings the window to the front; after any other start of a
@@ -265,52 +265,46 @@ private:
     }
 
     const int m_fd;
-    const QString m_path;
+    const QByteArray m_name;
     const std::function<void()> m_showRequested;
     QSocketNotifier m_waiting; // parent of the open connections
 };
 
 SingleInstance::SingleInstance(const QString &programFolder, QObject *parent)
-    : QObject(parent), m_programFolder(programFolder), m_baseName(nameFromFolder(programFolder))
+    : QObject(parent), m_programFolder(programFolder), m_lock(std::make_unique<FolderLock>(lockPath()))
 {
-    m_runtimeFolder = privateRuntimeFolder(&m_runtimeProblem);
-    if (m_runtimeFolder.isEmpty())
-        return;
-    m_lock = std::make_unique<FolderLock>(lockPath());
 }
 
 SingleInstance::~SingleInstance() = default;
 
 QString SingleInstance::lockPath() const
 {
-    return m_runtimeFolder.isEmpty() ? QString() : m_runtimeFolder + QLatin1Char('/') + m_baseName + ".lock";
+    return inFolder(m_programFolder, QStringLiteral("alarm.lock"));
 }
 
-QString SingleInstance::serverName() const
+QByteArray SingleInstance::serverName() const
 {
-    return m_runtimeFolder.isEmpty() ? QString() : m_runtimeFolder + QLatin1Char('/') + m_baseName + ".socket";
+    return m_listener ? m_listener->name() : QByteArray();
 }
 
 SingleInstance::Outcome SingleInstance::claim(Arrival arrival)
 {
-    const QString unguarded =
-        QCoreApplication::translate("SingleInstance", "cannot make sure that only one alarm runs from %1: %2");
-    if (!m_lock) {
-        m_problem = unguarded.arg(m_programFolder, m_runtimeProblem);
-        return Outcome::Run;
-    }
     // The holder may be ending, or starting and not yet listening: try both ways until the time is up.
     const QDeadlineTimer deadline(kAnswerWaitMs);
     for (;;) {
-        const FolderLock::Outcome lock = m_lock->tryLock();
-        if (lock == FolderLock::Outcome::Taken) {
+        QString whyNoLock;
+        switch (m_lock->tryLock(&whyNoLock)) {
+        case FolderLock::Outcome::Taken:
             listen();
+            m_lock->describe(serverName());
             return Outcome::Run;
-        }
-        if (lock == FolderLock::Outcome::Failed) {
-            m_problem = unguarded.arg(
-                m_programFolder, QCoreApplication::translate("SingleInstance", "cannot create %1").arg(lockPath()));
+        case FolderLock::Outcome::Failed:
+            m_problem =
+                QCoreApplication::translate("SingleInstance", "cannot make sure that only one alarm runs from %1: %2")
+                    .arg(m_programFolder, whyNoLock);
             return Outcome::Run;
+        case FolderLock::Outcome::Held:
+            break;
         }
         if (reachRunning(deadline, arrival))
             return Outcome::Forwarded;
@@ -327,51 +321,40 @@ SingleInstance::Outcome SingleInstance::claim(Arrival arrival)
 
 void SingleInstance::listen()
 {
-    const QString cannotBeReached =
-        QCoreApplication::translate("SingleInstance", "a second start from %1 cannot reach this one: %2");
-    sockaddr_un address{};
-    if (!socketAddress(serverName(), address)) {
-        m_problem = cannotBeReached.arg(m_programFolder, QString::fromLocal8Bit(std::strerror(ENAMETOOLONG)));
-        return;
-    }
-    // What is there is a socket left by a holder that died: the folder is this start's now.
-    ::unlink(address.sun_path);
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-    // Only the user may connect, as the folder it is in already makes sure.
-    if (fd < 0 || ::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0 ||
-        ::chmod(address.sun_path, S_IRWXU) != 0 || ::listen(fd, kWaitingConnections) != 0) {
-        m_problem = cannotBeReached.arg(m_programFolder, systemError());
+    QByteArray name;
+    int bound = -1;
+    // A name in use already (by chance, or by another user who read an older lock file) is passed over for another.
+    for (int tries = 0; fd >= 0 && tries < 3; ++tries) {
+        name = randomSocketName();
+        const std::optional<LocalAddress> address = LocalAddress::abstract(name);
+        bound = ::bind(fd, address->data(), address->length);
+        if (bound == 0 || errno != EADDRINUSE)
+            break;
+    }
+    if (bound != 0 || ::listen(fd, kWaitingConnections) != 0) {
+        m_problem = QCoreApplication::translate("SingleInstance", "a second start from %1 cannot reach this one: %2")
+                        .arg(m_programFolder, systemError(errno));
         if (fd >= 0)
             ::close(fd);
         return;
     }
-    m_listener = std::make_unique<RequestListener>(fd, serverName(), [this] { requestFront(); });
+    m_listener = std::make_unique<RequestListener>(fd, name, [this] { requestFront(); });
 }
 
 bool SingleInstance::reachRunning(const QDeadlineTimer &deadline, Arrival arrival)
 {
-    sockaddr_un address{};
-    if (!socketAddress(serverName(), address))
+    const std::optional<LocalAddress> address = LocalAddress::abstract(holdersSocketName(lockPath()));
+    if (!address)
+        return false; // the holder has not said where it listens yet
+    DeadlineSocket socket(deadline);
+    if (socket.connect(*address) != DeadlineSocket::Result::Done)
         return false;
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0)
+    // Someone else's socket under the name, taken after the holder let it go: not the alarm, and not told anything.
+    if (!socket.peerIsThisUser())
         return false;
-    // A running alarm with a full queue of waiting connections keeps the connect waiting, and the send then, at
-    // most until the deadline.
-    const qint64 ms = std::max<qint64>(1, deadline.remainingTime());
-    const timeval bound{ms / 1000, suseconds_t((ms % 1000) * 1000)};
-    ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &bound, sizeof bound);
-    int connected;
-    do
-        connected = ::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address);
-    while (connected != 0 && errno == EINTR);
     // It listens, and so runs: a quiet start asks nothing more.
-    bool reached = connected == 0;
-    if (reached && arrival == Arrival::BringToFront)
-        reached =
-            ::send(fd, kShowRequest.constData(), std::size_t(kShowRequest.size()), MSG_NOSIGNAL) == kShowRequest.size();
-    ::close(fd);
-    return reached;
+    return arrival == Arrival::Quiet || socket.send(kShowRequest) == DeadlineSocket::Result::Done;
 }
 
 void SingleInstance::setFrontHandler(std::function<void()> handler)

@@ -1,11 +1,13 @@
 #pragma once
-// One running alarm for each program folder, since the folder has one alarm.dat. The first start of a folder
-// holds its lock and listens; a later start asks that one to bring its window to the front, and ends (a quiet
-// later start, as the desktop session makes one, only makes sure that one is running, and ends). A program
-// in another folder is another alarm. The lock and the socket are named from a hash of the folder and live in
-// the user's runtime folder, or where the session has none, in a folder of Alarm's in the user's home
-// (~/.local/state/alarm), where no other user can make a name first.
+// One running alarm for each settings folder, since the folder has one alarm.dat. The first start of a folder
+// holds the lock beside alarm.dat (alarm.lock) and listens; a later start asks that one to bring its window to the
+// front, and ends (a quiet later start, as the desktop session makes one, only makes sure that one is running, and
+// ends). A program with another folder is another alarm. Nothing of the session's is needed: the running alarm
+// listens on a socket in the abstract namespace under a name it chose at random and wrote in the lock file, and
+// each side of a connection makes sure the other runs as the same user, so another user can neither take the
+// name first nor answer for the alarm.
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 
@@ -30,6 +32,9 @@ public:
 
     // How long a later start waits for the running one to answer, in all.
     static constexpr int kAnswerWaitMs = 2000;
+    // How long the running alarm stops taking connections after the system refused it one (no descriptor to
+    // spare): they wait in the socket's queue meanwhile.
+    static constexpr int kAcceptRetryMs = 1000;
 
     explicit SingleInstance(const QString &programFolder, QObject *parent = nullptr);
     ~SingleInstance() override;
@@ -44,9 +49,10 @@ public:
     // What a later start's request does. A request that came before a handler was given runs it now.
     void setFrontHandler(std::function<void()> handler);
 
-    // Where the lock file and the socket are: empty when the user has no private runtime folder.
+    // The lock file beside alarm.dat.
     QString lockPath() const;
-    QString serverName() const;
+    // The abstract socket name this start listens on, without the nul byte before it; empty when it does not.
+    QByteArray serverName() const;
 
 private:
     void listen();
@@ -54,9 +60,6 @@ private:
     void requestFront();
 
     QString m_programFolder;
-    QString m_runtimeFolder; // empty when there is none that only the user can use
-    QString m_runtimeProblem;
-    QString m_baseName; // from the hash of the program folder
     std::unique_ptr<FolderLock> m_lock;
     std::unique_ptr<RequestListener> m_listener; // ends before the lock is let go
     QString m_problem;

@@ -1,7 +1,9 @@
 // One alarm for each program folder: a second start is refused and brings the first to the front, another folder
-// is another alarm, a lock left by a killed program is taken over, and the socket takes only the one request.
+// is another alarm, a lock left by a killed program is taken over, the socket takes only the one request and only
+// from the user, and none of it depends on the session's runtime folder.
 #include "TestSupport.h"
 
+#include "platform/LocalSocket.h"
 #include "platform/SingleInstance.h"
 
 #include <QElapsedTimer>
@@ -10,11 +12,14 @@
 #include <QTest>
 
 #include <cstring>
+#include <functional>
+#include <vector>
 
 #include <poll.h>
+#include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -22,18 +27,14 @@ namespace {
 
 using Outcome = SingleInstance::Outcome;
 
-// Sets an environment variable for the life of the object, or unsets it with a null value.
-// Connects to a server socket as any program of the user could, with system calls alone (so that a forked child
+// Connects to the running alarm's socket as any program could, with system calls alone (so that a forked child
 // can use it too), sends bytes and closes its side.
 class RawClient {
 public:
-    explicit RawClient(const QString &serverName) : m_fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0))
+    explicit RawClient(const QByteArray &serverName) : m_fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0))
     {
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        const QByteArray path = QFile::encodeName(serverName);
-        std::memcpy(address.sun_path, path.constData(), std::min<size_t>(path.size(), sizeof address.sun_path - 1));
-        m_connected = ::connect(m_fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
+        const std::optional<LocalAddress> address = LocalAddress::abstract(serverName);
+        m_connected = address && ::connect(m_fd, address->data(), address->length) == 0;
     }
     ~RawClient() { ::close(m_fd); }
 
@@ -58,8 +59,7 @@ private:
     bool m_connected = false;
 };
 
-// A home of the test's own, as a user without a session's runtime folder has: the lock and the socket then go to
-// its state folder.
+// A home of the test's own.
 class UserHome {
 public:
     QString stateFolder() const { return home.path() + "/.local/state/alarm"; }
@@ -71,7 +71,8 @@ public:
 
 class SingleInstanceTest : public testing::Test {
 protected:
-    // Each test has a home and a runtime folder of its own, as a session gives one to each user.
+    // Each test has a home and a runtime folder of its own, as a session gives one to each user; the guard uses
+    // neither.
     UserHome user;
     QTemporaryDir runtime;
     ScopedEnvironment runtimeVariable{"XDG_RUNTIME_DIR", QFile::encodeName(runtime.path())};
@@ -163,8 +164,8 @@ TEST_F(SingleInstanceTest, EndedAlarmLeavesTheFolderFree)
     EXPECT_TRUE(QFileInfo::exists(next->lockPath()));
 }
 
-// The real program holds the folder, is killed with SIGKILL (no clean-up at all, its lock file and socket stay),
-// and the next start takes the folder over.
+// The real program holds the folder, is killed with SIGKILL (no clean-up at all, its lock file stays), and the next
+// start takes the folder over.
 TEST_F(SingleInstanceTest, LockOfAKilledProgramIsTakenOver)
 {
     folder.writeSettings();
@@ -178,15 +179,17 @@ TEST_F(SingleInstanceTest, LockOfAKilledProgramIsTakenOver)
     ASSERT_TRUE(program.waitForStarted());
 
     const QString lock = SingleInstance(folder.path()).lockPath();
-    const QString socket = SingleInstance(folder.path()).serverName();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo(socket).exists(); }, 10000)) << "the program never listened";
+    EXPECT_EQ(lock, folder.file("alarm.lock")) << "the lock is beside alarm.dat";
+    // The program writes where it listens once it does.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ProgramDir::readFile(lock).contains("\nalarm-"); }, 10000))
+        << "the program never listened";
     {
         SingleInstance second(folder.path());
         EXPECT_EQ(second.claim(), Outcome::Forwarded) << "a running program keeps its folder";
     }
     program.kill();
     ASSERT_TRUE(program.waitForFinished());
-    ASSERT_TRUE(QFileInfo::exists(lock) && QFileInfo::exists(socket)) << "a killed program leaves both behind";
+    ASSERT_TRUE(QFileInfo::exists(lock)) << "a killed program leaves its lock file behind";
 
     const auto next = runningAlarm();
     startAgain();
@@ -215,17 +218,26 @@ TEST_F(SingleInstanceTest, LivingHolderKeepsItsLockHoweverOld)
     startAgain();
 }
 
+// The lock is held, but no one can be reached: a holder that has not said where it listens, or names a socket
+// that no one listens on.
 TEST_F(SingleInstanceTest, HolderThatDoesNotAnswerEndsTheSecondStartWithinTheBound)
 {
-    const auto first = runningAlarm();
-    ASSERT_TRUE(QFile::remove(first->serverName())); // the lock is held, but no one can be reached
-    SingleInstance second(folder.path());
-    QElapsedTimer waited;
-    waited.start();
-    EXPECT_EQ(second.claim(), Outcome::Unanswered);
-    EXPECT_LT(waited.elapsed(), SingleInstance::kAnswerWaitMs + 2000);
-    EXPECT_TRUE(second.problem().contains("does not answer")) << second.problem().toStdString();
-    EXPECT_TRUE(second.problem().contains(folder.path())) << second.problem().toStdString();
+    for (const QByteArray &words :
+         {QByteArray(), QByteArray("1\nalarm\nhost\nalarm-0123456789abcdef0123456789abcdef\n")}) {
+        SCOPED_TRACE(words.toStdString());
+        QFile lock(SingleInstance(folder.path()).lockPath());
+        ASSERT_TRUE(lock.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(lock.write(words), words.size());
+        lock.flush();
+        ASSERT_EQ(::flock(lock.handle(), LOCK_EX | LOCK_NB), 0);
+        SingleInstance second(folder.path());
+        QElapsedTimer waited;
+        waited.start();
+        EXPECT_EQ(second.claim(), Outcome::Unanswered);
+        EXPECT_LT(waited.elapsed(), SingleInstance::kAnswerWaitMs + 2000);
+        EXPECT_TRUE(second.problem().contains("does not answer")) << second.problem().toStdString();
+        EXPECT_TRUE(second.problem().contains(folder.path())) << second.problem().toStdString();
+    }
 }
 
 // Only the request "show" brings the window to the front. After each of the others the server has ended the
@@ -255,15 +267,13 @@ TEST_F(SingleInstanceTest, PeerThatSaysNothingIsNotKept)
     EXPECT_TRUE(QTest::qWaitFor([&] { return frontRequests == 1; }, 5000));
 }
 
-// Were the runtime folder and the socket open to everyone, a request of another user is still dropped.
+// Anyone can connect to a name in the abstract namespace: a request of another user is dropped.
 TEST_F(SingleInstanceTest, RequestOfAnotherUserIsDropped)
 {
     if (::geteuid() != 0)
         GTEST_SKIP() << "needs root to send as another user";
     const auto first = runningAlarm();
-    ASSERT_EQ(::chmod(QFile::encodeName(runtime.path()).constData(), 0711), 0);
-    ASSERT_EQ(::chmod(QFile::encodeName(first->serverName()).constData(), 0777), 0);
-    const QString server = first->serverName();
+    const QByteArray server = first->serverName();
     const pid_t child = ::fork();
     if (child == 0) {
         // System calls alone from here: the child is a copy of a Qt program. It ends once the server has ended
@@ -280,36 +290,124 @@ TEST_F(SingleInstanceTest, RequestOfAnotherUserIsDropped)
     ASSERT_TRUE(QTest::qWaitFor([&] { return ::waitpid(child, &status, WNOHANG) == child; }, 10000));
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child could not send, status " << status;
     EXPECT_EQ(frontRequests, 0);
-    // Private again, so that the next start of the user finds the alarm there.
-    ASSERT_EQ(::chmod(QFile::encodeName(runtime.path()).constData(), 0700), 0);
     startAgain();
     EXPECT_TRUE(QTest::qWaitFor([&] { return frontRequests == 1; }, 5000));
 }
 
-// Where the lock and the socket live: the session's runtime folder when it is the user's own with mode 0700, else a
-// folder of the user's own, mode 0700, in the user's state folder.
-TEST(SingleInstanceRuntimeFolder, IsPrivateToTheUser)
+// Another user listens on the name the lock file gives, as one could who read it and took the name after its holder
+// let it go: a second start tells it nothing and says the alarm does not answer.
+TEST_F(SingleInstanceTest, SocketOfAnotherUserUnderTheHoldersNameIsNotTrusted)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to listen as another user";
+    const QByteArray name = "alarm-" + QByteArray(32, 'e');
+    int ready[2];
+    ASSERT_EQ(::pipe2(ready, O_CLOEXEC), 0);
+    const std::optional<LocalAddress> address = LocalAddress::abstract(name);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        // Listens as nobody, says so, and ends with 0 once a connection has come and sent nothing.
+        const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0 || ::bind(listener, address->data(), address->length) != 0 ||
+            ::listen(listener, 5) != 0 || ::write(ready[1], "r", 1) != 1)
+            ::_exit(3);
+        const int peer = ::accept(listener, nullptr, nullptr);
+        if (peer < 0)
+            ::_exit(4);
+        pollfd readable{peer, POLLIN, 0};
+        char byte;
+        ::_exit(::poll(&readable, 1, 5000) == 1 && ::read(peer, &byte, 1) == 0 ? 0 : 5);
+    }
+    ASSERT_GT(child, 0);
+    ::close(ready[1]);
+    char byte;
+    ASSERT_EQ(::read(ready[0], &byte, 1), 1) << "the other user's socket did not listen";
+    ::close(ready[0]);
+
+    QFile lock(SingleInstance(folder.path()).lockPath());
+    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+    lock.write("1\nalarm\nhost\n" + name + "\n");
+    lock.flush();
+    ASSERT_EQ(::flock(lock.handle(), LOCK_EX | LOCK_NB), 0);
+    SingleInstance second(folder.path());
+    EXPECT_EQ(second.claim(), Outcome::Unanswered);
+    EXPECT_TRUE(second.problem().contains("does not answer")) << second.problem().toStdString();
+    int status = -1;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ::waitpid(child, &status, WNOHANG) == child; }, 10000));
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << "the other user was sent something, status " << status;
+}
+
+// With no descriptor to spare, the running alarm cannot take a later start's connection: it looks again now and
+// then, not at every turn of the event loop, and answers once it can.
+TEST_F(SingleInstanceTest, NoDescriptorToSpareDoesNotKeepTheEventLoopBusy)
+{
+    const auto first = runningAlarm();
+    // The event loop's look at the listening socket, each time it finds a connection waiting.
+    struct SocketLooks : QObject {
+        int count = 0;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            count += event->type() == QEvent::SockAct;
+            return false;
+        }
+    } looks;
+    RawClient client(first->serverName()); // before the table is full: it needs a descriptor of its own
+    ASSERT_TRUE(client.connected());
+    // A limit just above the descriptors open now, so that the table fills after a few.
+    rlimit limit{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &limit), 0);
+    const int next = ::dup(STDERR_FILENO);
+    ASSERT_GE(next, 0);
+    ::close(next);
+    const rlimit lowered{rlim_t(next) + 8, limit.rlim_max};
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &lowered), 0);
+    std::vector<int> filling;
+    for (int fd; (fd = ::dup(STDERR_FILENO)) >= 0;)
+        filling.push_back(fd);
+    ASSERT_EQ(errno, EMFILE);
+    qApp->installEventFilter(&looks);
+    ASSERT_TRUE(client.send("show\n"));
+    QTest::qWait(1500);
+    qApp->removeEventFilter(&looks);
+    for (const int fd : filling)
+        ::close(fd);
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &limit), 0);
+    EXPECT_LE(looks.count, 10) << "the event loop turned on the waiting connection again and again";
+    EXPECT_EQ(frontRequests, 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return frontRequests == 1; }, 5000)) << "the request is taken once it can be";
+}
+
+// The guard needs nothing of the session's: whatever the runtime folder is, or the state folder where a lock was
+// once kept, the first start runs with nothing to say and a second start brings it to the front.
+TEST(SingleInstanceRuntimeFolder, IsNotNeeded)
 {
     const UserHome user;
-    const QString fallback = user.stateFolder();
     QTemporaryDir session;
+    const QByteArray sessionPath = QFile::encodeName(session.path());
+    // Longer than a socket's path can be.
+    const QByteArray longFolder = sessionPath + '/' + QByteArray(100 - sessionPath.size() - 1, 'r');
+    ASSERT_EQ(longFolder.size(), 100);
+    ASSERT_EQ(::mkdir(longFolder.constData(), 0700), 0);
+    // As GNU Stow makes the state folder: a link to the folder in a package of the user's dotfiles.
+    const QString linkedState = user.home.filePath("dotfiles/alarm");
     struct Case {
         const char *what;
         QByteArray xdgRuntimeDir;
         mode_t mode;
-        QString expected;
+        bool stateFolderLinked;
     };
-    const QByteArray sessionPath = QFile::encodeName(session.path());
     const QList<Case> cases{
-        {"the session's folder", sessionPath, 0700, session.path()},
-        {"unset", QByteArray(), 0700, fallback},
-        {"empty", "", 0700, fallback},
-        {"relative", "run/user", 0700, fallback},
-        {"writable by others", sessionPath, 0777, fallback},
-        {"writable by the group", sessionPath, 0770, fallback},
-        {"readable by others", sessionPath, 0755, fallback},
-        {"not a folder", sessionPath + "/file", 0700, fallback},
-        {"a link to the session's folder", sessionPath + "/link", 0700, fallback},
+        {"the session's folder", sessionPath, 0700, false},
+        {"100 characters long", longFolder, 0700, false},
+        {"unset", QByteArray(), 0700, false},
+        {"unset, with the state folder a link", QByteArray(), 0700, true},
+        {"empty", "", 0700, false},
+        {"relative", "run/user", 0700, false},
+        {"writable by others", sessionPath, 0777, false},
+        {"readable by others", sessionPath, 0755, false},
+        {"not a folder", sessionPath + "/file", 0700, false},
+        {"a link to the session's folder", sessionPath + "/link", 0700, false},
     };
     QFile(session.filePath("file")).open(QIODevice::WriteOnly);
     ASSERT_TRUE(QFile::link(session.path(), session.filePath("link")));
@@ -318,15 +416,21 @@ TEST(SingleInstanceRuntimeFolder, IsPrivateToTheUser)
         SCOPED_TRACE(c.what);
         ::chmod(sessionPath.constData(), c.mode);
         ScopedEnvironment runtime("XDG_RUNTIME_DIR", c.xdgRuntimeDir);
-        SingleInstance instance(folder.path());
-        EXPECT_EQ(QFileInfo(instance.lockPath()).path(), c.expected);
-        EXPECT_EQ(QFileInfo(instance.serverName()).path(), c.expected);
-        EXPECT_EQ(instance.claim(), Outcome::Run);
-        EXPECT_EQ(instance.problem(), QString());
+        if (c.stateFolderLinked) {
+            ASSERT_TRUE(QDir().mkpath(linkedState) && QDir().mkpath(user.home.filePath(".local/state")));
+            ASSERT_TRUE(QFile::link(linkedState, user.stateFolder()));
+        }
+        SingleInstance first(folder.path());
+        EXPECT_EQ(first.claim(), Outcome::Run);
+        EXPECT_EQ(first.problem(), QString());
+        EXPECT_EQ(first.lockPath(), folder.file("alarm.lock"));
+        int frontRequests = 0;
+        first.setFrontHandler([&] { ++frontRequests; });
+        SingleInstance second(folder.path());
+        EXPECT_EQ(second.claim(), Outcome::Forwarded) << second.problem().toStdString();
+        EXPECT_EQ(second.problem(), QString());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return frontRequests == 1; }, 5000));
     }
-    struct stat status {};
-    ASSERT_EQ(::lstat(QFile::encodeName(fallback).constData(), &status), 0);
-    EXPECT_EQ(status.st_mode & 0777, 0700u);
 }
 
 // What another user can make first: at the name in the shared temporary folder that looks like Alarm's own
@@ -388,12 +492,12 @@ protected:
     ScopedEnvironment sessionVariable{"XDG_RUNTIME_DIR", std::get<1>(GetParam()) ? sessionFolder : QByteArray()};
 };
 
-// The guard holds whatever another user made first: the first start runs, says nothing and keeps its lock in the
-// user's home; a second start is refused and brings the first to the front.
+// The guard holds whatever another user made first: the first start runs, says nothing and keeps its lock beside
+// alarm.dat; a second start is refused and brings the first to the front.
 TEST_P(TrappedRuntimeFolderTest, SecondStartIsStillRefused)
 {
     const auto first = runningAlarm();
-    EXPECT_EQ(QFileInfo(first->lockPath()).path(), user.stateFolder());
+    EXPECT_EQ(first->lockPath(), folder.file("alarm.lock"));
     startAgain();
     EXPECT_TRUE(QTest::qWaitFor([&] { return frontRequests == 1; }, 5000));
 }
@@ -404,19 +508,50 @@ INSTANTIATE_TEST_SUITE_P(SingleInstance, TrappedRuntimeFolderTest,
                                     (std::get<1>(info.param) ? "AndSessionFolder" : "NoSessionFolder");
                          });
 
-// The fallback folder made open to others by hand is not used: the alarm runs, unguarded, and says why.
-TEST(SingleInstanceRuntimeFolder, OwnFolderThatOthersCanEnterIsNotUsed)
+// Something other than a file where the lock file goes is never opened through, and holds nothing up: the alarm
+// runs, unguarded, and says why.
+TEST(SingleInstanceLockFile, ThatIsNotAFileIsNotUsed)
 {
-    const UserHome user;
-    ScopedEnvironment runtime("XDG_RUNTIME_DIR", QByteArray());
-    ASSERT_TRUE(QDir().mkpath(user.stateFolder()));
-    setMode(user.stateFolder(), 0755);
-    ProgramDir folder;
-    SingleInstance instance(folder.path());
-    EXPECT_EQ(instance.lockPath(), QString());
-    EXPECT_EQ(instance.claim(), Outcome::Run);
-    EXPECT_TRUE(instance.problem().contains(user.stateFolder() + " has mode 0755, not 0700"))
-        << instance.problem().toStdString();
+    QTemporaryDir elsewhere;
+    const QString target = elsewhere.filePath("target");
+    struct Case {
+        const char *what;
+        std::function<void(const QByteArray &lock)> make;
+        QString reason; // %1: the lock file, %2: the system's reason
+        int error;
+    };
+    const QList<Case> cases{
+        {"a link to a file elsewhere",
+         [&](const QByteArray &lock) {
+             QFile file(target);
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+             file.write("not the alarm's");
+             file.close();
+             ASSERT_EQ(::symlink(QFile::encodeName(target).constData(), lock.constData()), 0);
+         },
+         "%1 is a symbolic link", 0},
+        {"a dangling link",
+         [](const QByteArray &lock) { ASSERT_EQ(::symlink("/nonexistent/lock", lock.constData()), 0); },
+         "%1 is a symbolic link", 0},
+        {"a named pipe", [](const QByteArray &lock) { ASSERT_EQ(::mkfifo(lock.constData(), 0600), 0); },
+         "cannot create %1: %2", EEXIST},
+        {"a folder", [](const QByteArray &lock) { ASSERT_EQ(::mkdir(lock.constData(), 0700), 0); },
+         "cannot create %1: %2", EISDIR},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ProgramDir folder;
+        const QString lock = folder.file("alarm.lock");
+        ASSERT_NO_FATAL_FAILURE(c.make(QFile::encodeName(lock)));
+        SingleInstance instance(folder.path());
+        EXPECT_EQ(instance.claim(), Outcome::Run);
+        const QString reason =
+            c.error ? c.reason.arg(lock, QString::fromLocal8Bit(std::strerror(c.error))) : c.reason.arg(lock);
+        EXPECT_EQ(instance.problem(),
+                  "cannot make sure that only one alarm runs from " + folder.path() + ": " + reason);
+    }
+    EXPECT_EQ(ProgramDir::readFile(target), "not the alarm's") << "the link's target is untouched";
+    EXPECT_FALSE(QFileInfo::exists("/nonexistent/lock"));
 }
 
 } // namespace

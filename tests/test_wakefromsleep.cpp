@@ -343,13 +343,15 @@ public:
         m_bus.unregisterService(kPowerName);
         m_bus.unregisterObject(kPowerPath);
     }
-    // Calls back the program whose wake-up it was, as the service does once the computer has woken.
-    void wakeUp(uint cookie)
+    // Calls back the program whose wake-up it was, as the service does once the computer has woken; or, from
+    // another connection to the bus, as any program could.
+    void wakeUp(uint cookie) { wakeUp(cookie, m_bus); }
+    void wakeUp(uint cookie, const QDBusConnection &from) const
     {
         QDBusMessage call = QDBusMessage::createMethodCall(
             caller, callbackPath, QStringLiteral("org.kde.PowerManagement"), QStringLiteral("wakeupCallback"));
         call << int(cookie);
-        const QDBusPendingCall answer = m_bus.asyncCall(call);
+        const QDBusPendingCall answer = from.asyncCall(call);
         EXPECT_TRUE(eventually([&] { return answer.isFinished(); }));
         EXPECT_FALSE(answer.isError()) << qPrintable(answer.error().message());
     }
@@ -452,6 +454,21 @@ TEST_F(PlasmaWakeupTest, SchedulesOneWakeupAtATimeAndTakesItBack)
     ASSERT_TRUE(serviceGot(7));
     EXPECT_EQ(service->log.mid(4), QStringList({QStringLiteral("schedule %1").arg(third),
                                                 QStringLiteral("schedule %1").arg(third), "clear 4"}));
+}
+
+// Another program of the user's calls the callback with the cookie, as if the computer had woken: the wake-up is
+// still the program's, and cancelling the alarm still takes it back.
+TEST_F(PlasmaWakeupTest, ACallbackFromAnotherConnectionIsIgnored)
+{
+    service.emplace(bus.connect(QStringLiteral("service")));
+    PlasmaWakeup wakeup(programSide);
+    Answers answers(wakeup);
+    wakeup.wakeAt(later(0));
+    ASSERT_TRUE(answers.cameFor(1));
+    service->wakeUp(1, bus.connect(QStringLiteral("intruder")));
+    wakeup.withdraw();
+    ASSERT_TRUE(serviceGot(2));
+    EXPECT_EQ(service->log[1], "clear 1");
 }
 
 // Asked again, or withdrawn, before the service has answered: the wake-ups it gave for instants no longer wanted

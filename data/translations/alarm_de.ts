@@ -833,26 +833,6 @@ Alarm macht weiter, als gäbe es die Datei nicht: Der Wecker klingelt einmal, mi
         <translation>%1 ist eine symbolische Verknüpfung</translation>
     </message>
     <message>
-        <source>%1 is not a folder</source>
-        <translation>%1 ist kein Ordner</translation>
-    </message>
-    <message>
-        <source>%1 cannot be examined</source>
-        <translation>%1 kann nicht untersucht werden</translation>
-    </message>
-    <message>
-        <source>%1 belongs to another user</source>
-        <translation>%1 gehört einem anderen Benutzer</translation>
-    </message>
-    <message>
-        <source>%1 has mode 0%2, not 0700</source>
-        <translation>%1 hat die Zugriffsrechte 0%2, nicht 0700</translation>
-    </message>
-    <message>
-        <source>there is no runtime folder (XDG_RUNTIME_DIR) and no home folder</source>
-        <translation>es gibt keinen Laufzeitordner (XDG_RUNTIME_DIR) und keinen persönlichen Ordner</translation>
-    </message>
-    <message>
         <source>cannot make sure that only one alarm runs from %1: %2</source>
         <translation>es kann nicht sichergestellt werden, dass nur ein Alarm aus %1 läuft: %2</translation>
     </message>

@@ -834,26 +834,6 @@ Alarm continúa como si no existiera: la alarma suena una vez, con una posposici
         <translation>%1 es un enlace simbólico</translation>
     </message>
     <message>
-        <source>%1 is not a folder</source>
-        <translation>%1 no es una carpeta</translation>
-    </message>
-    <message>
-        <source>%1 cannot be examined</source>
-        <translation>no se puede examinar %1</translation>
-    </message>
-    <message>
-        <source>%1 belongs to another user</source>
-        <translation>%1 pertenece a otro usuario</translation>
-    </message>
-    <message>
-        <source>%1 has mode 0%2, not 0700</source>
-        <translation>%1 tiene el modo 0%2, no 0700</translation>
-    </message>
-    <message>
-        <source>there is no runtime folder (XDG_RUNTIME_DIR) and no home folder</source>
-        <translation>no hay carpeta de ejecución (XDG_RUNTIME_DIR) ni carpeta personal</translation>
-    </message>
-    <message>
         <source>cannot make sure that only one alarm runs from %1: %2</source>
         <translation>no se puede garantizar que solo se ejecute una alarma desde %1: %2</translation>
     </message>

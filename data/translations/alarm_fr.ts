@@ -834,26 +834,6 @@ Alarm continue comme s&apos;il n&apos;existait pas&#xa0;: l&apos;alarme sonne un
         <translation>%1 est un lien symbolique</translation>
     </message>
     <message>
-        <source>%1 is not a folder</source>
-        <translation>%1 n&apos;est pas un dossier</translation>
-    </message>
-    <message>
-        <source>%1 cannot be examined</source>
-        <translation>%1 ne peut pas être examiné</translation>
-    </message>
-    <message>
-        <source>%1 belongs to another user</source>
-        <translation>%1 appartient à un autre utilisateur</translation>
-    </message>
-    <message>
-        <source>%1 has mode 0%2, not 0700</source>
-        <translation>%1 a le mode 0%2 au lieu de 0700</translation>
-    </message>
-    <message>
-        <source>there is no runtime folder (XDG_RUNTIME_DIR) and no home folder</source>
-        <translation>il n&apos;y a ni dossier d&apos;exécution (XDG_RUNTIME_DIR) ni dossier personnel</translation>
-    </message>
-    <message>
         <source>cannot make sure that only one alarm runs from %1: %2</source>
         <translation>impossible de garantir qu&apos;une seule alarme tourne depuis %1&#xa0;: %2</translation>
     </message>

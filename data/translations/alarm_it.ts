@@ -835,26 +835,6 @@ Alarm prosegue come se non ci fosse: la sveglia suona una volta, con un posticip
         <translation>%1 è un collegamento simbolico</translation>
     </message>
     <message>
-        <source>%1 is not a folder</source>
-        <translation>%1 non è una cartella</translation>
-    </message>
-    <message>
-        <source>%1 cannot be examined</source>
-        <translation>impossibile esaminare %1</translation>
-    </message>
-    <message>
-        <source>%1 belongs to another user</source>
-        <translation>%1 appartiene a un altro utente</translation>
-    </message>
-    <message>
-        <source>%1 has mode 0%2, not 0700</source>
-        <translation>%1 ha i permessi 0%2, non 0700</translation>
-    </message>
-    <message>
-        <source>there is no runtime folder (XDG_RUNTIME_DIR) and no home folder</source>
-        <translation>non c&apos;è né una cartella di runtime (XDG_RUNTIME_DIR) né una cartella home</translation>
-    </message>
-    <message>
         <source>cannot make sure that only one alarm runs from %1: %2</source>
         <translation>impossibile garantire che da %1 sia in esecuzione una sola sveglia: %2</translation>
     </message>

@@ -834,26 +834,6 @@ Alarm はこのファイルがないものとして動作を続けます: アラ
         <translation>%1 はシンボリックリンクです</translation>
     </message>
     <message>
-        <source>%1 is not a folder</source>
-        <translation>%1 はフォルダーではありません</translation>
-    </message>
-    <message>
-        <source>%1 cannot be examined</source>
-        <translation>%1 を調べられません</translation>
-    </message>
-    <message>
-        <source>%1 belongs to another user</source>
-        <translation>%1 は別のユーザーの所有です</translation>
-    </message>
-    <message>
-        <source>%1 has mode 0%2, not 0700</source>
-        <translation>%1 のモードが 0700 ではなく 0%2 です</translation>
-    </message>
-    <message>
-        <source>there is no runtime folder (XDG_RUNTIME_DIR) and no home folder</source>
-        <translation>ランタイムフォルダー (XDG_RUNTIME_DIR) もホームフォルダーもありません</translation>
-    </message>
-    <message>
         <source>cannot make sure that only one alarm runs from %1: %2</source>
         <translation>%1 から起動するアラームが 1 つだけであることを保証できません: %2</translation>
     </message>

@@ -834,26 +834,6 @@ Alarm działa dalej tak, jakby tego pliku nie było: alarm zadzwoni raz, a drzem
         <translation>%1 jest dowiązaniem symbolicznym</translation>
     </message>
     <message>
-        <source>%1 is not a folder</source>
-        <translation>%1 nie jest katalogiem</translation>
-    </message>
-    <message>
-        <source>%1 cannot be examined</source>
-        <translation>nie można sprawdzić %1</translation>
-    </message>
-    <message>
-        <source>%1 belongs to another user</source>
-        <translation>%1 należy do innego użytkownika</translation>
-    </message>
-    <message>
-        <source>%1 has mode 0%2, not 0700</source>
-        <translation>%1 ma uprawnienia 0%2 zamiast 0700</translation>
-    </message>
-    <message>
-        <source>there is no runtime folder (XDG_RUNTIME_DIR) and no home folder</source>
-        <translation>brak katalogu uruchomieniowego (XDG_RUNTIME_DIR) i katalogu domowego</translation>
-    </message>
-    <message>
         <source>cannot make sure that only one alarm runs from %1: %2</source>
         <translation>nie można zapewnić, że z %1 działa tylko jeden alarm: %2</translation>
     </message>

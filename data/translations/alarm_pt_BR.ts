@@ -835,26 +835,6 @@ O Alarm continua como se ele não existisse: o alarme toca uma vez, com soneca d
         <translation>%1 é um link simbólico</translation>
     </message>
     <message>
-        <source>%1 is not a folder</source>
-        <translation>%1 não é uma pasta</translation>
-    </message>
-    <message>
-        <source>%1 cannot be examined</source>
-        <translation>não é possível examinar %1</translation>
-    </message>
-    <message>
-        <source>%1 belongs to another user</source>
-        <translation>%1 pertence a outro usuário</translation>
-    </message>
-    <message>
-        <source>%1 has mode 0%2, not 0700</source>
-        <translation>%1 tem o modo 0%2, não 0700</translation>
-    </message>
-    <message>
-        <source>there is no runtime folder (XDG_RUNTIME_DIR) and no home folder</source>
-        <translation>não há pasta de execução (XDG_RUNTIME_DIR) nem pasta pessoal</translation>
-    </message>
-    <message>
         <source>cannot make sure that only one alarm runs from %1: %2</source>
         <translation>não é possível garantir que só um alarme seja executado a partir de %1: %2</translation>
     </message>

@@ -833,26 +833,6 @@ Alarm продолжит работу так, будто этого файла �
         <translation>%1 является символической ссылкой</translation>
     </message>
     <message>
-        <source>%1 is not a folder</source>
-        <translation>%1 не является папкой</translation>
-    </message>
-    <message>
-        <source>%1 cannot be examined</source>
-        <translation>не удаётся проверить %1</translation>
-    </message>
-    <message>
-        <source>%1 belongs to another user</source>
-        <translation>%1 принадлежит другому пользователю</translation>
-    </message>
-    <message>
-        <source>%1 has mode 0%2, not 0700</source>
-        <translation>у %1 права доступа 0%2, а не 0700</translation>
-    </message>
-    <message>
-        <source>there is no runtime folder (XDG_RUNTIME_DIR) and no home folder</source>
-        <translation>нет ни папки времени выполнения (XDG_RUNTIME_DIR), ни домашней папки</translation>
-    </message>
-    <message>
         <source>cannot make sure that only one alarm runs from %1: %2</source>
         <translation>не удаётся гарантировать, что из %1 запущен только один будильник: %2</translation>
     </message>

@@ -833,26 +833,6 @@ Alarm 将当作该文件不存在而继续运行：闹钟只响一次，稍后�
         <translation>%1 是符号链接</translation>
     </message>
     <message>
-        <source>%1 is not a folder</source>
-        <translation>%1 不是文件夹</translation>
-    </message>
-    <message>
-        <source>%1 cannot be examined</source>
-        <translation>无法检查 %1</translation>
-    </message>
-    <message>
-        <source>%1 belongs to another user</source>
-        <translation>%1 属于其他用户</translation>
-    </message>
-    <message>
-        <source>%1 has mode 0%2, not 0700</source>
-        <translation>%1 的权限为 0%2，而不是 0700</translation>
-    </message>
-    <message>
-        <source>there is no runtime folder (XDG_RUNTIME_DIR) and no home folder</source>
-        <translation>既没有运行时文件夹（XDG_RUNTIME_DIR），也没有主文件夹</translation>
-    </message>
-    <message>
         <source>cannot make sure that only one alarm runs from %1: %2</source>
         <translation>无法确保从 %1 只运行一个闹钟：%2</translation>
     </message>

@@ -13,7 +13,7 @@ e2e_begin
 long_message=$(printf 'Remember the long meeting. %.0s' $(seq 40))
 write_settings "Head" "07" "30" "$long_message" "No" "None" "No" "No" ""
 cp "$PROG/alarm.dat" "$E2E_DIR/before.dat"
-ls -A "$PROG" >"$E2E_DIR/files-before"
+ls -A -I alarm.lock "$PROG" >"$E2E_DIR/files-before" # the lock is there while the program runs
 
 # The program's log is shared by the cases: each marks where its own part starts and reads only that part.
 mark_case_log() { case_log_start=$(stat -c %s "$E2E_DIR/alarm.log" 2>/dev/null || echo 0); }
@@ -61,7 +61,7 @@ save_fails() {
     check "$what: and says the alarm is still set" grep -q "The alarm is still set for 07:30, but it is not saved" \
         <(case_log)
     check "$what: the old alarm.dat is whole" cmp "$E2E_DIR/before.dat" "$PROG/alarm.dat"
-    check "$what: no temporary file is left" cmp "$E2E_DIR/files-before" <(ls -A "$PROG")
+    check "$what: no temporary file is left" cmp "$E2E_DIR/files-before" <(ls -A -I alarm.lock "$PROG")
     check "$what: the program goes on" kill -0 "$ALARM_PID"
     check "$what: armed" caption_is "$WID" 07:30
     check "$what: the alarm rings at its minute" until_true 30 is_on_top "$WID"

@@ -128,7 +128,7 @@ check "then the main window" test -n "$wid"
 check "the first start made ~/.local/share/alarm" test -d "$OWN"
 check "with a copy of the default alarm.dat" cmp "$ALARM_DATA/alarm.dat" "$OWN/alarm.dat"
 check "and of the default message.dat" cmp "$ALARM_DATA/message.dat" "$OWN/message.dat"
-check "and nothing else" test "$(ls -A "$OWN" | tr '\n' ' ')" = "alarm.dat message.dat "
+check "and nothing else but its lock" test "$(ls -A "$OWN" | tr '\n' ' ')" = "alarm.dat alarm.lock message.dat "
 
 xdotool windowactivate --sync "$wid" key ctrl+s
 check "Set Alarm arms the alarm for 07:30" until_true 5 caption_is "$wid" 07:30
