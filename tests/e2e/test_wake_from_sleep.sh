@@ -129,10 +129,10 @@ stop_alarm
 
 # ---- A regular user at the computer: the helper holds the timer ----
 # The program's own session bus and accessibility bus are root's, which the user may not reach: the timers tell.
+set_alarm_at "$due"
+mkdir -p "$E2E_DIR/home" "$XDG_CONFIG_HOME"
+chown -R "$USER_UID:$USER_UID" "$PROG" "$E2E_DIR/home" "$XDG_CONFIG_HOME" # which takes a file's capabilities away
 if setcap cap_wake_alarm+ep "$HELPER" 2>"$E2E_DIR/setcap.log"; then
-    set_alarm_at "$due"
-    mkdir -p "$E2E_DIR/home" "$XDG_CONFIG_HOME"
-    chown -R "$USER_UID:$USER_UID" "$PROG" "$E2E_DIR/home" "$XDG_CONFIG_HOME"
     as_user local
     launch_alarm -u DBUS_SESSION_BUS_ADDRESS -u XDG_RUNTIME_DIR "HOME=$E2E_DIR/home" "${AS_USER[@]}"
     wid=$(wait_window "^$CAPTION$" 15) || { check "the armed window is up" false; e2e_end; }
@@ -146,13 +146,14 @@ if setcap cap_wake_alarm+ep "$HELPER" 2>"$E2E_DIR/setcap.log"; then
     helper=$(helper_of "$ALARM_PID")
     stop_alarm
     check "the helper ends with the program" until_true 5 process_gone "$helper"
-    chown -R 0:0 "$PROG" "$XDG_CONFIG_HOME"
 else
     echo "  (no file capabilities here: $(cat "$E2E_DIR/setcap.log"); the helper's part is left out)"
 fi
+chown -R 0:0 "$PROG" "$XDG_CONFIG_HOME"
 
 # ---- Neither the program nor the helper may wake the computer: the alarm as before ----
 setcap -r "$HELPER" 2>/dev/null
+: >"$E2E_DIR/alarm.log"
 write_settings "Wake test" "07" "30" "Wake up" "Yes" "AlarmCal.wav" "No" "No" ""
 rm -f "$PROG/schedule.dat"
 start_with_a11y "LD_PRELOAD=$FAKETIME_LIB" "FAKETIME=@$(date +%F) 07:29:20" FAKETIME_DONT_FAKE_MONOTONIC=1 \
