@@ -104,7 +104,8 @@ class ComputerWakeup {
 public:
     virtual ~ComputerWakeup() = default;
     // One wake-up at the instant, in place of one asked for before. Whether the computer will wake is told through
-    // onAnswer, at once or when the way found to wake it has answered.
+    // onAnswer, at once or when the way found to wake it has answered; for an instant a few seconds away, which
+    // needs no wake-up, no answer comes.
     virtual void wakeAt(const QDateTime &instant) = 0;
     // No wake-up any more; no answer comes for one asked for before.
     virtual void withdraw() = 0;

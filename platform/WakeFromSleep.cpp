@@ -2,6 +2,7 @@
 
 #include "platform/PlasmaWakeup.h"
 #include "platform/WakeHelper.h"
+#include "platform/wake-helper/WakeRules.h"
 
 #include <QDebug>
 
@@ -67,6 +68,12 @@ WakeFromSleep::~WakeFromSleep() = default;
 void WakeFromSleep::wakeAt(const QDateTime &instant)
 {
     const qint64 epochSeconds = instant.toSecsSinceEpoch();
+    // The helper refuses a nearer instant than wake::kLeastSecondsAhead; a few seconds more leave it the time to
+    // start and read the line. No way is asked for one that near, which no computer needs woken for.
+    if (epochSeconds < QDateTime::currentSecsSinceEpoch() + wake::kLeastSecondsAhead + 5) {
+        withdraw();
+        return;
+    }
     m_wanted = epochSeconds;
     if (m_current < m_ways.size())
         m_ways[m_current]->wakeAt(epochSeconds);

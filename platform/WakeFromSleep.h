@@ -3,6 +3,8 @@
 // program's own on the clock that wakes the computer, Plasma's power service, or the helper alarm-wake that the
 // package installs with that one capability. A way that refuses is not asked again in this run; where none is
 // left, one line on standard error says why each refused, and the alarm rings only while the computer is awake.
+// An instant less than a quarter of a minute ahead needs no wake-up: any asked for before is withdrawn, no way is
+// asked and no answer comes, as the computer is awake now.
 
 #include "core/Services.h"
 

@@ -9,10 +9,11 @@ list=false
 [ "${1:-}" = --list ] && { list=true; shift; }
 
 # qt6-tools-dev gives CMake Qt's translation commands, qt6-l10n-tools runs them, and qt6-translations-l10n holds
-# Qt's own translations of its dialogs' buttons.
+# Qt's own translations of its dialogs' buttons. libsystemd-dev gives the wake-up helper sd-login, to ask logind
+# whether its caller has a session at this computer.
 build_pkgs=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins
             libsndfile1-dev libpulse-dev libxcb1-dev fonts-liberation2 sox qt6-wayland qt6-tools-dev
-            qt6-l10n-tools qt6-translations-l10n)
+            qt6-l10n-tools qt6-translations-l10n libsystemd-dev)
 # fonts-wqy-microhei draws the Chinese and Japanese texts, whose fit the tests check and the screenshots show.
 # llvm-14 brings llvm-symbolizer, which the sanitizers need to name a stack's frames (and so to match the leak
 # suppressions in scripts/lsan.supp); clang only recommends it, and recommends are not installed here.

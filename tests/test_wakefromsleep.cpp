@@ -4,6 +4,7 @@
 #include "platform/PlasmaWakeup.h"
 #include "platform/WakeFromSleep.h"
 #include "platform/WakeHelper.h"
+#include "platform/wake-helper/WakeRules.h"
 #include "tests/PrintedLines.h"
 #include "tests/PrivateBus.h"
 #include "tests/TestSupport.h"
@@ -128,6 +129,7 @@ protected:
         wakeup.emplace(std::move(ways));
         wakeup->onAnswer = [this](bool willWake) { answers << willWake; };
     }
+    // The instants are years ahead (4000000000 is in 2096), far enough for any wake-up.
     static QDateTime instant(qint64 epochSeconds) { return QDateTime::fromSecsSinceEpoch(epochSeconds); }
 
     QStringList log;
@@ -141,13 +143,13 @@ TEST_F(WayOrderTest, AWayThatRefusesIsPassedOverForTheNextOneForTheRestOfTheRun)
     using Reply = ScriptedWay::Reply;
     makeWays({Reply::Refuses, Reply::Arms, Reply::Arms});
     PrintedLines printed;
-    wakeup->wakeAt(instant(1000));
-    EXPECT_EQ(log, QStringList({"A wakeAt 1000", "A withdraw", "B wakeAt 1000"}));
+    wakeup->wakeAt(instant(4000000000));
+    EXPECT_EQ(log, QStringList({"A wakeAt 4000000000", "A withdraw", "B wakeAt 4000000000"}));
     EXPECT_EQ(answers, QList<bool>({true}));
     log.clear();
-    wakeup->wakeAt(instant(2000));
+    wakeup->wakeAt(instant(4000000060));
     wakeup->withdraw();
-    EXPECT_EQ(log, QStringList({"B wakeAt 2000", "B withdraw"}));
+    EXPECT_EQ(log, QStringList({"B wakeAt 4000000060", "B withdraw"}));
     EXPECT_EQ(answers, QList<bool>({true, true}));
     EXPECT_EQ(printed.lines(), QStringList()) << "the computer wakes: nothing to say";
 }
@@ -157,10 +159,10 @@ TEST_F(WayOrderTest, AWayThatFailsLaterHandsTheWakeupOnToTheNext)
 {
     using Reply = ScriptedWay::Reply;
     makeWays({Reply::Holds, Reply::Arms});
-    wakeup->wakeAt(instant(1000));
-    scripted[0]->answer(1000, true);
-    scripted[0]->answer(1000, false);
-    EXPECT_EQ(log, QStringList({"A wakeAt 1000", "A withdraw", "B wakeAt 1000"}));
+    wakeup->wakeAt(instant(4000000000));
+    scripted[0]->answer(4000000000, true);
+    scripted[0]->answer(4000000000, false);
+    EXPECT_EQ(log, QStringList({"A wakeAt 4000000000", "A withdraw", "B wakeAt 4000000000"}));
     EXPECT_EQ(answers, QList<bool>({true, true}));
 }
 
@@ -169,12 +171,12 @@ TEST_F(WayOrderTest, WhenEveryWayRefusesOneLineSaysWhyAndLaterWakeupsAreRefusedA
     using Reply = ScriptedWay::Reply;
     makeWays({Reply::Refuses, Reply::Refuses});
     PrintedLines printed;
-    wakeup->wakeAt(instant(1000));
+    wakeup->wakeAt(instant(4000000000));
     EXPECT_EQ(answers, QList<bool>({false}));
     ASSERT_EQ(printed.lines().size(), 1);
     EXPECT_TRUE(printed.lines()[0].contains("A: refused by A; B: refused by B")) << qPrintable(printed.lines()[0]);
     log.clear();
-    wakeup->wakeAt(instant(2000));
+    wakeup->wakeAt(instant(4000000060));
     EXPECT_EQ(answers, QList<bool>({false, false}));
     EXPECT_EQ(log, QStringList()) << "no way is asked again";
     EXPECT_EQ(printed.lines().size(), 1) << "said once";
@@ -186,16 +188,37 @@ TEST_F(WayOrderTest, AnswersForWakeupsNoLongerWantedArePassedOver)
 {
     using Reply = ScriptedWay::Reply;
     makeWays({Reply::Holds, Reply::Arms});
-    wakeup->wakeAt(instant(1000));
-    wakeup->wakeAt(instant(2000));
-    scripted[0]->answer(1000, true);
+    wakeup->wakeAt(instant(4000000000));
+    wakeup->wakeAt(instant(4000000060));
+    scripted[0]->answer(4000000000, true);
     EXPECT_EQ(answers, QList<bool>());
-    scripted[0]->answer(2000, true);
+    scripted[0]->answer(4000000060, true);
     EXPECT_EQ(answers, QList<bool>({true}));
     wakeup->withdraw();
-    scripted[0]->answer(2000, false);
+    scripted[0]->answer(4000000060, false);
     EXPECT_EQ(answers, QList<bool>({true}));
-    EXPECT_FALSE(log.contains("B wakeAt 2000"));
+    EXPECT_FALSE(log.contains("B wakeAt 4000000060"));
+}
+
+// An instant a few seconds away needs no wake-up: the one asked for before is withdrawn, and no way is asked for it,
+// nor is anything said. One in the past is the same.
+TEST_F(WayOrderTest, AnInstantTooNearNeedsNoWakeup)
+{
+    using Reply = ScriptedWay::Reply;
+    makeWays({Reply::Arms, Reply::Arms});
+    PrintedLines printed;
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    for (const qint64 near : {now + 5, now - 60}) {
+        wakeup->wakeAt(instant(now + 600));
+        wakeup->wakeAt(instant(near));
+        EXPECT_EQ(log, QStringList({QStringLiteral("A wakeAt %1").arg(now + 600), "A withdraw"})) << near - now;
+        EXPECT_EQ(answers, QList<bool>({true})) << "no answer for the near one";
+        log.clear();
+        answers.clear();
+    }
+    wakeup->wakeAt(instant(now + 60));
+    EXPECT_EQ(log, QStringList({QStringLiteral("A wakeAt %1").arg(now + 60)})) << "the way in use, still";
+    EXPECT_EQ(printed.lines(), QStringList());
 }
 
 // ---- The program's own alarm timer ----------------------------------------------------------------------------
@@ -224,11 +247,13 @@ TEST(AlarmClockTimer, HoldsATimerThatWakesTheComputerWhereTheProgramMay)
 
 // ---- The helper, alarm-wake -----------------------------------------------------------------------------------
 
+// Where the helper serves this test's user: a regular user at the computer, who may hold alarm timers (as systemd
+// 254 and later let such a user) and so passes that capability on to the helper. The desktop test runs it for one.
 TEST(WakeHelper, HoldsTheWakeupInTheHelperUntilItIsWithdrawn)
 {
-    if (!mayHoldAlarmTimers())
-        GTEST_SKIP() << "the helper beside the build has no capability to wake the computer, and this test none to "
-                        "give it";
+    if (::getuid() == 0 || !mayHoldAlarmTimers())
+        GTEST_SKIP() << "the helper serves no root, and the helper beside the build has no capability to wake the "
+                        "computer, nor this test any to give it";
     ASSERT_TRUE(QFileInfo(kHelper).isExecutable()) << qPrintable(kHelper);
     WakeHelper helper(kHelper);
     Answers answers(helper);
@@ -250,6 +275,20 @@ TEST(WakeHelper, HoldsTheWakeupInTheHelperUntilItIsWithdrawn)
     helper.withdraw();
     EXPECT_TRUE(eventually([] { return helperProcesses().isEmpty(); })) << "the helper ends with its input";
     EXPECT_EQ(answers.given.size(), 2) << "its end is no refusal";
+}
+
+// Root is no user at the computer: the helper refuses it, and the program hears why.
+TEST(WakeHelper, IsRefusedForRoot)
+{
+    if (::getuid() != 0)
+        GTEST_SKIP() << "run by a user";
+    WakeHelper helper(kHelper);
+    Answers answers(helper);
+    helper.wakeAt(QDateTime::currentSecsSinceEpoch() + 3600);
+    ASSERT_TRUE(answers.cameFor(1));
+    EXPECT_FALSE(answers.given[0].armed);
+    EXPECT_TRUE(answers.given[0].reason.contains("uid 0: not a regular user")) << qPrintable(answers.given[0].reason);
+    EXPECT_TRUE(eventually([] { return helperProcesses().isEmpty(); })) << "the helper has ended";
 }
 
 // The program's environment does not reach the helper, a program that may hold a capability.
@@ -321,6 +360,76 @@ TEST_P(FailingHelperTest, IsARefusalWithItsReason)
 
 INSTANTIATE_TEST_SUITE_P(WakeHelper, FailingHelperTest, testing::ValuesIn(kFailingHelpers),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// ---- Whom the helper serves ----------------------------------------------------------------------------------
+
+struct LoginDefsCase {
+    const char *name;
+    const char *text; // of /etc/login.defs
+    uid_t first, last;
+};
+
+void PrintTo(const LoginDefsCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+const LoginDefsCase kLoginDefs[] = {
+    {"no_file", "", 1000, 60000},
+    {"debians",
+     "#\n# Min/max values for automatic uid selection in useradd(8)\n#\nUID_MIN\t\t\t 1000\n"
+     "UID_MAX\t\t\t60000\n# System accounts\n#SYS_UID_MIN\t\t  100\nSUB_UID_MIN\t\t   100000\n",
+     1000, 60000},
+    {"its_own_bounds", "UID_MIN 500\n  UID_MAX\t0x7530\n", 500, 30000},
+    {"crlf_line_ends", "UID_MIN 1200\r\nUID_MAX 2000\r\n", 1200, 2000},
+    {"the_last_one_holds", "UID_MIN 2000\nUID_MIN 1500\n", 1500, 60000},
+    {"commented_out", "#UID_MIN 500\n  # UID_MAX 10\n", 1000, 60000},
+    {"other_keys_alike", "SUB_UID_MIN 100000\nUID_MINIMUM 5\nXUID_MAX 7\nUID_MIN\n", 1000, 60000},
+    {"not_uids", "UID_MIN lots\nUID_MAX -1\nUID_MIN 12abc\nUID_MAX 4294967295\n", 1000, 60000},
+};
+
+class LoginDefsTest : public testing::TestWithParam<LoginDefsCase> {};
+
+TEST_P(LoginDefsTest, GiveTheRangeOfRegularUsers)
+{
+    const LoginDefsCase &c = GetParam();
+    const wake::UidRange range = wake::regularUids(c.text);
+    EXPECT_EQ(range.first, c.first);
+    EXPECT_EQ(range.last, c.last);
+}
+
+INSTANTIATE_TEST_SUITE_P(WakeRules, LoginDefsTest, testing::ValuesIn(kLoginDefs),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// A regular user with an active session at this computer is served; root, system accounts, nobody and a user who is
+// not at the computer are not. The session is asked for only for a regular user.
+TEST(WakeRules, ServeOnlyARegularUserWithAnActiveLocalSession)
+{
+    struct {
+        uid_t uid;
+        bool atTheComputer;
+        const char *refusal; // null: served
+    } const cases[] = {
+        {0, true, "not a regular user"},
+        {999, true, "not a regular user"},
+        {65534, true, "not a regular user"},
+        {60001, true, "not a regular user"},
+        {uid_t(-1), true, "not a regular user"},
+        {1000, true, nullptr},
+        {60000, true, nullptr},
+        {1000, false, "no active session at this computer"},
+    };
+    for (const auto &c : cases) {
+        QList<uid_t> asked;
+        const char *refusal = wake::callerRefusal(c.uid, wake::UidRange{}, [&](uid_t uid) {
+            asked << uid;
+            return c.atTheComputer;
+        });
+        EXPECT_STREQ(refusal, c.refusal) << c.uid;
+        const bool regular = c.uid >= 1000 && c.uid <= 60000;
+        EXPECT_EQ(asked, regular ? QList<uid_t>({c.uid}) : QList<uid_t>()) << c.uid;
+    }
+}
 
 // ---- Plasma's power service -----------------------------------------------------------------------------------
 
