@@ -114,6 +114,27 @@ std::optional<QDateTime> readInstant(const QByteArray &word, const char *what, Q
     return instant.toLocalTime();
 }
 
+// Whether a running snooze fits its next due time. While a snooze runs the alarm is next due when it ends, and the
+// program keeps the two equal; a snooze end before the next due time, or further after it than the longest snooze,
+// is no snooze the program started, and read as it stands it would keep the alarm silent at its time for as long as
+// it says (a snooze to a day next week). Gives why it does not fit, or an empty text. The words are the fields as
+// the file holds them, for the message.
+QString snoozeEndFault(const QDateTime &snoozedUntil, const QByteArray &snoozedUntilWord, const QDateTime &nextDue,
+                       const QByteArray &nextDueWord)
+{
+    if (!snoozedUntil.isValid())
+        return {};
+    if (!nextDue.isValid())
+        return QCoreApplication::translate("Schedule", "its snooze end %1 comes without a next due time")
+            .arg(quoted(snoozedUntilWord));
+    const int longestSnooze = *std::max_element(kSnoozeLengths.begin(), kSnoozeLengths.end());
+    if (snoozedUntil < nextDue || snoozedUntil > nextDue.addSecs(longestSnooze * 60))
+        return QCoreApplication::translate("Schedule",
+                                           "its snooze end %1 is not within %2 minutes after its next due time %3")
+            .arg(quoted(snoozedUntilWord), QString::number(longestSnooze), quoted(nextDueWord));
+    return {};
+}
+
 // The first instant in (after, the end of the day] at which the clock reaches the time on the day. The night
 // summer time ends, the clock reads the time twice: the first pass, as the alarm's time check rings at the first
 // minute that reads its time; a time the clock skips is reached as it jumps over it.
@@ -156,7 +177,9 @@ std::optional<Schedule> read(const QString &path, QString *error)
         snoozedUntil = readInstant(fields[2], QT_TRANSLATE_NOOP("Schedule", "snooze end"), &fault);
     if (snoozedUntil)
         nextDue = readInstant(fields[3], QT_TRANSLATE_NOOP("Schedule", "next due time"), &fault);
-    if (!nextDue) {
+    if (nextDue)
+        fault = snoozeEndFault(*snoozedUntil, fields[2], *nextDue, fields[3]);
+    if (!fault.isEmpty()) {
         *error = QCoreApplication::translate("Schedule", "%1 is damaged: %2.").arg(path, fault);
         return std::nullopt;
     }

@@ -48,7 +48,8 @@ struct Schedule {
 namespace ScheduleFile {
 
 // Reads schedule.dat. Gives nothing, with `error` empty, when there is no such file; nothing, with `error` a
-// sentence naming the file and the fault, when it cannot be read or holds what the program cannot take.
+// sentence naming the file and the fault, when it cannot be read or holds what the program cannot take (among
+// others a snooze end before its next due time or further after it than the longest snooze).
 std::optional<Schedule> read(const QString &path, QString *error);
 
 // Writes schedule.dat anew, never half written (see RecordFile::write). Its instants are kept to the second.

@@ -85,19 +85,27 @@ void PrintTo(const SavedSchedule &c, std::ostream *os)
 
 const SavedSchedule kSavedSchedules[] = {
     {"onceNotSet", AlarmDays::once(), 10, "", "", {"Once", "10", "", ""}},
+    // While a snooze runs, the alarm is next due when it ends.
     {"weekdaysSnoozing",
      AlarmDays::mondayToFriday(),
      5,
      "2026-12-14T07:40",
-     "2026-12-15T07:30",
-     {"Mon Tue Wed Thu Fri", "5", "2026-12-14T07:40:00+01:00", "2026-12-15T07:30:00+01:00"}},
+     "2026-12-14T07:40",
+     {"Mon Tue Wed Thu Fri", "5", "2026-12-14T07:40:00+01:00", "2026-12-14T07:40:00+01:00"}},
+    // The furthest a snooze end may lie from its due time: the longest snooze.
+    {"snoozeEndTheLongestSnoozeAfterItsDueTime",
+     AlarmDays::once(),
+     30,
+     "2026-12-14T08:00",
+     "2026-12-14T07:30",
+     {"Once", "30", "2026-12-14T08:00:00+01:00", "2026-12-14T07:30:00+01:00"}},
     {"weekendInSummer", kWeekend, 15, "", "2026-07-04T09:00", {"Sat Sun", "15", "", "2026-07-04T09:00:00+02:00"}},
     {"everyDayGivenInUtc",
      AlarmDays::everyDay(),
      30,
      "2026-12-14T06:40Z",
-     "2026-12-15T06:30Z",
-     {"Mon Tue Wed Thu Fri Sat Sun", "30", "2026-12-14T07:40:00+01:00", "2026-12-15T07:30:00+01:00"}},
+     "2026-12-14T06:40Z",
+     {"Mon Tue Wed Thu Fri Sat Sun", "30", "2026-12-14T07:40:00+01:00", "2026-12-14T07:40:00+01:00"}},
     // Chosen in any order, written Monday first.
     {"daysChosenOutOfOrder",
      daysOf({Qt::Sunday, Qt::Friday, Qt::Monday, Qt::Wednesday}),
@@ -106,12 +114,25 @@ const SavedSchedule kSavedSchedules[] = {
      "",
      {"Mon Wed Fri Sun", "10", "", ""}},
     // The night summer time ends the clock reads 02:15 twice: the offset keeps the two apart.
-    {"bothPassesOfTheRepeatedHour",
+    {"firstPassOfTheRepeatedHour",
      daysOf({Qt::Sunday}),
      10,
      "2026-10-25T00:15Z",
+     "2026-10-25T00:15Z",
+     {"Sun", "10", "2026-10-25T02:15:00+02:00", "2026-10-25T02:15:00+02:00"}},
+    {"secondPassOfTheRepeatedHour",
+     daysOf({Qt::Sunday}),
+     10,
      "2026-10-25T01:15Z",
-     {"Sun", "10", "2026-10-25T02:15:00+02:00", "2026-10-25T02:15:00+01:00"}},
+     "2026-10-25T01:15Z",
+     {"Sun", "10", "2026-10-25T02:15:00+01:00", "2026-10-25T02:15:00+01:00"}},
+    // A snooze from the first pass into the second.
+    {"snoozeOverTheRepeatedHour",
+     daysOf({Qt::Sunday}),
+     30,
+     "2026-10-25T00:45Z",
+     "2026-10-25T00:15Z",
+     {"Sun", "30", "2026-10-25T02:45:00+02:00", "2026-10-25T02:15:00+02:00"}},
 };
 
 class SavedScheduleTest : public ScheduleFileTest, public testing::WithParamInterface<SavedSchedule> {};
@@ -195,7 +216,7 @@ void PrintTo(const DamagedSchedule &c, std::ostream *os)
 // A whole file with one field changed.
 Fields with(int field, const QByteArray &value)
 {
-    Fields fields{"Mon Tue Wed Thu Fri", "10", "2026-12-14T07:40:00+01:00", "2026-12-15T07:30:00+01:00"};
+    Fields fields{"Mon Tue Wed Thu Fri", "10", "2026-12-14T07:40:00+01:00", "2026-12-14T07:40:00+01:00"};
     fields[field] = value;
     return fields;
 }
@@ -217,6 +238,17 @@ const DamagedSchedule kDamagedSchedules[] = {
     {"snoozeEndNotADate", with(2, "tomorrow"), "its snooze end \"tomorrow\""},
     {"snoozeEndWithoutItsOffset", with(2, "2026-12-14T07:40:00"), "snooze end \"2026-12-14T07:40:00\""},
     {"snoozeEndInMonth13", with(2, "2026-13-14T07:40:00+01:00"), "snooze end \"2026-13-14T07:40:00+01:00\""},
+    // A snooze end that does not fit its due time: it would keep the alarm silent at its time.
+    {"snoozeEndSixDaysAfterTheDueTime", with(2, "2026-12-20T07:40:00+01:00"),
+     "its snooze end \"2026-12-20T07:40:00+01:00\" is not within 30 minutes after its next due time "
+     "\"2026-12-14T07:40:00+01:00\""},
+    {"snoozeEndAMinuteTooFar", with(2, "2026-12-14T08:11:00+01:00"), "snooze end \"2026-12-14T08:11:00+01:00\" is not"},
+    {"snoozeEndBeforeTheDueTime", with(2, "2026-12-14T07:39:59+01:00"),
+     "snooze end \"2026-12-14T07:39:59+01:00\" is not"},
+    {"snoozeEndAsFarInAnotherOffset", with(2, "2026-12-14T07:40:00+00:00"),
+     "snooze end \"2026-12-14T07:40:00+00:00\" is not"},
+    {"snoozeEndWithoutADueTime", with(3, ""),
+     "its snooze end \"2026-12-14T07:40:00+01:00\" comes without a next due time"},
     {"nextDueDayOnly", with(3, "2026-12-15"), "its next due time \"2026-12-15\""},
     {"nextDueAsSeconds", with(3, "1797319800"), "next due time \"1797319800\""},
     // Shown in a message box: a long field is cut short.
@@ -259,7 +291,7 @@ TEST_F(LoadScheduleTest, WithoutAFileTheAlarmRingsOnceWithATenMinuteSnoozeAndNot
 
 TEST_F(LoadScheduleTest, ReadsTheSavedScheduleAndRemovesWhatAKilledSaveLeft)
 {
-    const Schedule saved{kWeekend, 5, instant("2026-12-13T09:05"), instant("2026-12-19T09:00")};
+    const Schedule saved{kWeekend, 5, instant("2026-12-13T09:05"), instant("2026-12-13T09:05")};
     ASSERT_TRUE(ScheduleFile::write(path(), saved, &error));
     dir.write("schedule.dat.aBcDeF", "\"Mon\"\r\n");
     EXPECT_EQ(load(), saved);
