@@ -239,12 +239,32 @@ Alarm nadal jest ustawiony na %1, ale nie został zapisany: Alarm zapisze go prz
         <translation>Nie można zapisać %1: %2. </translation>
     </message>
     <message>
-        <source>the program&apos;s path %1 holds a character that a desktop entry cannot hold</source>
-        <translation>ścieżka programu %1 zawiera znak, którego nie może zawierać plik .desktop</translation>
-    </message>
-    <message>
         <source>Cannot remove %1: %2. Alarm may start by itself with the session although no alarm is set.</source>
         <translation>Nie można usunąć %1: %2. Alarm może uruchamiać się samoczynnie wraz z sesją, mimo że żaden alarm nie jest ustawiony.</translation>
+    </message>
+    <message>
+        <source>the folder %1 belongs to another user</source>
+        <translation>folder %1 należy do innego użytkownika</translation>
+    </message>
+    <message>
+        <source>it is %1, not a regular file</source>
+        <translation>jest %1, a nie zwykłym plikiem</translation>
+    </message>
+    <message>
+        <source>it is longer than %1 bytes</source>
+        <translation>ma ponad %1 bajtów</translation>
+    </message>
+    <message>
+        <source>the program&apos;s path %1 is not UTF-8, which a desktop entry cannot hold</source>
+        <translation>ścieżka programu %1 nie jest w UTF-8, więc wpis pulpitu nie może jej zawierać</translation>
+    </message>
+    <message>
+        <source>the program&apos;s path %1 holds a character that not every launcher takes as written (%, \, &quot;, `, $ or a control character), and so does the path of a link to it, %2</source>
+        <translation>ścieżka programu %1 zawiera znak, którego nie każdy program uruchamiający przyjmuje tak, jak jest zapisany (%, \, &quot;, `, $ lub znak sterujący), podobnie jak ścieżka dowiązania do niego, %2</translation>
+    </message>
+    <message>
+        <source>cannot make the link %1 to the program, whose path holds a character that not every launcher takes as written: %2</source>
+        <translation>nie można utworzyć dowiązania %1 do programu, którego ścieżka zawiera znak, którego nie każdy program uruchamiający przyjmuje tak, jak jest zapisany: %2</translation>
     </message>
 </context>
 <context>
@@ -814,6 +834,14 @@ Alarm goes on as if it were not there: the alarm rings once, with a snooze of %1
         <translation>
 
 Alarm działa dalej tak, jakby tego pliku nie było: alarm zadzwoni raz, a drzemka trwa %1 minut.</translation>
+    </message>
+    <message>
+        <source>its snooze end %1 comes without a next due time</source>
+        <translation>koniec drzemki %1 nie ma następnego terminu</translation>
+    </message>
+    <message>
+        <source>its snooze end %1 is not within %2 minutes after its next due time %3</source>
+        <translation>koniec drzemki %1 nie mieści się w %2 minutach po następnym terminie %3</translation>
     </message>
 </context>
 <context>

@@ -239,12 +239,32 @@ The alarm is still set for %1, but it is not saved: Alarm saves it again at the 
         <translation>无法写入 %1：%2。</translation>
     </message>
     <message>
-        <source>the program&apos;s path %1 holds a character that a desktop entry cannot hold</source>
-        <translation>程序路径 %1 含有桌面项文件中不能使用的字符</translation>
-    </message>
-    <message>
         <source>Cannot remove %1: %2. Alarm may start by itself with the session although no alarm is set.</source>
         <translation>无法删除 %1：%2。即使没有设置闹钟，Alarm 也可能随会话自动启动。</translation>
+    </message>
+    <message>
+        <source>the folder %1 belongs to another user</source>
+        <translation>文件夹 %1 属于另一个用户</translation>
+    </message>
+    <message>
+        <source>it is %1, not a regular file</source>
+        <translation>它是%1，而不是普通文件</translation>
+    </message>
+    <message>
+        <source>it is longer than %1 bytes</source>
+        <translation>它超过了 %1 字节</translation>
+    </message>
+    <message>
+        <source>the program&apos;s path %1 is not UTF-8, which a desktop entry cannot hold</source>
+        <translation>程序路径 %1 不是 UTF-8 编码，桌面条目无法容纳</translation>
+    </message>
+    <message>
+        <source>the program&apos;s path %1 holds a character that not every launcher takes as written (%, \, &quot;, `, $ or a control character), and so does the path of a link to it, %2</source>
+        <translation>程序路径 %1 含有并非所有启动器都按原样接受的字符（%、\、&quot;、`、$ 或控制字符），指向它的链接路径 %2 也是如此</translation>
+    </message>
+    <message>
+        <source>cannot make the link %1 to the program, whose path holds a character that not every launcher takes as written: %2</source>
+        <translation>无法创建指向程序的链接 %1（程序路径含有并非所有启动器都按原样接受的字符）：%2</translation>
     </message>
 </context>
 <context>
@@ -813,6 +833,14 @@ Alarm goes on as if it were not there: the alarm rings once, with a snooze of %1
         <translation>
 
 Alarm 将当作该文件不存在而继续运行：闹钟只响一次，稍后提醒间隔为 %1 分钟。</translation>
+    </message>
+    <message>
+        <source>its snooze end %1 comes without a next due time</source>
+        <translation>其稍后提醒结束时间 %1 没有对应的下次响铃时间</translation>
+    </message>
+    <message>
+        <source>its snooze end %1 is not within %2 minutes after its next due time %3</source>
+        <translation>其稍后提醒结束时间 %1 不在下次响铃时间 %3 之后的 %2 分钟内</translation>
     </message>
 </context>
 <context>

@@ -125,7 +125,8 @@ check "the entry turned off is kept byte for byte over Cancel" cmp "$E2E_DIR/tur
 # A named pipe at the entry's name: a set alarm still comes up, and says in one line that there is no entry.
 launched_pid=$ALARM_PID
 stop_alarm
-check "the program started by the entry has ended" until_true 10 not kill -0 "$launched_pid"
+has_ended() { ! kill -0 "$1" 2>/dev/null; }
+check "the program started by the entry has ended" until_true 10 has_ended "$launched_pid"
 rm "$entry"
 mkfifo "$entry"
 write_settings "Autostart test" "07" "30" "Wake up" "Yes" "AlarmCal.wav" "No" "No" ""
