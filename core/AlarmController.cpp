@@ -147,8 +147,10 @@ void AlarmController::showAlarm(AlarmModel::Changes what)
     if (what & AlarmModel::StateChange) {
         if (shown == AlarmState::Ringing && !m_model.ringing())
             stopRinging();
-        if (m_model.isSet() != (shown != AlarmState::NotSet) && m_services.autostart)
+        if (m_model.isSet() != (shown != AlarmState::NotSet) && m_services.autostart) {
             m_services.autostart->followAlarm(m_model.isSet());
+            describeWaiting();
+        }
         m_view.setCancelMenuEnabled(m_model.isSet());
         if (!m_model.isSet()) {
             m_view.setCancelButtonVisible(false);
@@ -494,7 +496,8 @@ void AlarmController::followAlarmWithComputerWakeup()
     wakeup->wakeAt(early > m_services.clock->now() ? early : due);
 }
 
-// While it does not ring: a note of a missed alarm, and for a set alarm whether the computer will wake for it.
+// While it does not ring: a note of a missed alarm, and for a set alarm whether the computer will wake for it and
+// whether it starts with the session.
 void AlarmController::describeWaiting()
 {
     if (m_model.ringing())
@@ -506,5 +509,7 @@ void AlarmController::describeWaiting()
         sentences << (*m_computerWakes ? tr("The computer will wake from sleep for this alarm.")
                                        : tr("This computer cannot be woken for the alarm: it rings only while the "
                                             "computer is awake."));
+    if (m_model.isSet() && m_services.autostart && m_services.autostart->turnedOffByUser())
+        sentences << tr("Alarm will not start with the session for this alarm: its autostart entry is turned off.");
     m_view.setRingingDescription(sentences.join(QLatin1Char(' ')));
 }

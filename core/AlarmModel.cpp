@@ -178,6 +178,7 @@ void AlarmModel::snooze(const QDateTime &now)
     if (!ringing())
         return;
     m_snoozedUntil = now.addSecs(m_snoozeMinutes * 60).toUTC();
+    dealWith(now); // so that the snooze's end is never further from what was dealt with than a snooze
     moveTo(AlarmState::Snoozed, ProgressChange);
 }
 

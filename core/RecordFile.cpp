@@ -96,19 +96,6 @@ QString systemError(int error)
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
-QString kindOfFile(mode_t mode)
-{
-    if (S_ISDIR(mode))
-        return QCoreApplication::translate("RecordFile", "a folder");
-    if (S_ISFIFO(mode))
-        return QCoreApplication::translate("RecordFile", "a named pipe");
-    if (S_ISCHR(mode) || S_ISBLK(mode))
-        return QCoreApplication::translate("RecordFile", "a device");
-    if (S_ISSOCK(mode))
-        return QCoreApplication::translate("RecordFile", "a socket");
-    return QCoreApplication::translate("RecordFile", "a special file");
-}
-
 // Why this process may not do `access` (W_OK, X_OK) to the path, or an empty text when it may.
 QString accessProblem(const QString &path, int access)
 {
@@ -146,6 +133,19 @@ bool isOpenAs(int fd, const QString &path)
 }
 
 } // namespace
+
+QString kindOfFile(mode_t mode)
+{
+    if (S_ISDIR(mode))
+        return QCoreApplication::translate("RecordFile", "a folder");
+    if (S_ISFIFO(mode))
+        return QCoreApplication::translate("RecordFile", "a named pipe");
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return QCoreApplication::translate("RecordFile", "a device");
+    if (S_ISSOCK(mode))
+        return QCoreApplication::translate("RecordFile", "a socket");
+    return QCoreApplication::translate("RecordFile", "a special file");
+}
 
 QList<QByteArray> parse(const QByteArray &bytes)
 {

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+#include <sys/types.h>
+
 namespace RecordFile {
 
 // Every field found in the bytes of a record file, in order.
@@ -37,6 +39,9 @@ struct FileBytes {
     QByteArray bytes;
     QString reason; // for CannotOpen and CannotRead: why, to follow "Cannot open <path>: " or "Cannot read <path>: "
 };
+
+// What a file that is not a regular one is, as a message names it: "a folder", "a named pipe", "a device"...
+QString kindOfFile(mode_t mode);
 
 // Reads a regular file of at most `maxBytes` bytes. Never blocks: a named pipe or a device (also behind a
 // symbolic link) is refused as "not a regular file" without waiting for it, a larger file as too large.

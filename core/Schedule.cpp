@@ -113,6 +113,27 @@ std::optional<QDateTime> readInstant(const QByteArray &word, const char *what, Q
     return instant.toLocalTime();
 }
 
+// Whether a running snooze fits what the alarm dealt with. A snooze starts as it is chosen, and what the alarm dealt
+// with runs to that moment; a snooze end before it, or further after it than the longest snooze, is no snooze the
+// program started, and read as it stands it would keep the alarm silent at its time for as long as it says (a
+// snooze to a day next week). Gives why it does not fit, or an empty text. The words are the fields as the file
+// holds them, for the message.
+QString snoozeEndFault(const QDateTime &snoozedUntil, const QByteArray &snoozedUntilWord, const QDateTime &dealtUntil,
+                       const QByteArray &dealtUntilWord)
+{
+    if (!snoozedUntil.isValid())
+        return {};
+    if (!dealtUntil.isValid())
+        return QCoreApplication::translate("Schedule", "its snooze end %1 comes without a time dealt with")
+            .arg(quoted(snoozedUntilWord));
+    const int longestSnooze = *std::max_element(kSnoozeLengths.begin(), kSnoozeLengths.end());
+    if (snoozedUntil < dealtUntil || snoozedUntil > dealtUntil.addSecs(longestSnooze * 60))
+        return QCoreApplication::translate("Schedule",
+                                           "its snooze end %1 is not within %2 minutes after its time dealt with %3")
+            .arg(quoted(snoozedUntilWord), QString::number(longestSnooze), quoted(dealtUntilWord));
+    return {};
+}
+
 // A day, "2026-12-14", invalid for an empty word; nothing for a word that names none.
 std::optional<QDate> readDay(const QByteArray &word, QString *fault)
 {
@@ -158,7 +179,9 @@ std::optional<Schedule> read(const QString &path, QString *error)
                                  &fault);
     if (dealtUntil)
         dealtThrough = earlier ? QDate() : readDay(fields[4], &fault);
-    if (!dealtThrough) {
+    if (dealtThrough)
+        fault = snoozeEndFault(*snoozedUntil, fields[2], *dealtUntil, fields[3]);
+    if (!fault.isEmpty()) {
         *error = QCoreApplication::translate("Schedule", "%1 is damaged: %2.").arg(path, fault);
         return std::nullopt;
     }

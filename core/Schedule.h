@@ -28,7 +28,8 @@ namespace ScheduleFile {
 
 // Reads schedule.dat. Gives nothing, with `error` empty, when there is no such file; nothing, with `error` a
 // sentence naming the file and the fault, when it cannot be read or holds what the program cannot take. A file of
-// an earlier version, whose fourth and last field was the next due time, reads as everything before it dealt with.
+// an earlier version, whose fourth and last field was the next due time, reads as everything before it dealt with. A
+// snooze end before the time dealt with, or further after it than the longest snooze, is damage.
 std::optional<Schedule> read(const QString &path, QString *error);
 
 // Writes schedule.dat anew, never half written (see RecordFile::write). Its instants are kept to the second.

@@ -95,6 +95,10 @@ public:
     // Writes the entry while an alarm is set (or snoozed) and removes it when none is; a failure is said once, and
     // the alarm stays set all the same.
     virtual void followAlarm(bool alarmSet) = 0;
+    // Whether the user turned the entry off (in the desktop's settings for programs started with the session): it
+    // is there, and the session will not start it. followAlarm then leaves it as it is, so a set alarm does not
+    // come back with the session. Looks at the entry each time; never waits.
+    virtual bool turnedOffByUser() const = 0;
 };
 
 // Wakes the computer from suspend shortly before the alarm, where the system lets the program do so, so that the

@@ -148,6 +148,16 @@ public:
     QList<QDateTime> asked;
 };
 
+// The session's autostart entry: whether it follows a set alarm, and whether the user turned it off.
+class FakeAutostart : public SessionAutostart {
+public:
+    void followAlarm(bool alarmSet) override { followed << alarmSet; }
+    bool turnedOffByUser() const override { return turnedOff; }
+
+    bool turnedOff = false;
+    QList<bool> followed; // each call of followAlarm, in order
+};
+
 struct FakeServices {
     FakeClock clock;
     RecordingPlayer sound;

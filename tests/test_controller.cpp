@@ -866,3 +866,17 @@ TEST_P(DaysOverTest, NoAlarmIsLostOrBroughtBack)
 
 INSTANTIATE_TEST_SUITE_P(Controller, DaysOverTest, testing::ValuesIn(kDaysOver),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// The user turned the session's autostart entry off: the window says the alarm will not start with the session.
+TEST_F(ControllerTest, ASetAlarmSaysSoWhenTheUserTurnedAutostartOff)
+{
+    FakeAutostart autostart;
+    autostart.turnedOff = true;
+    Services services = fakes.services();
+    services.autostart = &autostart;
+    controller = std::make_unique<AlarmController>(state, view, services, dir.path());
+    startUp();
+    EXPECT_TRUE(view.description.contains("its autostart entry is turned off")) << view.description.toStdString();
+    controller->cancelAlarm();
+    EXPECT_FALSE(view.description.contains("autostart")) << "not set, nothing to start";
+}

@@ -94,6 +94,14 @@ const SavedSchedule kSavedSchedules[] = {
      "2026-12-14T07:30",
      QDate(2026, 12, 14),
      {"Mon Tue Wed Thu Fri", "5", "2026-12-14T07:40:00+01:00", "2026-12-14T07:30:00+01:00", "2026-12-14"}},
+    // The furthest a snooze end may lie from what was dealt with: the longest snooze.
+    {"snoozeEndTheLongestSnoozeAfterWhatWasDealtWith",
+     AlarmDays::once(),
+     30,
+     "2026-12-14T08:00",
+     "2026-12-14T07:30",
+     QDate(2026, 12, 14),
+     {"Once", "30", "2026-12-14T08:00:00+01:00", "2026-12-14T07:30:00+01:00", "2026-12-14"}},
     {"weekendInSummer",
      kWeekend,
      15,
@@ -121,9 +129,17 @@ const SavedSchedule kSavedSchedules[] = {
      daysOf({Qt::Sunday}),
      10,
      "2026-10-25T01:15Z",
+     "2026-10-25T00:50Z",
+     QDate(2026, 10, 25),
+     {"Sun", "10", "2026-10-25T02:15:00+01:00", "2026-10-25T02:50:00+02:00", "2026-10-25"}},
+    // A snooze from the first pass into the second.
+    {"snoozeOverTheRepeatedHour",
+     daysOf({Qt::Sunday}),
+     30,
+     "2026-10-25T00:45Z",
      "2026-10-25T00:15Z",
      QDate(2026, 10, 25),
-     {"Sun", "10", "2026-10-25T02:15:00+01:00", "2026-10-25T02:15:00+02:00", "2026-10-25"}},
+     {"Sun", "30", "2026-10-25T02:45:00+02:00", "2026-10-25T02:15:00+02:00", "2026-10-25"}},
 };
 
 class SavedScheduleTest : public ScheduleFileTest, public testing::WithParamInterface<SavedSchedule> {};
@@ -244,6 +260,17 @@ const DamagedSchedule kDamagedSchedules[] = {
     {"dealtWithAsSeconds", with(3, "1797319800"), "time dealt with \"1797319800\""},
     {"dayDealtWithNamed", with(4, "Monday"), "its day dealt with \"Monday\""},
     {"dayDealtWithInMonth13", with(4, "2026-13-14"), "day dealt with \"2026-13-14\""},
+    // A snooze end that does not fit what was dealt with: it would keep the alarm silent at its time.
+    {"snoozeEndSixDaysAfterTheDueTime", with(2, "2026-12-20T07:40:00+01:00"),
+     "its snooze end \"2026-12-20T07:40:00+01:00\" is not within 30 minutes after its time dealt with "
+     "\"2026-12-14T07:30:00+01:00\""},
+    {"snoozeEndAMinuteTooFar", with(2, "2026-12-14T08:01:00+01:00"), "snooze end \"2026-12-14T08:01:00+01:00\" is not"},
+    {"snoozeEndBeforeWhatWasDealtWith", with(2, "2026-12-14T07:29:59+01:00"),
+     "snooze end \"2026-12-14T07:29:59+01:00\" is not"},
+    {"snoozeEndAsFarInAnotherOffset", with(2, "2026-12-14T07:40:00+00:00"),
+     "snooze end \"2026-12-14T07:40:00+00:00\" is not"},
+    {"snoozeEndWithoutATimeDealtWith", with(3, ""),
+     "its snooze end \"2026-12-14T07:40:00+01:00\" comes without a time dealt with"},
     // Shown in a message box: a long field is cut short.
     {"longDays", with(0, QByteArray(20000, 'x')), "its days \"xxxxxxxxxx"},
     {"threeFields", with(0, "Mon").mid(0, 3), "it holds 3 of the 4 fields"},

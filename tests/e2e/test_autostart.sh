@@ -1,25 +1,26 @@
 #!/usr/bin/env bash
 # The session's autostart entry on a real desktop, for a program whose folder's name needs every kind of quoting.
-# Setting the alarm writes the entry, naming the program with --autostart; after the program is killed, the entry,
-# started as a desktop session starts one (GLib's launcher), brings the alarm back quietly: armed, minimised, with
-# no start screen. A second quiet start leaves it minimised. File, Cancel Alarm removes the entry; another
-# program's entry beside it is never touched.
+# Setting the alarm writes the entry, naming the program with --autostart through a link with a plain path (its own
+# path would need escapes that launchers undo differently); after the program is killed, the entry, started as a
+# desktop session starts one (GLib's launcher), brings the alarm back quietly: armed, minimised, with no start
+# screen. A second quiet start leaves it minimised. File, Cancel Alarm removes the entry; another program's entry
+# beside it is never touched. An entry that the user turned off is kept byte for byte over Set and Cancel, and a
+# named pipe at the entry's name holds nothing up: the set alarm comes up and says why there is no entry.
 . "$(dirname "$0")/lib/common.sh"
 e2e_begin
 
-# The program folder: a copy of the test's, with spaces, quotes, a dollar sign, backquotes, a backslash and a
-# letter outside ASCII in its name. Below it, how the entry's Exec key must hold that name: ", `, $ and \ escaped
-# with a backslash inside the double quotes, and each backslash then doubled. (No per cent sign, which the entry
-# doubles: GLib's launcher looks for the program before it halves them again. The unit tests have it.)
-odd='my "alarms" $HOME `id` & more \ zoë'
-odd_in_exec='my \\"alarms\\" \\$HOME \\`id\\` & more \\\\ zoë'
+# The program folder: a copy of the test's, with spaces, quotes, a dollar sign, backquotes, a backslash, a per cent
+# sign and a letter outside ASCII in its name. The entry starts it through a link in the user's state folder.
+odd='my "alarms" $HOME `id` & 100% more \ zoë'
 check "the test's folder needs no quoting of its own ($E2E_DIR)" grep -qx '[A-Za-z0-9/._-]*' <<<"$E2E_DIR"
 mkdir "$E2E_DIR/$odd"
 cp -p "$PROG"/* "$E2E_DIR/$odd/"
 PROG=$E2E_DIR/$odd
+export XDG_STATE_HOME=$E2E_DIR/state
 autostart=$XDG_CONFIG_HOME/autostart
 entry=$autostart/net.halvane.Alarm.desktop
-expected_exec="Exec=\"$E2E_DIR/$odd_in_exec/alarm\" --autostart"
+link=$XDG_STATE_HOME/alarm-autostart/alarm
+expected_exec="Exec=\"$link\" --autostart"
 
 # The process running the program of $PROG, if there is one.
 program_pid() {
@@ -46,8 +47,9 @@ check "Ctrl+S sets the alarm: caption 07:30" until_true 5 caption_is "$wid" 07:3
 check "the entry is written" until_true 5 test -s "$entry"
 check "the entry is valid (desktop-file-validate: $(desktop-file-validate "$entry" 2>&1))" \
     desktop-file-validate "$entry"
-check "it starts the program by its path, quoted, with --autostart (was '$(exec_line)')" \
+check "it starts the program through the link, quoted, with --autostart (was '$(exec_line)')" \
     test "$(exec_line)" = "$expected_exec"
+check "the link leads to the program (it leads to '$(readlink "$link")')" test "$(readlink "$link")" = "$PROG/alarm"
 check "it is an application's entry, started with the session" \
     grep -qx 'X-GNOME-Autostart-enabled=true' "$entry"
 check "the folders made for it are the user's alone" \
@@ -102,4 +104,37 @@ check "the entry is gone" until_true 5 test ! -e "$entry"
 check "the other program's entry is as it was" cmp "$E2E_DIR/other.desktop" "$autostart/org.example.Other.desktop"
 check "nothing else is in the autostart folder" test "$(ls -A "$autostart")" = org.example.Other.desktop
 check "no failure of the entry was said" not grep -h '^alarm: .*autostart' "$E2E_DIR/alarm.log" "$E2E_DIR/gio.log"
+
+# The user turns the entry off, as GNOME's switch does: neither Set nor Cancel touches it.
+printf '[Desktop Entry]\nType=Application\nName=Alarm\nExec=alarm --autostart\nX-GNOME-Autostart-enabled=false\n' \
+    >"$entry"
+cp "$entry" "$E2E_DIR/turned-off.desktop"
+# The window waits minimised once its handler of a command has returned, after the entry was dealt with; a menu
+# opens only once the handler of the command before has returned.
+menu_was_opened() { xdotool key alt+f && until_true 5 popup_open && xdotool key Escape; }
+check "the window is brought up to set the alarm again" until_true 10 brought_up "$wid"
+xdotool key ctrl+s
+check "Ctrl+S sets the alarm again" until_true 5 is_iconic "$wid"
+check "the entry turned off is kept byte for byte over Set" cmp "$E2E_DIR/turned-off.desktop" "$entry"
+check "the window is brought up to cancel the alarm" until_true 10 brought_up "$wid"
+menu_item alt+f c
+check "File, Cancel Alarm turns the alarm off again" until_true 5 caption_is "$wid" 'Not Set'
+check "a menu opens after the cancel" menu_was_opened
+check "the entry turned off is kept byte for byte over Cancel" cmp "$E2E_DIR/turned-off.desktop" "$entry"
+
+# A named pipe at the entry's name: a set alarm still comes up, and says in one line that there is no entry.
+launched_pid=$ALARM_PID
+stop_alarm
+has_ended() { ! kill -0 "$1" 2>/dev/null; }
+check "the program started by the entry has ended" until_true 10 has_ended "$launched_pid"
+rm "$entry"
+mkfifo "$entry"
+write_settings "Autostart test" "07" "30" "Wake up" "Yes" "AlarmCal.wav" "No" "No" ""
+: >"$E2E_DIR/alarm.log"
+start_alarm
+check "with a named pipe at the entry's name, the set alarm comes up" test -n "$(wait_window '^07:30$' 20)"
+check "and says why there is no entry ($(cat "$E2E_DIR/alarm.log"))" until_true 5 grep -qx \
+    "alarm: Cannot write $entry: it is a named pipe, not a regular file. Alarm will not start by itself with the session." \
+    "$E2E_DIR/alarm.log"
+check "the pipe is left as it is" test -p "$entry"
 e2e_end
