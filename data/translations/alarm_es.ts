@@ -158,6 +158,15 @@
         <source>&amp;Help</source>
         <translation>Ay&amp;uda</translation>
     </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minuto</translation>
+    </message>
+    <message>
+        <source>Set &amp;Alarm</source>
+        <extracomment>The button&apos;s access key must differ from those of the menu bar&apos;s titles and of the other buttons.</extracomment>
+        <translation>Ac&amp;tivar</translation>
+    </message>
 </context>
 <context>
     <name>AlarmController</name>
@@ -213,7 +222,7 @@ La alarma sigue activada para las %1, pero no está guardada: Alarm la guardará
     </message>
     <message>
         <source>Time %1</source>
-        <translation>Hora %1</translation>
+        <translation>Ahora %1</translation>
     </message>
     <message>
         <source>The computer will wake from sleep for this alarm.</source>

@@ -158,6 +158,15 @@
         <source>&amp;Help</source>
         <translation>&amp;Aiuto</translation>
     </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minuto</translation>
+    </message>
+    <message>
+        <source>Set &amp;Alarm</source>
+        <extracomment>The button&apos;s access key must differ from those of the menu bar&apos;s titles and of the other buttons.</extracomment>
+        <translation>&amp;Imposta</translation>
+    </message>
 </context>
 <context>
     <name>AlarmController</name>
@@ -213,7 +222,7 @@ La sveglia resta impostata per le %1, ma non è stata salvata: Alarm la salverà
     </message>
     <message>
         <source>Time %1</source>
-        <translation>Ora %1</translation>
+        <translation>Adesso %1</translation>
     </message>
     <message>
         <source>The computer will wake from sleep for this alarm.</source>
