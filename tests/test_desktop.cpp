@@ -374,14 +374,13 @@ TEST_F(DesktopWindows, TheMenuBarShowsEveryMenu)
     EXPECT_LE(bar->sizeHint().width(), main->width());
 }
 
-// The days of the Alarm Days menu are named as the program's texts are, whatever the language of the locale's
-// formats.
+// The days of the Alarm Days menu are named in the language of the program's texts, as Qt names them in that
+// language, whichever variable chose it and whatever the language of the locale's formats: ctest runs this in every
+// language, chosen through LANGUAGE, with LANG C or English.
 TEST_F(DesktopWindows, DaysAreNamedInTheLanguageOfTheTexts)
 {
-    const QString source = QStringLiteral("Alarm Time");
-    const bool translated = QCoreApplication::translate("Alarm", "Alarm Time") != source;
-    const QLocale language = translated ? QLocale() : QLocale(QLocale::English);
-    EXPECT_EQ(translated, QLocale().language() != QLocale::English && QLocale().language() != QLocale::C);
+    const QString chosen = qEnvironmentVariable("ALARM_TEST_LANGUAGE"); // main() puts it in LANGUAGE
+    const QLocale language(chosen.isEmpty() ? QStringLiteral("en") : chosen);
     for (int day = Qt::Monday; day <= Qt::Sunday; ++day) {
         const QAction *action = child<QAction>(main.get(), "dayAction" + QByteArray::number(day));
         EXPECT_EQ(action->text(), language.standaloneDayName(day));
