@@ -28,6 +28,9 @@ bool install(QCoreApplication &app, const QLocale &locale)
 }
 } // namespace
 
+// The day and month names are set with the texts' language in every case: Qt's system locale takes its language
+// from LANGUAGE but its names from LC_TIME or LANG, so with LANGUAGE=de and LANG=C.UTF-8 it says German and names
+// the days in English.
 QString useUserLanguage(QCoreApplication &app)
 {
     const QLocale system = QLocale::system();
@@ -36,12 +39,11 @@ QString useUserLanguage(QCoreApplication &app)
         if (language.language() == QLocale::English || language.language() == QLocale::C)
             break;
         if (install(app, language)) {
-            if (language.language() != system.language())
-                QLocale::setDefault(language);
+            QLocale::setDefault(language);
             return language.name();
         }
     }
-    if (system.language() != QLocale::English && system.language() != QLocale::C)
+    if (system.language() != QLocale::C)
         QLocale::setDefault(QLocale(QLocale::English, system.territory()));
     return QString();
 }

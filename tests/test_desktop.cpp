@@ -19,6 +19,10 @@
 #include <QAccessible>
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QTextBrowser>
+#include <QAbstractScrollArea>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -33,6 +37,8 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -152,6 +158,91 @@ protected:
     std::unique_ptr<Alarm> main;
 };
 
+// The desktop's palette made dark (qt6ct's "darker", a dark Fusion palette) before the windows are built, and
+// given back after.
+class DarkPalette {
+protected:
+    DarkPalette()
+    {
+        const QColor light(0xE0, 0xE0, 0xE0);
+        QPalette dark(/*windowText*/ light, /*button*/ QColor(0x35, 0x35, 0x35), /*light*/ QColor(0x50, 0x50, 0x50),
+                      /*dark*/ QColor(0x20, 0x20, 0x20), /*mid*/ QColor(0x2A, 0x2A, 0x2A), /*text*/ light,
+                      /*bright_text*/ Qt::white, /*base*/ QColor(0x2A, 0x2A, 0x2A),
+                      /*window*/ QColor(0x35, 0x35, 0x35));
+        dark.setColor(QPalette::Highlight, QColor(0x2A, 0x82, 0xDA));
+        dark.setColor(QPalette::HighlightedText, Qt::black);
+        dark.setColor(QPalette::Link, QColor(0x6A, 0xB0, 0xF0));
+        QApplication::setPalette(dark);
+    }
+    ~DarkPalette() { QApplication::setPalette(m_desktop); }
+
+private:
+    QPalette m_desktop = QApplication::palette();
+};
+
+class DarkDesktopWindows : private DarkPalette, public DesktopWindows {};
+
+// The contrast ratio of two colours as WCAG 2 reckons it, from 1 (the same) to 21 (black on white).
+double contrastRatio(const QColor &first, const QColor &second)
+{
+    const auto luminance = [](const QColor &colour) {
+        const auto linear = [](double channel) {
+            return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+    };
+    const double one = luminance(first);
+    const double other = luminance(second);
+    return (std::max(one, other) + 0.05) / (std::min(one, other) + 0.05);
+}
+
+// A text a control draws and the colour it draws it on.
+struct TextOnBackground {
+    QString what;
+    QColor text;
+    QColor background;
+};
+
+// The texts a control paints, each with the palette colour its style paints it in and the one behind it: a text box
+// or list its Text (and a selection's) on its Base, a push button its ButtonText on its Button, the menu bar its
+// titles on the window colour, and a label, check box or group box on the background of its parent.
+QList<TextOnBackground> textsOf(const QWidget *control, QPalette::ColorGroup group)
+{
+    const QPalette &palette = control->palette();
+    const auto colour = [group](const QWidget *widget, QPalette::ColorRole role) {
+        return widget->palette().color(group, role);
+    };
+    const QWidget *parent = control->parentWidget();
+    const QColor behind = control->autoFillBackground() || !parent ? colour(control, control->backgroundRole())
+                                                                   : colour(parent, parent->backgroundRole());
+    if (const auto *view = qobject_cast<const QAbstractScrollArea *>(control)) {
+        QList<TextOnBackground> texts{
+            {"text", palette.color(group, QPalette::Text), colour(view->viewport(), QPalette::Base)},
+            {"selected text", palette.color(group, QPalette::HighlightedText),
+             palette.color(group, QPalette::Highlight)}};
+        if (qobject_cast<const QTextBrowser *>(control))
+            texts.append({"link", palette.color(group, QPalette::Link), colour(view->viewport(), QPalette::Base)});
+        return texts;
+    }
+    if (qobject_cast<const QLineEdit *>(control))
+        return {{"text", palette.color(group, QPalette::Text), palette.color(group, QPalette::Base)},
+                {"selected text", palette.color(group, QPalette::HighlightedText),
+                 palette.color(group, QPalette::Highlight)}};
+    if (const auto *box = qobject_cast<const QComboBox *>(control); box && !box->isEditable())
+        return {{"text", palette.color(group, QPalette::ButtonText), palette.color(group, QPalette::Button)}};
+    if (qobject_cast<const QPushButton *>(control))
+        return {{"caption", palette.color(group, QPalette::ButtonText), palette.color(group, QPalette::Button)}};
+    if (qobject_cast<const QMenuBar *>(control))
+        return {{"titles", palette.color(group, QPalette::ButtonText), palette.color(group, QPalette::Window)}};
+    const auto *label = qobject_cast<const QLabel *>(control);
+    const auto *button = qobject_cast<const QAbstractButton *>(control);
+    const auto *frame = qobject_cast<const QGroupBox *>(control);
+    if ((label && !label->text().isEmpty()) || (button && !button->text().isEmpty()) ||
+        (frame && !frame->title().isEmpty()))
+        return {{"caption", palette.color(group, control->foregroundRole()), behind}};
+    return {};
+}
+
 TEST(ScreenDpi, PlacesAndFontsScaleTogether)
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
@@ -246,8 +337,8 @@ TEST_F(DesktopWindows, NoTwoItemsOfAMenuShareAnAccessKey)
     EXPECT_GT(menus.size(), 6) << "the four menus and their submenus were all looked at";
 }
 
-// Within a window, the access keys of its buttons, its labels' controls and its menu bar are all different: Alt with
-// a key that two of them share reaches only one.
+// Within a window, the access keys of its buttons, its labels' controls and its menu bar's titles are all
+// different: Alt with a key that two of them share reaches only one. A button's underlined letter is its key.
 TEST_F(DesktopWindows, NoTwoAccessKeysOfAWindowClash)
 {
     forEachWindow([](const QString &, QWidget *window) {
@@ -261,13 +352,17 @@ TEST_F(DesktopWindows, NoTwoAccessKeysOfAWindowClash)
         for (QWidget *control : window->findChildren<QWidget *>()) {
             if (!control->isVisibleTo(window))
                 continue;
-            if (const auto *button = qobject_cast<QAbstractButton *>(control))
-                take(button->shortcut(), button->text()); // empty where the window took the key away
-            else if (const auto *label = qobject_cast<QLabel *>(control); label && label->buddy())
+            if (const auto *button = qobject_cast<QAbstractButton *>(control)) {
+                const QKeySequence shown = QKeySequence::mnemonic(button->text());
+                EXPECT_EQ(button->shortcut().toString(), shown.toString())
+                    << qPrintable(button->text()) << ": its key works";
+                take(shown, button->text());
+            } else if (const auto *label = qobject_cast<QLabel *>(control); label && label->buddy()) {
                 take(QKeySequence::mnemonic(label->text()), label->text());
-            else if (const auto *bar = qobject_cast<QMenuBar *>(control))
+            } else if (const auto *bar = qobject_cast<QMenuBar *>(control)) {
                 for (const QAction *menu : bar->actions())
                     take(QKeySequence::mnemonic(menu->text()), menu->text());
+            }
         }
     });
 }
@@ -284,14 +379,13 @@ TEST_F(DesktopWindows, TheMenuBarShowsEveryMenu)
     EXPECT_LE(bar->sizeHint().width(), main->width());
 }
 
-// The days of the Alarm Days menu are named as the program's texts are, whatever the language of the locale's
-// formats.
+// The days of the Alarm Days menu are named in the language of the program's texts, as Qt names them in that
+// language, whichever variable chose it and whatever the language of the locale's formats: ctest runs this in every
+// language, chosen through LANGUAGE, with LANG C or English.
 TEST_F(DesktopWindows, DaysAreNamedInTheLanguageOfTheTexts)
 {
-    const QString source = QStringLiteral("Alarm Time");
-    const bool translated = QCoreApplication::translate("Alarm", "Alarm Time") != source;
-    const QLocale language = translated ? QLocale() : QLocale(QLocale::English);
-    EXPECT_EQ(translated, QLocale().language() != QLocale::English && QLocale().language() != QLocale::C);
+    const QString chosen = qEnvironmentVariable("ALARM_TEST_LANGUAGE"); // main() puts it in LANGUAGE
+    const QLocale language(chosen.isEmpty() ? QStringLiteral("en") : chosen);
     for (int day = Qt::Monday; day <= Qt::Sunday; ++day) {
         const QAction *action = child<QAction>(main.get(), "dayAction" + QByteArray::number(day));
         EXPECT_EQ(action->text(), language.standaloneDayName(day));
@@ -316,11 +410,111 @@ TEST_F(DesktopWindows, MainWindowControlsAreNamedByTheirLabels)
         const char *control;
         QString name;
     } expected[] = {
-        {"Combo1", "Hour"},        {"Combo2", "Mins"},           {"Text1", "Message"},
+        {"Combo1", "Hour"},        {"Combo2", "Minute"},         {"Text1", "Message"},
         {"Command1", "Set Alarm"}, {"Command2", "Cancel Alarm"},
     };
     for (const auto &[control, name] : expected)
         EXPECT_EQ(spokenName(child<QWidget>(main.get(), control)), name) << control;
+}
+
+// What a screen reader is told the main window's controls and menu items are called, set and ringing: a name for
+// each control the keyboard reaches and for each menu item, and never a tab with a key's text in it (a menu item's
+// keys are told apart, as its accelerator). The hour and minute boxes are named for what they are, not by the
+// value they show.
+TEST_F(DesktopWindows, MainWindowNamesItsControlsAndMenuItemsForScreenReaders)
+{
+    main->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
+    const auto name = [](QObject *object) {
+        return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Name);
+    };
+    for (const bool ringing : {false, true}) {
+        SCOPED_TRACE(ringing ? "ringing" : "set");
+        main->setRingingCommands(ringing);
+        for (QWidget *control : main->findChildren<QWidget *>()) {
+            if (!control->isVisibleTo(main.get()))
+                continue;
+            SCOPED_TRACE(
+                qPrintable(QStringLiteral("%1 %2").arg(control->metaObject()->className(), control->objectName())));
+            EXPECT_FALSE(name(control).contains(QLatin1Char('\t'))) << qPrintable(name(control));
+            if ((control->focusPolicy() & Qt::TabFocus) && !control->focusProxy())
+                EXPECT_FALSE(name(control).trimmed().isEmpty());
+        }
+        int items = 0;
+        QWidgetList menus{main->menuBar()};
+        for (QMenu *menu : main->findChildren<QMenu *>())
+            menus << menu;
+        for (QWidget *menu : std::as_const(menus)) {
+            QAccessibleInterface *accessibleMenu = QAccessible::queryAccessibleInterface(menu);
+            for (int i = 0; i < accessibleMenu->childCount(); ++i) {
+                QAccessibleInterface *item = accessibleMenu->child(i);
+                if (item->role() == QAccessible::Separator)
+                    continue;
+                ++items;
+                const QString itemName = item->text(QAccessible::Name);
+                EXPECT_FALSE(itemName.trimmed().isEmpty()) << "item " << i << " of " << qPrintable(menu->objectName());
+                EXPECT_FALSE(itemName.contains(QLatin1Char('\t'))) << qPrintable(itemName);
+            }
+        }
+        EXPECT_GT(items, 30) << "every menu's items were looked at";
+    }
+
+    QAccessibleInterface *hour = QAccessible::queryAccessibleInterface(child<QComboBox>(main.get(), "Combo1"));
+    QAccessibleInterface *minute = QAccessible::queryAccessibleInterface(child<QComboBox>(main.get(), "Combo2"));
+    EXPECT_EQ(hour->text(QAccessible::Name), QCoreApplication::translate("Alarm", "Hour"));
+    EXPECT_EQ(minute->text(QAccessible::Name), QCoreApplication::translate("Alarm", "Minute"));
+    EXPECT_EQ(hour->text(QAccessible::Value), "07");
+    EXPECT_EQ(minute->text(QAccessible::Value), "30");
+    EXPECT_EQ(hour->role(), QAccessible::ComboBox);
+    EXPECT_EQ(hour->focusChild()->object(), child<QComboBox>(main.get(), "Combo1")->lineEdit());
+    EXPECT_EQ(hour->focusChild()->text(QAccessible::Name), hour->text(QAccessible::Name));
+
+    QAccessibleInterface *cancel = QAccessible::queryAccessibleInterface(main->findChild<QMenu *>("Mnufile"))->child(1);
+    EXPECT_EQ(cancel->text(QAccessible::Name), "Cancel Alarm");
+    EXPECT_EQ(cancel->text(QAccessible::Accelerator), QKeySequence(Qt::CTRL | Qt::Key_C).toString());
+}
+
+// On a desktop with a dark palette every text of every window stays readable: at least 4.5 to 1 against what is
+// behind it, as the palette the window paints with gives it, in the active window and in one behind another. The
+// window's own texts are fixed in colour, so the boxes behind them must be fixed too.
+TEST_F(DarkDesktopWindows, EveryTextContrastsWithItsBackground)
+{
+    forEachWindow([](const QString &, QWidget *window) {
+        int texts = 0;
+        for (QWidget *control : window->findChildren<QWidget *>()) {
+            if (!control->isVisibleTo(window) || !control->isEnabled())
+                continue;
+            for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+                for (const TextOnBackground &text : textsOf(control, group)) {
+                    ++texts;
+                    EXPECT_GE(contrastRatio(text.text, text.background), 4.5)
+                        << control->metaObject()->className() << " " << qPrintable(control->objectName()) << " "
+                        << qPrintable(text.what) << " " << qPrintable(text.text.name()) << " on "
+                        << qPrintable(text.background.name());
+                }
+        }
+        EXPECT_GT(texts, 0);
+    });
+}
+
+// What the screen shows: the hour box's text, blue, on the box's own light colour, not the desktop's dark one.
+TEST_F(DarkDesktopWindows, TheHourBoxShowsItsTimeOnALightBackground)
+{
+    main->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
+    const QImage shown = main->grab().toImage();
+    const QLineEdit *hourText = child<QComboBox>(main.get(), "Combo1")->lineEdit();
+    const QRect area(hourText->mapTo(main.get(), QPoint(0, 0)), hourText->size());
+    QMap<QRgb, int> counts; // the commonest colour of the text's area is the one behind the text
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            ++counts[shown.pixel(QPoint(x, y) * shown.devicePixelRatio())];
+    const QRgb behind = std::max_element(counts.keyValueBegin(), counts.keyValueEnd(), [](auto a, auto b) {
+                            return a.second < b.second;
+                        })->first;
+    EXPECT_GT(QColor(behind).lightness(), 200) << qPrintable(QColor(behind).name());
+    EXPECT_GE(contrastRatio(QColor(behind), hourText->palette().color(QPalette::Text)), 4.5);
+    EXPECT_LT(counts.value(behind), area.width() * area.height()) << "the box shows its text";
 }
 
 // The names of the controls that Tab visits from the first one, in order, until it comes round again.
@@ -345,7 +539,7 @@ TEST_F(DesktopWindows, TabGoesThroughEachWindowInReadingOrder)
 {
     const QMap<QString, QStringList> paths{
         // Snooze, shown only while ringing, comes after the window's own controls rather than among them.
-        {"Alarm", {"Hour", "Mins", "Message", "Set Alarm", "Cancel Alarm", "Snooze"}},
+        {"Alarm", {"Hour", "Minute", "Message", "Set Alarm", "Cancel Alarm", "Snooze"}},
         // The entries are one stop, as a group of options is; the arrow keys move between them.
         {"Information", {"Halvane Ledger accounts", "Don't display this screen again", "Ok"}},
         {"About (detail)", {"Ok"}},

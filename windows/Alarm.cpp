@@ -10,6 +10,7 @@
 #include "windows/LimitedTextEdit.h"
 #include "windows/Look.h"
 #include "windows/Messages.h"
+#include "windows/NamedComboBox.h"
 #include "windows/Pictures.h"
 #include "windows/Twips.h"
 
@@ -86,6 +87,7 @@ Alarm::Alarm(SharedState &state, const Services &services, const QString &progra
     setObjectName(QStringLiteral("Alarm")); // its design name
     setWindowTitle(tr("Not Set"));
     setFont(Fonts::sansSerif(8.25));
+    Look::setFixedPalette(this);
     createControls();
     createActions();
     createMenus();
@@ -148,6 +150,8 @@ void Alarm::createControls()
     Twips::place(m_minuteBox, 3600, 120, 855, 315);
     m_hourLabel->setBuddy(m_hourBox);
     m_minuteLabel->setBuddy(m_minuteBox);
+    Accessibility::nameComboBox(m_hourBox, tr("Hour"));
+    Accessibility::nameComboBox(m_minuteBox, tr("Minute"));
 
     m_messageLabel =
         Look::named("Label4", Look::makeLabel(m_client, tr("Message ?"), Colours::blue, 120, 600, 1095, 255));
@@ -162,8 +166,8 @@ void Alarm::createControls()
     m_messageLabel->setBuddy(m_messageBox);
     m_messageBox->setAccessibleName(tr("Message"));
 
-    m_setButton = Look::named("Command1", new QPushButton(tr("&Set Alarm"), m_client));
-    m_setButton->setShortcut(QKeySequence()); // Alt+S belongs to the Sounds menu
+    //: The button's access key must differ from those of the menu bar's titles and of the other buttons.
+    m_setButton = Look::named("Command1", new QPushButton(tr("Set &Alarm"), m_client));
     Twips::place(m_setButton, 4680, 600, 1095, 375);
     m_cancelButton = Look::named("Command2", new QPushButton(tr("&Cancel Alarm"), m_client));
     Twips::place(m_cancelButton, 4680, 1080, 1095, 375);
@@ -469,19 +473,16 @@ void Alarm::setCancelMenuEnabled(bool enabled)
 }
 
 // Ctrl+C cancels only a ringing alarm: while it is merely set, Ctrl+C copies in the text boxes. The menu shows the
-// key all the same. While it rings the keyboard is on Snooze, so that a hand half awake pressing Enter or Space
-// snoozes (the alarm comes back) rather than moving the alarm's time in a box or cancelling it for good.
+// key all the same, and the item's text, which is also its name to a screen reader, stays the command's alone. While
+// it rings the keyboard is on Snooze, so that a hand half awake pressing Enter or Space snoozes (the alarm comes
+// back) rather than moving the alarm's time in a box or cancelling it for good.
 void Alarm::setRingingCommands(bool ringing)
 {
     m_snoozeButton->setVisible(ringing);
     if (ringing)
         m_snoozeButton->setFocus(Qt::OtherFocusReason);
     m_snoozeAction->setEnabled(ringing);
-    const QKeySequence cancelKeys(Qt::CTRL | Qt::Key_C);
-    const QString cancelCaption = tr("&Cancel Alarm");
-    m_cancelAction->setShortcut(ringing ? cancelKeys : QKeySequence());
-    m_cancelAction->setText(
-        ringing ? cancelCaption : cancelCaption + QLatin1Char('\t') + cancelKeys.toString(QKeySequence::NativeText));
+    m_cancelAction->setShortcutContext(ringing ? Qt::WindowShortcut : Qt::WidgetShortcut); // else shown, not live
 }
 
 void Alarm::setDayMarks(const AlarmDays &days)

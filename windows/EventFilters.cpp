@@ -62,7 +62,8 @@ private:
     {
         const auto actions = m_window->findChildren<QAction *>(Qt::FindDirectChildrenOnly);
         return std::any_of(actions.begin(), actions.end(), [&keys](const QAction *action) {
-            return action->isEnabled() && !action->shortcut().isEmpty() && action->shortcut() == keys;
+            return action->isEnabled() && action->shortcutContext() == Qt::WindowShortcut &&
+                   !action->shortcut().isEmpty() && action->shortcut() == keys;
         });
     }
 

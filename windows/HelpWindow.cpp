@@ -1,6 +1,7 @@
 #include "windows/HelpWindow.h"
 
 #include "windows/HelpBrowser.h"
+#include "windows/Look.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -26,6 +27,7 @@ HelpWindow::HelpWindow(QWidget *parent) : QWidget(parent, Qt::Window), m_browser
     setWindowTitle(tr("Alarm Help"));
     // Help left open must not keep the program running once its main window has closed.
     setAttribute(Qt::WA_QuitOnClose, false);
+    Look::setFixedPalette(this);
 
     // Like a tool bar's buttons, these leave the keyboard with the text, which they are reached from by Alt keys.
     const auto toolButton = [](const QString &text) {

@@ -136,7 +136,7 @@ void InformationWindow::createHeading()
     makeRule(this, 840);
     QLabel *name = Look::makeLabel(this, Maker::name, Colours::blue, 120, 180, 4560, 600);
     name->setFont(Fonts::sansSerif(18, true));
-    QLabel *rights = Look::makeLabel(this, Maker::rightsNotice(), Colours::grey, 4800, 180, 3510, 600);
+    QLabel *rights = Look::makeLabel(this, Maker::rightsNotice(), Colours::greyText, 4800, 180, 3510, 600);
     rights->setFont(Fonts::sansSerif(8.25));
     rights->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Look::makeLabel(this, tr("For all your software and PC needs, contact Halvane Technology today."), Colours::blue,
@@ -185,7 +185,7 @@ void InformationWindow::createContacts()
 void InformationWindow::createButtons()
 {
     m_dontShowAgainBox = Look::named("Check1", new QCheckBox(tr("&Don't display this screen again"), this));
-    Look::setTextColour(m_dontShowAgainBox, Colours::green);
+    Look::setTextColour(m_dontShowAgainBox, Colours::greenText);
     Twips::place(m_dontShowAgainBox, 120, 5640, 3015, 255);
     Look::widenToCaption(m_dontShowAgainBox);
 

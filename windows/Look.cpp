@@ -34,13 +34,39 @@ void deepenToCaption(QWidget *control)
     control->resize(control->width(), qMax(control->height(), control->sizeHint().height()));
 }
 
+QPalette fixedPalette()
+{
+    const QColor black(Qt::black);
+    const QColor white(Qt::white);
+    const QColor navy(0x00, 0x00, 0x80);
+    // The 3D edges: white where light falls, grey in the shade.
+    QPalette palette(/*windowText*/ black, /*button*/ Colours::lightGrey, /*light*/ white, /*dark*/ Colours::grey,
+                     /*mid*/ Colours::grey, /*text*/ black, /*bright_text*/ white, /*base*/ white,
+                     /*window*/ Colours::lightGrey);
+    palette.setColor(QPalette::Midlight, Colours::lightGrey);
+    palette.setColor(QPalette::Shadow, black);
+    palette.setColor(QPalette::AlternateBase, Colours::lightGrey);
+    palette.setColor(QPalette::Highlight, navy);
+    palette.setColor(QPalette::HighlightedText, white);
+    palette.setColor(QPalette::Link, Colours::blue);
+    palette.setColor(QPalette::LinkVisited, Colours::darkRed);
+    palette.setColor(QPalette::ToolTipBase, QColor(0xFF, 0xFF, 0xE1));
+    palette.setColor(QPalette::ToolTipText, black);
+    palette.setColor(QPalette::PlaceholderText, Colours::grey);
+    // A disabled control's text is greyed on the same backgrounds.
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(QPalette::Disabled, role, Colours::grey);
+    return palette;
+}
+
+void setFixedPalette(QWidget *window)
+{
+    window->setPalette(fixedPalette());
+}
+
 void setGreyBackground(QWidget *window)
 {
-    QPalette palette = window->palette();
-    palette.setColor(QPalette::Window, Colours::lightGrey);
-    palette.setColor(QPalette::Light, Qt::white);
-    palette.setColor(QPalette::Dark, Colours::grey);
-    window->setPalette(palette);
+    setFixedPalette(window);
     window->setAutoFillBackground(true);
 }
 

@@ -6,6 +6,7 @@
 
 #include <QFont>
 #include <QObject>
+#include <QPalette>
 
 class QDialog;
 class QLabel;
@@ -51,7 +52,13 @@ void widenToCaption(QWidget *control);
 // Likewise a caption of several lines, whose font runs taller at some sizes, grows its control downwards.
 void deepenToCaption(QWidget *control);
 
-// Light grey background with the 3D edge colours every window shares: white where light falls, grey in the shade.
+// The program's own colours for every palette role its windows paint with: dark text on the light grey window,
+// on grey buttons and on white text boxes and lists, and white on the dark blue of a selection. Each window takes
+// them whole, so that a dark desktop palette cannot pair its dark boxes with the program's fixed blue texts.
+QPalette fixedPalette();
+void setFixedPalette(QWidget *window);
+
+// The fixed palette, with the light grey background painted behind the window's controls.
 void setGreyBackground(QWidget *window);
 
 // A window with a caption and a close box but no minimise or maximise button, which cannot be resized. It is

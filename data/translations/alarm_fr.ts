@@ -48,7 +48,7 @@
     </message>
     <message>
         <source>S&amp;nooze</source>
-        <translation>&amp;Répéter</translation>
+        <translation>&amp;Reporter</translation>
     </message>
     <message>
         <source>&amp;Information</source>
@@ -152,11 +152,20 @@
     </message>
     <message>
         <source>S&amp;nooze Length</source>
-        <translation>Durée de &amp;répétition</translation>
+        <translation>Durée du &amp;report</translation>
     </message>
     <message>
         <source>&amp;Help</source>
         <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minute</translation>
+    </message>
+    <message>
+        <source>Set &amp;Alarm</source>
+        <extracomment>The button&apos;s access key must differ from those of the menu bar&apos;s titles and of the other buttons.</extracomment>
+        <translation>Ac&amp;tiver</translation>
     </message>
 </context>
 <context>
@@ -179,7 +188,7 @@
     </message>
     <message>
         <source>Late: the snooze ended at %1.</source>
-        <translation>En retard&#xa0;: la répétition a pris fin à %1.</translation>
+        <translation>En retard&#xa0;: le report a pris fin à %1.</translation>
     </message>
     <message>
         <source>Alarm ringing for %1: %2</source>
@@ -205,7 +214,7 @@
     </message>
     <message>
         <source>Time %1</source>
-        <translation>Heure %1</translation>
+        <translation>Il est %1</translation>
     </message>
     <message>
         <source>The computer will wake from sleep for this alarm.</source>
@@ -679,7 +688,7 @@ Mél.&#xa0;:  %3</translation>
     </message>
     <message>
         <source>Snooze</source>
-        <translation>Répéter</translation>
+        <translation>Reporter</translation>
     </message>
     <message>
         <source>Cancel Alarm</source>
@@ -792,7 +801,7 @@ Mél.&#xa0;:  %3</translation>
     </message>
     <message>
         <source>its snooze length %1 is not %2 minutes</source>
-        <translation>sa durée de répétition %1 n&apos;est pas de %2 minutes</translation>
+        <translation>sa durée de report %1 n&apos;est pas de %2 minutes</translation>
     </message>
     <message>
         <source>its %1 %2 is not a date and time with its offset from UTC, such as &quot;2026-12-14T07:40:00+01:00&quot;</source>
@@ -800,7 +809,7 @@ Mél.&#xa0;:  %3</translation>
     </message>
     <message>
         <source>snooze end</source>
-        <translation>sa fin de répétition</translation>
+        <translation>sa fin de report</translation>
     </message>
     <message>
         <source>next due time</source>
@@ -816,7 +825,7 @@ Mél.&#xa0;:  %3</translation>
 Alarm goes on as if it were not there: the alarm rings once, with a snooze of %1 minutes.</source>
         <translation>
 
-Alarm continue comme s&apos;il n&apos;existait pas&#xa0;: l&apos;alarme sonne une fois, avec une répétition de %1 minutes.</translation>
+Alarm continue comme s&apos;il n&apos;existait pas&#xa0;: l&apos;alarme sonne une fois, avec un report de %1 minutes.</translation>
     </message>
     <message>
         <source>its day dealt with %1 is not a date such as &quot;2026-12-14&quot;</source>

@@ -158,6 +158,15 @@
         <source>&amp;Help</source>
         <translation>ヘルプ(&amp;H)</translation>
     </message>
+    <message>
+        <source>Minute</source>
+        <translation>分</translation>
+    </message>
+    <message>
+        <source>Set &amp;Alarm</source>
+        <extracomment>The button&apos;s access key must differ from those of the menu bar&apos;s titles and of the other buttons.</extracomment>
+        <translation>セット(&amp;A)</translation>
+    </message>
 </context>
 <context>
     <name>AlarmController</name>

@@ -158,6 +158,15 @@
         <source>&amp;Help</source>
         <translation>Pomo&amp;c</translation>
     </message>
+    <message>
+        <source>Minute</source>
+        <translation>Minuta</translation>
+    </message>
+    <message>
+        <source>Set &amp;Alarm</source>
+        <extracomment>The button&apos;s access key must differ from those of the menu bar&apos;s titles and of the other buttons.</extracomment>
+        <translation>&amp;Ustaw alarm</translation>
+    </message>
 </context>
 <context>
     <name>AlarmController</name>
@@ -205,7 +214,7 @@
     </message>
     <message>
         <source>Time %1</source>
-        <translation>Godzina %1</translation>
+        <translation>Teraz %1</translation>
     </message>
     <message>
         <source>The computer will wake from sleep for this alarm.</source>
