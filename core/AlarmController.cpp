@@ -56,6 +56,7 @@ AlarmController::AlarmController(SharedState &state, AlarmView &view, const Serv
 
     connect(&m_model, &AlarmModel::changed, this, &AlarmController::showAlarm);
     connect(&m_model, &AlarmModel::changed, &m_timeCheck, &TimeCheck::follow); // after the window has shown it
+    connect(&m_model, &AlarmModel::changed, &m_files, &AlarmFiles::follow);
     connect(&m_timeCheck, &TimeCheck::fellDue, this, &AlarmController::fallDue);
     connect(&m_timeCheck, &TimeCheck::snoozeEnded, this, &AlarmController::endSnooze);
     connect(&m_timeCheck, &TimeCheck::nextDueChanged, this, &AlarmController::followNextDue);

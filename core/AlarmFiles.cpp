@@ -2,6 +2,8 @@
 
 #include "core/Paths.h"
 
+#include <utility>
+
 namespace {
 // How long the typing of a message rests before it is written.
 constexpr int kTypingPauseMs = 1000;
@@ -13,7 +15,6 @@ AlarmFiles::AlarmFiles(AlarmModel &model, const QString &programFolder, FileErro
     m_typingPause.setSingleShot(true);
     m_typingPause.setInterval(kTypingPauseMs);
     connect(&m_typingPause, &QTimer::timeout, this, [this] { save(); });
-    connect(&m_model, &AlarmModel::changed, this, &AlarmFiles::follow);
 }
 
 void AlarmFiles::startFrom(const Schedule &scheduleInFile)
@@ -39,13 +40,14 @@ bool AlarmFiles::save(Then then)
     QString error;
     if (SettingsFile::write(settingsPath(m_programFolder), m_model.settings(), &error)) {
         const Schedule schedule = m_model.schedule();
-        if (schedule == m_scheduleInFile)
-            return true;
-        if (ScheduleFile::write(schedulePath(m_programFolder), schedule, &error)) {
+        if (schedule == m_scheduleInFile || ScheduleFile::write(schedulePath(m_programFolder), schedule, &error)) {
             m_scheduleInFile = schedule;
+            m_failing = false;
             return true;
         }
     }
+    if (std::exchange(m_failing, true) && then == Then::GoOn)
+        return false;
     if (then == Then::GoOn && m_model.isSet())
         error += tr("\n\nThe alarm is still set for %1, but it is not saved: Alarm saves it again at the next save.")
                      .arg(m_model.timeText());

@@ -20,17 +20,21 @@ public:
 
     // Whether a failure is reported as one the program goes on from (the alarm stays set) or as it leaves.
     enum class Then { GoOn, Leave };
-    // Writes all nine settings, and schedule.dat where it differs from what the file holds; a failure is reported.
-    // Returns whether both were written.
+    // Writes all nine settings, and schedule.dat where it differs from what the file holds. A failure is reported
+    // once, not again at every change while the disk stays unwritable (the alarm goes on ringing and being looked
+    // for meanwhile), and always as the program leaves. Returns whether both were written.
     bool save(Then then = Then::GoOn);
 
-private:
+    // Follows a change of the alarm: writes the files. Connected after the window's follower, so that a report of
+    // a failed save never holds up what the window shows (a ringing alarm rings first).
     void follow(AlarmModel::Changes what);
 
+private:
     AlarmModel &m_model;
     QString m_programFolder;
     FileErrors &m_errors;
     Schedule m_scheduleInFile;
     bool m_following = false;
-    QTimer m_typingPause; // a message being typed is written once the typing rests
+    bool m_failing = false; // the last save failed and was reported
+    QTimer m_typingPause;   // a message being typed is written once the typing rests
 };

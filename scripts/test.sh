@@ -6,6 +6,7 @@
 #                            for 20 s each
 #   scripts/test.sh quick    one build and the unit and widget tests, for the edit-build-test loop
 set -euo pipefail
+started=$SECONDS
 cd "$(dirname "$0")/.."
 mode=${1:-full}
 case $mode in full | quick) ;; *) echo "usage: scripts/test.sh [quick]" >&2; exit 2 ;; esac
@@ -33,4 +34,7 @@ cmake --build build-tsan --target alarm_tests
 build-tsan/tests/alarm_tests --gtest_filter='Wave*' || status=1
 cd build-tests
 ctest --output-on-failure -j2 || status=1
+# After ctest's summary: what the whole run took, builds included, against CI's limit of 90 minutes.
+elapsed=$((SECONDS - started))
+echo "scripts/test.sh took $((elapsed / 60)) min $((elapsed % 60)) s"
 exit $status

@@ -224,6 +224,10 @@
         <source>This computer cannot be woken for the alarm: it rings only while the computer is awake.</source>
         <translation>Dieser Computer kann für den Wecker nicht aus dem Ruhezustand geweckt werden: Er klingelt nur, solange der Computer nicht im Ruhezustand ist.</translation>
     </message>
+    <message>
+        <source>Alarm will not start with the session for this alarm: its autostart entry is turned off.</source>
+        <translation>Alarm startet für diesen Wecker nicht mit der Sitzung: Sein Autostart-Eintrag ist ausgeschaltet.</translation>
+    </message>
 </context>
 <context>
     <name>AlarmFiles</name>
@@ -251,12 +255,32 @@ Der Wecker ist weiterhin auf %1 gestellt, aber nicht gespeichert: Alarm speicher
         <translation>%1 kann nicht geschrieben werden: %2. </translation>
     </message>
     <message>
-        <source>the program&apos;s path %1 holds a character that a desktop entry cannot hold</source>
-        <translation>der Programmpfad %1 enthält ein Zeichen, das in einem Desktop-Eintrag nicht stehen kann</translation>
-    </message>
-    <message>
         <source>Cannot remove %1: %2. Alarm may start by itself with the session although no alarm is set.</source>
         <translation>%1 kann nicht entfernt werden: %2. Alarm startet möglicherweise von selbst mit der Sitzung, obwohl kein Wecker gestellt ist.</translation>
+    </message>
+    <message>
+        <source>the folder %1 belongs to another user</source>
+        <translation>der Ordner %1 gehört einem anderen Benutzer</translation>
+    </message>
+    <message>
+        <source>it is %1, not a regular file</source>
+        <translation>sie ist %1, keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>it is longer than %1 bytes</source>
+        <translation>es ist länger als %1 Bytes</translation>
+    </message>
+    <message>
+        <source>the program&apos;s path %1 is not UTF-8, which a desktop entry cannot hold</source>
+        <translation>der Programmpfad %1 ist nicht in UTF-8 geschrieben, und so kann ihn ein Desktop-Eintrag nicht enthalten</translation>
+    </message>
+    <message>
+        <source>the program&apos;s path %1 holds a character that not every launcher takes as written (%, \, &quot;, `, $ or a control character), and so does the path of a link to it, %2</source>
+        <translation>der Programmpfad %1 enthält ein Zeichen, das nicht jeder Starter so nimmt, wie es dasteht (%, \, &quot;, `, $ oder ein Steuerzeichen), und ebenso der Pfad einer Verknüpfung zu ihm, %2</translation>
+    </message>
+    <message>
+        <source>cannot make the link %1 to the program, whose path holds a character that not every launcher takes as written: %2</source>
+        <translation>die Verknüpfung %1 zum Programm, dessen Pfad ein Zeichen enthält, das nicht jeder Starter so nimmt, wie es dasteht, kann nicht angelegt werden: %2</translation>
     </message>
 </context>
 <context>
@@ -833,6 +857,14 @@ Alarm macht weiter, als gäbe es die Datei nicht: Der Wecker klingelt einmal, mi
     <message>
         <source>time dealt with</source>
         <translation>die erledigte Zeit</translation>
+    </message>
+    <message>
+        <source>its snooze end %1 comes without a time dealt with</source>
+        <translation>sein Schlummerende %1 steht ohne erledigte Zeit</translation>
+    </message>
+    <message>
+        <source>its snooze end %1 is not within %2 minutes after its time dealt with %3</source>
+        <translation>sein Schlummerende %1 liegt nicht innerhalb von %2 Minuten nach der erledigten Zeit %3</translation>
     </message>
 </context>
 <context>

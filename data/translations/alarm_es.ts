@@ -224,6 +224,10 @@
         <source>This computer cannot be woken for the alarm: it rings only while the computer is awake.</source>
         <translation>Este equipo no puede salir de la suspensión para la alarma: solo sonará mientras el equipo no esté suspendido.</translation>
     </message>
+    <message>
+        <source>Alarm will not start with the session for this alarm: its autostart entry is turned off.</source>
+        <translation>Alarm no se iniciará con la sesión para esta alarma: su entrada de inicio automático está desactivada.</translation>
+    </message>
 </context>
 <context>
     <name>AlarmFiles</name>
@@ -251,12 +255,32 @@ La alarma sigue activada para las %1, pero no está guardada: Alarm la guardará
         <translation>No se puede escribir %1: %2. </translation>
     </message>
     <message>
-        <source>the program&apos;s path %1 holds a character that a desktop entry cannot hold</source>
-        <translation>la ruta del programa %1 contiene un carácter que una entrada de escritorio no admite</translation>
-    </message>
-    <message>
         <source>Cannot remove %1: %2. Alarm may start by itself with the session although no alarm is set.</source>
         <translation>No se puede eliminar %1: %2. Alarm podría iniciarse solo con la sesión aunque no haya ninguna alarma activada.</translation>
+    </message>
+    <message>
+        <source>the folder %1 belongs to another user</source>
+        <translation>la carpeta %1 pertenece a otro usuario</translation>
+    </message>
+    <message>
+        <source>it is %1, not a regular file</source>
+        <translation>es %1, no un archivo normal</translation>
+    </message>
+    <message>
+        <source>it is longer than %1 bytes</source>
+        <translation>ocupa más de %1 bytes</translation>
+    </message>
+    <message>
+        <source>the program&apos;s path %1 is not UTF-8, which a desktop entry cannot hold</source>
+        <translation>la ruta del programa %1 no está en UTF-8, y una entrada de escritorio no la admite así</translation>
+    </message>
+    <message>
+        <source>the program&apos;s path %1 holds a character that not every launcher takes as written (%, \, &quot;, `, $ or a control character), and so does the path of a link to it, %2</source>
+        <translation>la ruta del programa %1 contiene un carácter que no todos los lanzadores toman tal cual (%, \, &quot;, `, $ o un carácter de control), y también la ruta de un enlace a él, %2</translation>
+    </message>
+    <message>
+        <source>cannot make the link %1 to the program, whose path holds a character that not every launcher takes as written: %2</source>
+        <translation>no se puede crear el enlace %1 al programa, cuya ruta contiene un carácter que no todos los lanzadores toman tal cual: %2</translation>
     </message>
 </context>
 <context>
@@ -834,6 +858,14 @@ Alarm continúa como si no existiera: la alarma suena una vez, con una posposici
     <message>
         <source>time dealt with</source>
         <translation>su hora ya atendida</translation>
+    </message>
+    <message>
+        <source>its snooze end %1 comes without a time dealt with</source>
+        <translation>su fin de aplazamiento %1 no tiene hora ya atendida</translation>
+    </message>
+    <message>
+        <source>its snooze end %1 is not within %2 minutes after its time dealt with %3</source>
+        <translation>su fin de aplazamiento %1 no está dentro de los %2 minutos posteriores a su hora ya atendida %3</translation>
     </message>
 </context>
 <context>

@@ -224,6 +224,10 @@
         <source>This computer cannot be woken for the alarm: it rings only while the computer is awake.</source>
         <translation>Cet ordinateur ne peut pas sortir de veille pour l&apos;alarme&#xa0;: elle ne sonne que si l&apos;ordinateur n&apos;est pas en veille.</translation>
     </message>
+    <message>
+        <source>Alarm will not start with the session for this alarm: its autostart entry is turned off.</source>
+        <translation>Alarm ne démarrera pas avec la session pour ce réveil : son entrée de démarrage automatique est désactivée.</translation>
+    </message>
 </context>
 <context>
     <name>AlarmFiles</name>
@@ -251,12 +255,32 @@ L&apos;alarme reste activée pour %1, mais elle n&apos;est pas enregistrée&#xa0
         <translation>Impossible d&apos;écrire %1&#xa0;: %2. </translation>
     </message>
     <message>
-        <source>the program&apos;s path %1 holds a character that a desktop entry cannot hold</source>
-        <translation>le chemin du programme %1 contient un caractère qu&apos;une entrée de bureau ne peut pas contenir</translation>
-    </message>
-    <message>
         <source>Cannot remove %1: %2. Alarm may start by itself with the session although no alarm is set.</source>
         <translation>Impossible de supprimer %1&#xa0;: %2. Alarm risque de démarrer de lui-même avec la session alors qu&apos;aucune alarme n&apos;est activée.</translation>
+    </message>
+    <message>
+        <source>the folder %1 belongs to another user</source>
+        <translation>le dossier %1 appartient à un autre utilisateur</translation>
+    </message>
+    <message>
+        <source>it is %1, not a regular file</source>
+        <translation>c&apos;est %1, pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>it is longer than %1 bytes</source>
+        <translation>il fait plus de %1 octets</translation>
+    </message>
+    <message>
+        <source>the program&apos;s path %1 is not UTF-8, which a desktop entry cannot hold</source>
+        <translation>le chemin du programme %1 n&apos;est pas en UTF-8, ce qu&apos;une entrée de bureau ne peut contenir</translation>
+    </message>
+    <message>
+        <source>the program&apos;s path %1 holds a character that not every launcher takes as written (%, \, &quot;, `, $ or a control character), and so does the path of a link to it, %2</source>
+        <translation>le chemin du programme %1 contient un caractère que tous les lanceurs ne prennent pas tel quel (%, \, &quot;, `, $ ou un caractère de contrôle), tout comme le chemin d&apos;un lien vers lui, %2</translation>
+    </message>
+    <message>
+        <source>cannot make the link %1 to the program, whose path holds a character that not every launcher takes as written: %2</source>
+        <translation>impossible de créer le lien %1 vers le programme, dont le chemin contient un caractère que tous les lanceurs ne prennent pas tel quel&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -834,6 +858,14 @@ Alarm continue comme s&apos;il n&apos;existait pas&#xa0;: l&apos;alarme sonne un
     <message>
         <source>time dealt with</source>
         <translation>son heure traitée</translation>
+    </message>
+    <message>
+        <source>its snooze end %1 comes without a time dealt with</source>
+        <translation>sa fin de report %1 vient sans heure traitée</translation>
+    </message>
+    <message>
+        <source>its snooze end %1 is not within %2 minutes after its time dealt with %3</source>
+        <translation>sa fin de report %1 n&apos;est pas dans les %2 minutes après son heure traitée %3</translation>
     </message>
 </context>
 <context>

@@ -224,6 +224,10 @@
         <source>This computer cannot be woken for the alarm: it rings only while the computer is awake.</source>
         <translation>Questo computer non può essere riattivato per la sveglia: suona solo mentre il computer è acceso e attivo.</translation>
     </message>
+    <message>
+        <source>Alarm will not start with the session for this alarm: its autostart entry is turned off.</source>
+        <translation>Alarm non si avvierà con la sessione per questa sveglia: la sua voce di avvio automatico è disattivata.</translation>
+    </message>
 </context>
 <context>
     <name>AlarmFiles</name>
@@ -251,12 +255,32 @@ La sveglia resta impostata per le %1, ma non è stata salvata: Alarm la salverà
         <translation>Impossibile scrivere %1: %2. </translation>
     </message>
     <message>
-        <source>the program&apos;s path %1 holds a character that a desktop entry cannot hold</source>
-        <translation>il percorso del programma %1 contiene un carattere che un file .desktop non può contenere</translation>
-    </message>
-    <message>
         <source>Cannot remove %1: %2. Alarm may start by itself with the session although no alarm is set.</source>
         <translation>Impossibile rimuovere %1: %2. Alarm potrebbe avviarsi da solo con la sessione anche se nessuna sveglia è impostata.</translation>
+    </message>
+    <message>
+        <source>the folder %1 belongs to another user</source>
+        <translation>la cartella %1 appartiene a un altro utente</translation>
+    </message>
+    <message>
+        <source>it is %1, not a regular file</source>
+        <translation>è %1, non un file normale</translation>
+    </message>
+    <message>
+        <source>it is longer than %1 bytes</source>
+        <translation>è lungo più di %1 byte</translation>
+    </message>
+    <message>
+        <source>the program&apos;s path %1 is not UTF-8, which a desktop entry cannot hold</source>
+        <translation>il percorso del programma %1 non è in UTF-8, e una voce desktop non può contenerlo</translation>
+    </message>
+    <message>
+        <source>the program&apos;s path %1 holds a character that not every launcher takes as written (%, \, &quot;, `, $ or a control character), and so does the path of a link to it, %2</source>
+        <translation>il percorso del programma %1 contiene un carattere che non tutti i lanciatori prendono così com&apos;è (%, \, &quot;, `, $ o un carattere di controllo), e così anche il percorso di un collegamento a esso, %2</translation>
+    </message>
+    <message>
+        <source>cannot make the link %1 to the program, whose path holds a character that not every launcher takes as written: %2</source>
+        <translation>impossibile creare il collegamento %1 al programma, il cui percorso contiene un carattere che non tutti i lanciatori prendono così com&apos;è: %2</translation>
     </message>
 </context>
 <context>
@@ -835,6 +859,14 @@ Alarm prosegue come se non ci fosse: la sveglia suona una volta, con un posticip
     <message>
         <source>time dealt with</source>
         <translation>l&apos;ora già gestita</translation>
+    </message>
+    <message>
+        <source>its snooze end %1 comes without a time dealt with</source>
+        <translation>la fine del posticipo %1 è senza ora già gestita</translation>
+    </message>
+    <message>
+        <source>its snooze end %1 is not within %2 minutes after its time dealt with %3</source>
+        <translation>la fine del posticipo %1 non è entro %2 minuti dopo l&apos;ora già gestita %3</translation>
     </message>
 </context>
 <context>

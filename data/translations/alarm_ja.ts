@@ -224,6 +224,10 @@
         <source>This computer cannot be woken for the alarm: it rings only while the computer is awake.</source>
         <translation>このコンピューターはアラームのためにスリープから復帰できません。アラームはコンピューターが起動している間だけ鳴ります。</translation>
     </message>
+    <message>
+        <source>Alarm will not start with the session for this alarm: its autostart entry is turned off.</source>
+        <translation>この目覚ましのために Alarm がセッションと一緒に起動することはありません: 自動起動の項目がオフになっています。</translation>
+    </message>
 </context>
 <context>
     <name>AlarmFiles</name>
@@ -251,12 +255,32 @@ The alarm is still set for %1, but it is not saved: Alarm saves it again at the 
         <translation>%1 に書き込めません: %2。</translation>
     </message>
     <message>
-        <source>the program&apos;s path %1 holds a character that a desktop entry cannot hold</source>
-        <translation>プログラムのパス %1 に、デスクトップエントリでは使えない文字が含まれています</translation>
-    </message>
-    <message>
         <source>Cannot remove %1: %2. Alarm may start by itself with the session although no alarm is set.</source>
         <translation>%1 を削除できません: %2。アラームが設定されていなくても、Alarm がセッションの開始時に自動起動することがあります。</translation>
+    </message>
+    <message>
+        <source>the folder %1 belongs to another user</source>
+        <translation>フォルダー %1 は別のユーザーのものです</translation>
+    </message>
+    <message>
+        <source>it is %1, not a regular file</source>
+        <translation>%1であり、通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>it is longer than %1 bytes</source>
+        <translation>サイズが %1 バイトを超えています</translation>
+    </message>
+    <message>
+        <source>the program&apos;s path %1 is not UTF-8, which a desktop entry cannot hold</source>
+        <translation>プログラムのパス %1 が UTF-8 ではなく、デスクトップエントリに書けません</translation>
+    </message>
+    <message>
+        <source>the program&apos;s path %1 holds a character that not every launcher takes as written (%, \, &quot;, `, $ or a control character), and so does the path of a link to it, %2</source>
+        <translation>プログラムのパス %1 に、すべてのランチャーが書かれたとおりには受け取らない文字（%、\、&quot;、`、$ または制御文字）が含まれ、そこへのリンクのパス %2 も同様です</translation>
+    </message>
+    <message>
+        <source>cannot make the link %1 to the program, whose path holds a character that not every launcher takes as written: %2</source>
+        <translation>パスにすべてのランチャーが書かれたとおりには受け取らない文字を含むプログラムへのリンク %1 を作成できません: %2</translation>
     </message>
 </context>
 <context>
@@ -834,6 +858,14 @@ Alarm はこのファイルがないものとして動作を続けます: アラ
     <message>
         <source>time dealt with</source>
         <translation>処理済みの時刻</translation>
+    </message>
+    <message>
+        <source>its snooze end %1 comes without a time dealt with</source>
+        <translation>スヌーズの終了 %1 に処理済みの時刻がありません</translation>
+    </message>
+    <message>
+        <source>its snooze end %1 is not within %2 minutes after its time dealt with %3</source>
+        <translation>スヌーズの終了 %1 が処理済みの時刻 %3 から %2 分以内にありません</translation>
     </message>
 </context>
 <context>

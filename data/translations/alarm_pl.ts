@@ -224,6 +224,10 @@
         <source>This computer cannot be woken for the alarm: it rings only while the computer is awake.</source>
         <translation>Tego komputera nie można wybudzić na alarm: zadzwoni tylko wtedy, gdy komputer nie jest uśpiony.</translation>
     </message>
+    <message>
+        <source>Alarm will not start with the session for this alarm: its autostart entry is turned off.</source>
+        <translation>Alarm nie uruchomi się wraz z sesją dla tego alarmu: jego wpis autostartu jest wyłączony.</translation>
+    </message>
 </context>
 <context>
     <name>AlarmFiles</name>
@@ -251,12 +255,32 @@ Alarm nadal jest ustawiony na %1, ale nie został zapisany: Alarm zapisze go prz
         <translation>Nie można zapisać %1: %2. </translation>
     </message>
     <message>
-        <source>the program&apos;s path %1 holds a character that a desktop entry cannot hold</source>
-        <translation>ścieżka programu %1 zawiera znak, którego nie może zawierać plik .desktop</translation>
-    </message>
-    <message>
         <source>Cannot remove %1: %2. Alarm may start by itself with the session although no alarm is set.</source>
         <translation>Nie można usunąć %1: %2. Alarm może uruchamiać się samoczynnie wraz z sesją, mimo że żaden alarm nie jest ustawiony.</translation>
+    </message>
+    <message>
+        <source>the folder %1 belongs to another user</source>
+        <translation>folder %1 należy do innego użytkownika</translation>
+    </message>
+    <message>
+        <source>it is %1, not a regular file</source>
+        <translation>jest %1, a nie zwykłym plikiem</translation>
+    </message>
+    <message>
+        <source>it is longer than %1 bytes</source>
+        <translation>ma ponad %1 bajtów</translation>
+    </message>
+    <message>
+        <source>the program&apos;s path %1 is not UTF-8, which a desktop entry cannot hold</source>
+        <translation>ścieżka programu %1 nie jest w UTF-8, więc wpis pulpitu nie może jej zawierać</translation>
+    </message>
+    <message>
+        <source>the program&apos;s path %1 holds a character that not every launcher takes as written (%, \, &quot;, `, $ or a control character), and so does the path of a link to it, %2</source>
+        <translation>ścieżka programu %1 zawiera znak, którego nie każdy program uruchamiający przyjmuje tak, jak jest zapisany (%, \, &quot;, `, $ lub znak sterujący), podobnie jak ścieżka dowiązania do niego, %2</translation>
+    </message>
+    <message>
+        <source>cannot make the link %1 to the program, whose path holds a character that not every launcher takes as written: %2</source>
+        <translation>nie można utworzyć dowiązania %1 do programu, którego ścieżka zawiera znak, którego nie każdy program uruchamiający przyjmuje tak, jak jest zapisany: %2</translation>
     </message>
 </context>
 <context>
@@ -834,6 +858,14 @@ Alarm działa dalej tak, jakby tego pliku nie było: alarm zadzwoni raz, a drzem
     <message>
         <source>time dealt with</source>
         <translation>obsłużony czas</translation>
+    </message>
+    <message>
+        <source>its snooze end %1 comes without a time dealt with</source>
+        <translation>koniec drzemki %1 nie ma obsłużonego czasu</translation>
+    </message>
+    <message>
+        <source>its snooze end %1 is not within %2 minutes after its time dealt with %3</source>
+        <translation>koniec drzemki %1 nie mieści się w %2 minutach po obsłużonym czasie %3</translation>
     </message>
 </context>
 <context>

@@ -224,6 +224,10 @@
         <source>This computer cannot be woken for the alarm: it rings only while the computer is awake.</source>
         <translation>Este computador não pode ser despertado para o alarme: ele só toca enquanto o computador estiver ativo.</translation>
     </message>
+    <message>
+        <source>Alarm will not start with the session for this alarm: its autostart entry is turned off.</source>
+        <translation>O Alarm não será iniciado com a sessão para este alarme: a entrada de início automático está desativada.</translation>
+    </message>
 </context>
 <context>
     <name>AlarmFiles</name>
@@ -251,12 +255,32 @@ O alarme continua definido para %1, mas não foi salvo: o Alarm vai salvá-lo no
         <translation>Não foi possível gravar %1: %2. </translation>
     </message>
     <message>
-        <source>the program&apos;s path %1 holds a character that a desktop entry cannot hold</source>
-        <translation>o caminho do programa %1 contém um caractere que um arquivo .desktop não pode conter</translation>
-    </message>
-    <message>
         <source>Cannot remove %1: %2. Alarm may start by itself with the session although no alarm is set.</source>
         <translation>Não foi possível remover %1: %2. O Alarm pode iniciar sozinho com a sessão mesmo sem nenhum alarme definido.</translation>
+    </message>
+    <message>
+        <source>the folder %1 belongs to another user</source>
+        <translation>a pasta %1 pertence a outro usuário</translation>
+    </message>
+    <message>
+        <source>it is %1, not a regular file</source>
+        <translation>é %1, não um arquivo comum</translation>
+    </message>
+    <message>
+        <source>it is longer than %1 bytes</source>
+        <translation>ele tem mais de %1 bytes</translation>
+    </message>
+    <message>
+        <source>the program&apos;s path %1 is not UTF-8, which a desktop entry cannot hold</source>
+        <translation>o caminho do programa %1 não está em UTF-8, e uma entrada de área de trabalho não pode contê-lo</translation>
+    </message>
+    <message>
+        <source>the program&apos;s path %1 holds a character that not every launcher takes as written (%, \, &quot;, `, $ or a control character), and so does the path of a link to it, %2</source>
+        <translation>o caminho do programa %1 contém um caractere que nem todo lançador aceita como está escrito (%, \, &quot;, `, $ ou um caractere de controle), e o caminho de um link para ele também, %2</translation>
+    </message>
+    <message>
+        <source>cannot make the link %1 to the program, whose path holds a character that not every launcher takes as written: %2</source>
+        <translation>não é possível criar o link %1 para o programa, cujo caminho contém um caractere que nem todo lançador aceita como está escrito: %2</translation>
     </message>
 </context>
 <context>
@@ -835,6 +859,14 @@ O Alarm continua como se ele não existisse: o alarme toca uma vez, com soneca d
     <message>
         <source>time dealt with</source>
         <translation>o horário já tratado</translation>
+    </message>
+    <message>
+        <source>its snooze end %1 comes without a time dealt with</source>
+        <translation>o fim da soneca %1 vem sem horário já tratado</translation>
+    </message>
+    <message>
+        <source>its snooze end %1 is not within %2 minutes after its time dealt with %3</source>
+        <translation>o fim da soneca %1 não está dentro de %2 minutos após o horário já tratado %3</translation>
     </message>
 </context>
 <context>

@@ -224,6 +224,10 @@
         <source>This computer cannot be woken for the alarm: it rings only while the computer is awake.</source>
         <translation>Этот компьютер нельзя вывести из спящего режима для сигнала: будильник звонит, только пока компьютер не спит.</translation>
     </message>
+    <message>
+        <source>Alarm will not start with the session for this alarm: its autostart entry is turned off.</source>
+        <translation>Alarm не запустится вместе с сеансом для этого будильника: его запись автозапуска выключена.</translation>
+    </message>
 </context>
 <context>
     <name>AlarmFiles</name>
@@ -251,12 +255,32 @@ The alarm is still set for %1, but it is not saved: Alarm saves it again at the 
         <translation>Не удаётся записать %1: %2. </translation>
     </message>
     <message>
-        <source>the program&apos;s path %1 holds a character that a desktop entry cannot hold</source>
-        <translation>путь к программе %1 содержит символ, недопустимый в desktop-файле</translation>
-    </message>
-    <message>
         <source>Cannot remove %1: %2. Alarm may start by itself with the session although no alarm is set.</source>
         <translation>Не удаётся удалить %1: %2. Alarm может запуститься сам при входе в сеанс, хотя будильник не заведён.</translation>
+    </message>
+    <message>
+        <source>the folder %1 belongs to another user</source>
+        <translation>папка %1 принадлежит другому пользователю</translation>
+    </message>
+    <message>
+        <source>it is %1, not a regular file</source>
+        <translation>это %1, а не обычный файл</translation>
+    </message>
+    <message>
+        <source>it is longer than %1 bytes</source>
+        <translation>его размер больше %1 байт</translation>
+    </message>
+    <message>
+        <source>the program&apos;s path %1 is not UTF-8, which a desktop entry cannot hold</source>
+        <translation>путь к программе %1 не в UTF-8, а запись рабочего стола не может такой содержать</translation>
+    </message>
+    <message>
+        <source>the program&apos;s path %1 holds a character that not every launcher takes as written (%, \, &quot;, `, $ or a control character), and so does the path of a link to it, %2</source>
+        <translation>путь к программе %1 содержит символ, который не всякая программа запуска понимает буквально (%, \, &quot;, `, $ или управляющий символ), как и путь ссылки на неё, %2</translation>
+    </message>
+    <message>
+        <source>cannot make the link %1 to the program, whose path holds a character that not every launcher takes as written: %2</source>
+        <translation>не удаётся создать ссылку %1 на программу, путь к которой содержит символ, который не всякая программа запуска понимает буквально: %2</translation>
     </message>
 </context>
 <context>
@@ -833,6 +857,14 @@ Alarm продолжит работу так, будто этого файла �
     <message>
         <source>time dealt with</source>
         <translation>время, до которого сигнал обработан</translation>
+    </message>
+    <message>
+        <source>its snooze end %1 comes without a time dealt with</source>
+        <translation>конец отсрочки %1 указан без времени обработки</translation>
+    </message>
+    <message>
+        <source>its snooze end %1 is not within %2 minutes after its time dealt with %3</source>
+        <translation>конец отсрочки %1 не попадает в %2 минут после времени обработки %3</translation>
     </message>
 </context>
 <context>

@@ -224,6 +224,10 @@
         <source>This computer cannot be woken for the alarm: it rings only while the computer is awake.</source>
         <translation>无法为闹钟唤醒这台计算机：只有在计算机未处于睡眠状态时，闹钟才会响起。</translation>
     </message>
+    <message>
+        <source>Alarm will not start with the session for this alarm: its autostart entry is turned off.</source>
+        <translation>Alarm 不会随会话启动以响此闹钟：其自动启动项已关闭。</translation>
+    </message>
 </context>
 <context>
     <name>AlarmFiles</name>
@@ -251,12 +255,32 @@ The alarm is still set for %1, but it is not saved: Alarm saves it again at the 
         <translation>无法写入 %1：%2。</translation>
     </message>
     <message>
-        <source>the program&apos;s path %1 holds a character that a desktop entry cannot hold</source>
-        <translation>程序路径 %1 含有桌面项文件中不能使用的字符</translation>
-    </message>
-    <message>
         <source>Cannot remove %1: %2. Alarm may start by itself with the session although no alarm is set.</source>
         <translation>无法删除 %1：%2。即使没有设置闹钟，Alarm 也可能随会话自动启动。</translation>
+    </message>
+    <message>
+        <source>the folder %1 belongs to another user</source>
+        <translation>文件夹 %1 属于另一个用户</translation>
+    </message>
+    <message>
+        <source>it is %1, not a regular file</source>
+        <translation>它是%1，而不是普通文件</translation>
+    </message>
+    <message>
+        <source>it is longer than %1 bytes</source>
+        <translation>它超过了 %1 字节</translation>
+    </message>
+    <message>
+        <source>the program&apos;s path %1 is not UTF-8, which a desktop entry cannot hold</source>
+        <translation>程序路径 %1 不是 UTF-8 编码，桌面条目无法容纳</translation>
+    </message>
+    <message>
+        <source>the program&apos;s path %1 holds a character that not every launcher takes as written (%, \, &quot;, `, $ or a control character), and so does the path of a link to it, %2</source>
+        <translation>程序路径 %1 含有并非所有启动器都按原样接受的字符（%、\、&quot;、`、$ 或控制字符），指向它的链接路径 %2 也是如此</translation>
+    </message>
+    <message>
+        <source>cannot make the link %1 to the program, whose path holds a character that not every launcher takes as written: %2</source>
+        <translation>无法创建指向程序的链接 %1（程序路径含有并非所有启动器都按原样接受的字符）：%2</translation>
     </message>
 </context>
 <context>
@@ -833,6 +857,14 @@ Alarm 将当作该文件不存在而继续运行：闹钟只响一次，稍后�
     <message>
         <source>time dealt with</source>
         <translation>已处理时间</translation>
+    </message>
+    <message>
+        <source>its snooze end %1 comes without a time dealt with</source>
+        <translation>其贪睡结束时间 %1 缺少已处理时间</translation>
+    </message>
+    <message>
+        <source>its snooze end %1 is not within %2 minutes after its time dealt with %3</source>
+        <translation>其贪睡结束时间 %1 不在已处理时间 %3 之后的 %2 分钟内</translation>
     </message>
 </context>
 <context>
