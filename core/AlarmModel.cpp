@@ -79,19 +79,20 @@ QString AlarmModel::timeText() const
 
 void AlarmModel::chooseHour(int hour)
 {
-    if (ringing() || twoDigits(hour) == m_hour || hour < 0 || hour > 23)
-        return;
-    m_hour = twoDigits(hour);
-    m_progress.dealtThrough = QDate(); // a new time is due again the same day
-    announce(TimeChange | ProgressChange);
+    chooseTimePart(m_hour, hour, 24);
 }
 
 void AlarmModel::chooseMinute(int minute)
 {
-    if (ringing() || twoDigits(minute) == m_minute || minute < 0 || minute > 59)
+    chooseTimePart(m_minute, minute, 60);
+}
+
+void AlarmModel::chooseTimePart(QByteArray &part, int number, int below)
+{
+    if (ringing() || number < 0 || number >= below || twoDigits(number) == part)
         return;
-    m_minute = twoDigits(minute);
-    m_progress.dealtThrough = QDate();
+    part = twoDigits(number);
+    m_progress.dealtThrough = QDate(); // a new time is due again the same day
     announce(TimeChange | ProgressChange);
 }
 

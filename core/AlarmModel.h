@@ -96,6 +96,8 @@ signals:
     void changed(AlarmModel::Changes what);
 
 private:
+    // The hour or the minute, as the clock shows it: a number below `below`.
+    void chooseTimePart(QByteArray &part, int number, int below);
     void moveTo(AlarmState state, Changes also = {});
     // Every due time up to the instant dealt with, and (when valid) every day up to the day.
     void dealWith(const QDateTime &until, const QDate &through = {});
