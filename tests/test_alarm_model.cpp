@@ -75,7 +75,10 @@ struct Reference {
         const QDateTime before = reading(minute.addMSecs(-kMinuteMs)), now = reading(minute);
         const QDate day = now.date();
         const QDateTime due(day, time, Qt::UTC);
-        if (!(before < due && due <= now) || !days.isDue(day) || (dealtDay.isValid() && day <= dealtDay))
+        // The clock came up to the time, or was set back onto its very minute (the night summer time ends).
+        const bool cameUp = before < due && due <= now;
+        const bool setBackOnto = before > now && due <= now && now < due.addSecs(60);
+        if (!(cameUp || setBackOnto) || !days.isDue(day) || (dealtDay.isValid() && day <= dealtDay))
             return std::nullopt;
         return day;
     }
@@ -153,6 +156,7 @@ struct Reference {
             return;
         ringing = false;
         snoozeEnd = now.addSecs(10 * 60);
+        dealtUntil = std::max(dealtUntil, now); // everything up to the snooze is dealt with
     }
     // The program starts at the instant: a due time missed while it did not run rings if it is at most ten minutes
     // old, else it was missed (a once alarm is no longer set).

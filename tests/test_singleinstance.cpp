@@ -366,10 +366,10 @@ TEST_F(SingleInstanceTest, NoDescriptorToSpareDoesNotKeepTheEventLoopBusy)
     for (int fd; (fd = ::dup(STDERR_FILENO)) >= 0;)
         filling.push_back(fd);
     ASSERT_EQ(errno, EMFILE);
-    qApp->installEventFilter(&looks);
+    QCoreApplication::instance()->installEventFilter(&looks);
     ASSERT_TRUE(client.send("show\n"));
     QTest::qWait(1500);
-    qApp->removeEventFilter(&looks);
+    QCoreApplication::instance()->removeEventFilter(&looks);
     for (const int fd : filling)
         ::close(fd);
     ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &limit), 0);
