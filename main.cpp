@@ -109,7 +109,8 @@ int main(int argc, char *argv[])
     instance.setFrontHandler([&window] { window->bringToFront(); });
     // Logout, shutdown and Ctrl+C leave as Exit does; the session's end saves first (every change is saved as it
     // happens; this writes a message still being typed).
-    const LeaveOnSignals leaveOnSignals([&window] {
+    const LeaveOnSignals leaveOnSignals([&window, &errors] {
+        errors.reportOnStandardErrorOnly();
         window->saveOnLeaving();
         QCoreApplication::exit(window->leftUnsaved() ? 1 : 0);
     });

@@ -8,5 +8,6 @@
 void MessageBoxErrors::report(const QString &message)
 {
     std::fprintf(stderr, "alarm: %s\n", qUtf8Printable(message));
-    QMessageBox::critical(nullptr, QCoreApplication::translate("ErrorReport", "Alarm"), message);
+    if (m_showBoxes)
+        QMessageBox::critical(nullptr, QCoreApplication::translate("ErrorReport", "Alarm"), message);
 }

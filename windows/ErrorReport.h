@@ -8,4 +8,10 @@
 class MessageBoxErrors : public FileErrors {
 public:
     void report(const QString &message) override;
+    // From now on on standard error alone: the program leaves on a signal (a logout, a shutdown), and nobody may be
+    // there to close a message box.
+    void reportOnStandardErrorOnly() { m_showBoxes = false; }
+
+private:
+    bool m_showBoxes = true;
 };
