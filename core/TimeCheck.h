@@ -24,7 +24,6 @@ public:
     // meanwhile rings as it closes.
     void pause();
     void resume();
-    bool looking() const { return m_timer.isActive(); }
 
     // Looks from the instant on, for an alarm whose files say nothing of what it dealt with (a folder of an earlier
     // version): what fell due before it is not rung.
