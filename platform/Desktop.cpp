@@ -20,6 +20,18 @@ void DesktopWindowOrder::clearTopmost(QWindow *window)
     window->setFlag(Qt::WindowStaysOnTopHint, false);
 }
 
+ActivationTokenInUse::ActivationTokenInUse(const QString &token) : m_set(!token.isEmpty())
+{
+    if (m_set)
+        qputenv("XDG_ACTIVATION_TOKEN", token.toUtf8());
+}
+
+ActivationTokenInUse::~ActivationTokenInUse()
+{
+    if (m_set)
+        qunsetenv("XDG_ACTIVATION_TOKEN");
+}
+
 void keepContentsWhileMapped(QWindow *window)
 {
     auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();

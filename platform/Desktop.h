@@ -19,3 +19,19 @@ public:
 // Asks the X server to keep the window's contents while it is mapped, so that a window manager's restore
 // animation never shows the ringing window black while its first sound starts. Does nothing on other platforms.
 void keepContentsWhileMapped(QWindow *window);
+
+// Hands the desktop's permission to come forward (an xdg-activation token, such as the one a notification server
+// gives for a click on the notification) to the window raised while this lives: Qt's Wayland platform takes it from
+// XDG_ACTIVATION_TOKEN at the window's next activation request, and the compositor then restores and focuses the
+// window, which Wayland lets no program do on its own. A token serves one activation, so it is taken away again at
+// the end: programs started later never inherit it. An empty token changes nothing.
+class ActivationTokenInUse {
+public:
+    explicit ActivationTokenInUse(const QString &token);
+    ~ActivationTokenInUse();
+    ActivationTokenInUse(const ActivationTokenInUse &) = delete;
+    ActivationTokenInUse &operator=(const ActivationTokenInUse &) = delete;
+
+private:
+    bool m_set = false;
+};

@@ -1,5 +1,7 @@
 #include "platform/DesktopNotifier.h"
 
+#include "platform/Desktop.h"
+
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
@@ -69,7 +71,9 @@ public:
 signals:
     void cancelChosen();
     void snoozeChosen();
-    void activateChosen();
+    // activationToken: what the server handed out for the click, with which the desktop lets the window come
+    // forward; empty when it gave none.
+    void activateChosen(const QString &activationToken);
 
 private slots:
     void actionInvoked(uint id, const QString &action, const QDBusMessage &signal)
@@ -81,7 +85,15 @@ private slots:
         else if (action == snoozeAction)
             emit snoozeChosen();
         else if (action == activateAction)
-            emit activateChosen();
+            emit activateChosen(m_activationToken);
+        m_activationToken.clear(); // good for the one action it came with
+    }
+
+    // Sent by the server just before the action it goes with.
+    void activationTokenGiven(uint id, const QString &token, const QDBusMessage &signal)
+    {
+        if (fromTheServer(id, signal))
+            m_activationToken = token;
     }
 
     void notificationClosed(uint id, uint, const QDBusMessage &signal)
@@ -108,7 +120,9 @@ private:
             m_listening = m_bus->connect(QString(), serverPath, serverInterface, QStringLiteral("ActionInvoked"), this,
                                          SLOT(actionInvoked(uint, QString, QDBusMessage))) &&
                           m_bus->connect(QString(), serverPath, serverInterface, QStringLiteral("NotificationClosed"),
-                                         this, SLOT(notificationClosed(uint, uint, QDBusMessage)));
+                                         this, SLOT(notificationClosed(uint, uint, QDBusMessage))) &&
+                          m_bus->connect(QString(), serverPath, serverInterface, QStringLiteral("ActivationToken"),
+                                         this, SLOT(activationTokenGiven(uint, QString, QDBusMessage)));
         return true;
     }
 
@@ -184,8 +198,9 @@ private:
     std::optional<QDBusConnection> m_bus;
     const std::chrono::milliseconds m_answerBound;
     bool m_listening = false;
-    uint m_shownId = 0; // the server's id of the notification it shows for this program; 0 for none
-    QString m_shownBy;  // the bus name of the server that gave m_shownId
+    uint m_shownId = 0;        // the server's id of the notification it shows for this program; 0 for none
+    QString m_activationToken; // from the server, for the action that follows
+    QString m_shownBy;         // the bus name of the server that gave m_shownId
     bool m_awaitingId = false;
     OnceAnswered m_onceAnswered = OnceAnswered::Nothing;
     Notification m_showOnceAnswered;
@@ -230,9 +245,11 @@ NotificationLink *DesktopNotifier::link()
         if (onSnooze)
             onSnooze();
     });
-    connect(m_link, &NotificationLink::activateChosen, this, [this] {
-        if (onActivate)
-            onActivate();
+    connect(m_link, &NotificationLink::activateChosen, this, [this](const QString &activationToken) {
+        if (!onActivate)
+            return;
+        const ActivationTokenInUse inUse(activationToken);
+        onActivate();
     });
     m_thread->start();
     return m_link;

@@ -479,8 +479,12 @@ void Alarm::setCancelMenuEnabled(bool enabled)
 void Alarm::setRingingCommands(bool ringing)
 {
     m_snoozeButton->setVisible(ringing);
-    if (ringing)
+    if (ringing) {
         m_snoozeButton->setFocus(Qt::OtherFocusReason);
+        // Marked as wanting attention (the task bar's entry flashes) wherever the desktop keeps the window from
+        // coming forward; Qt takes the mark away once the window is active.
+        QApplication::alert(this);
+    }
     m_snoozeAction->setEnabled(ringing);
     m_cancelAction->setShortcutContext(ringing ? Qt::WindowShortcut : Qt::WidgetShortcut); // else shown, not live
 }
