@@ -74,6 +74,12 @@ public:
     }
     // What a server does when its user chooses an action, or closes the notification.
     void invoke(uint id, const QString &action) { emit ActionInvoked(id, action); }
+    // A click on the notification as a server that hands out activation tokens tells of it.
+    void clickWithToken(uint id, const QString &token)
+    {
+        emit ActivationToken(id, token);
+        emit ActionInvoked(id, QStringLiteral("default"));
+    }
     void dismiss(uint id)
     {
         shown.remove(id);
@@ -112,6 +118,7 @@ public slots:
 signals:
     void ActionInvoked(uint id, const QString &actionKey);
     void NotificationClosed(uint id, uint reason);
+    void ActivationToken(uint id, const QString &activationToken);
 
 private:
     QDBusConnection m_bus;
@@ -137,7 +144,10 @@ protected:
         notifier.reset();
         notifier.emplace(notifierSide, answerBound);
         notifier->onCancel = [this] { ++cancels; };
-        notifier->onActivate = [this] { ++activations; };
+        notifier->onActivate = [this] {
+            ++activations;
+            tokensSeen << qEnvironmentVariable("XDG_ACTIVATION_TOKEN");
+        };
     }
 
     void ring(const QString &time = QStringLiteral("07:30"))
@@ -175,6 +185,7 @@ protected:
     std::optional<DesktopNotifier> notifier;
     int cancels = 0;
     int activations = 0;
+    QStringList tokensSeen; // XDG_ACTIVATION_TOKEN as each activation found it
 };
 
 TEST_F(NotifierTest, AsksForACriticalNotificationOfTheProgramWithItsTwoActions)
@@ -262,6 +273,37 @@ TEST_F(NotifierTest, CancelAlarmCancelsAndAClickShowsTheAlarmEachOnce)
     ASSERT_TRUE(eventually([&] { return activations == 1; }));
     EXPECT_EQ(cancels, 1);
     EXPECT_EQ(activations, 1);
+}
+
+// The token the server gives with a click is there for the window's activation request, for that one click only.
+TEST_F(NotifierTest, AClickWithAnActivationTokenHandsItToTheWindowOnce)
+{
+    const uint id = ringAndWaitForTheId();
+    tokensSeen.clear();
+    server->clickWithToken(id, QStringLiteral("token-1"));
+    server->invoke(id, QStringLiteral("default")); // a click without one
+    emit server->ActivationToken(id, QStringLiteral("token-2"));
+    server->invoke(id, QStringLiteral("snooze")); // not offered: the token goes with it
+    server->invoke(id, QStringLiteral("default"));
+    ASSERT_TRUE(eventually([&] { return activations == 3; }));
+    EXPECT_EQ(tokensSeen, QStringList({QStringLiteral("token-1"), QString(), QString()}));
+    EXPECT_FALSE(qEnvironmentVariableIsSet("XDG_ACTIVATION_TOKEN")) << "left for programs started later";
+}
+
+TEST_F(NotifierTest, AnActivationTokenFromAnotherProgramIsNotUsed)
+{
+    const uint id = ringAndWaitForTheId();
+    tokensSeen.clear();
+    const QDBusConnection rogue = bus.connect(QStringLiteral("rogue"));
+    QDBusMessage forged = QDBusMessage::createTargetedSignal(notifierSide.baseService(), kServerPath, kServerName,
+                                                             QStringLiteral("ActivationToken"));
+    forged << id << QStringLiteral("forged");
+    ASSERT_TRUE(rogue.send(forged));
+    // Answered by the bus only once it has passed on the signal sent before.
+    ASSERT_TRUE(rogue.interface()->isServiceRegistered(kServerName).value());
+    server->invoke(id, QStringLiteral("default"));
+    ASSERT_TRUE(eventually([&] { return activations == 1; }));
+    EXPECT_EQ(tokensSeen, QStringList({QString()}));
 }
 
 struct IgnoredSignal {
