@@ -20,12 +20,16 @@ COMPOSITOR_PID=
 
 # start_mutter, start_kwin: start the compositor on $SOCKET, and once its XWayland takes clients set DISPLAY and
 # XAUTHORITY to it. Where it cannot, each sets SKIP_REASON and fails.
+# ready_or_ended command...: whether the command says the compositor is ready, or the compositor has ended.
+ready_or_ended() { "$@" || ! kill -0 "$COMPOSITOR_PID" 2>/dev/null; }
+
 start_mutter() {
     command -v mutter >/dev/null || { SKIP_REASON="mutter is not installed"; return 1; }
     dbus_background mutter mutter --headless --wayland --virtual-monitor 1280x800 --wayland-display="$SOCKET"
     COMPOSITOR_PID=$LAST_PID
     local log=$DBUS_RUN/mutter.log
-    until_true 60 grep -q 'Using public X11 display' "$log" || { SKIP_REASON="mutter did not start: $(tail -3 "$log")"; return 1; }
+    until_true 60 ready_or_ended grep -q 'Using public X11 display' "$log"
+    grep -q 'Using public X11 display' "$log" || { SKIP_REASON="mutter did not start: $(tail -3 "$log")"; return 1; }
     DISPLAY=$(sed -n 's/.*Using public X11 display \(:[0-9]*\).*/\1/p' "$log")
     XAUTHORITY=$(ls "$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.* 2>/dev/null | head -1)
 }
@@ -41,7 +45,8 @@ start_kwin() {
     dbus_background kwin "$E2E_DIR/kwin_wayland" --virtual --xwayland --socket "$SOCKET" --no-lockscreen \
         --no-global-shortcuts --no-kactivities --exit-with-session "$E2E_DIR/kwin-session"
     COMPOSITOR_PID=$LAST_PID
-    until_true 60 test -s "$E2E_DIR/kwin-x" || { SKIP_REASON="kwin did not start: $(grep -v '^ ' "$DBUS_RUN/kwin.log" | tail -3)"; return 1; }
+    until_true 60 ready_or_ended test -s "$E2E_DIR/kwin-x"
+    test -s "$E2E_DIR/kwin-x" || { SKIP_REASON="kwin did not start: $(grep -v '^ ' "$DBUS_RUN/kwin.log" | tail -3)"; return 1; }
     read -r DISPLAY XAUTHORITY <"$E2E_DIR/kwin-x"
 }
 
