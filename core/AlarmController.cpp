@@ -59,6 +59,7 @@ AlarmController::AlarmController(SharedState &state, AlarmView &view, const Serv
     connect(&m_model, &AlarmModel::changed, &m_files, &AlarmFiles::follow);
     connect(&m_timeCheck, &TimeCheck::fellDue, this, &AlarmController::fallDue);
     connect(&m_timeCheck, &TimeCheck::snoozeEnded, this, &AlarmController::endSnooze);
+    connect(&m_timeCheck, &TimeCheck::rangUnanswered, this, &AlarmController::goQuiet);
     connect(&m_timeCheck, &TimeCheck::nextDueChanged, this, &AlarmController::followNextDue);
     if (AlarmNotifier *notifier = m_services.notifier) {
         notifier->onCancel = [this] { cancelAlarm(); };
@@ -141,6 +142,8 @@ void AlarmController::showAlarm(AlarmModel::Changes what)
         m_view.setDayMarks(m_model.days());
     if (what & AlarmModel::SnoozeLengthChange)
         m_view.setSnoozeLengthMark(m_model.snoozeMinutes());
+    if (what & AlarmModel::StopRingingChange)
+        m_view.setStopRingingMark(m_model.stopRingingMinutes());
     if (m_startingUp)
         return;
 
@@ -296,6 +299,12 @@ void AlarmController::chooseSnoozeLength(int minutes)
     m_view.setSnoozeLengthMark(m_model.snoozeMinutes());
 }
 
+void AlarmController::chooseStopRingingAfter(int minutes)
+{
+    m_model.chooseStopRingingAfter(minutes);
+    m_view.setStopRingingMark(m_model.stopRingingMinutes());
+}
+
 void AlarmController::leaveTopThen(const std::function<void()> &openWindow)
 {
     m_services.order->clearTopmost(m_view.nativeWindow());
@@ -333,7 +342,7 @@ void AlarmController::fallDue(const TimeReached &due)
     m_lateNote = lateNote(due);
     m_missedNote.clear();
     const bool ringingAlready = m_model.ringing();
-    m_model.goOff(due);
+    m_model.goOff(due, m_services.clock->now());
     if (ringingAlready)
         ring();
 }
@@ -341,10 +350,27 @@ void AlarmController::fallDue(const TimeReached &due)
 void AlarmController::endSnooze()
 {
     const QDateTime end = m_model.snoozedUntil();
-    m_lateNote = end.msecsTo(m_services.clock->now()) >= kLateAfterMs
+    const QDateTime now = m_services.clock->now();
+    m_lateNote = end.msecsTo(now) >= kLateAfterMs
                      ? tr("Late: the snooze ended at %1.").arg(end.toLocalTime().toString(kClockFormat))
                      : QString();
-    m_model.endSnooze();
+    m_model.endSnooze(now);
+}
+
+// The note is made before the alarm goes quiet: a once alarm is then no longer set, and rings since no time.
+void AlarmController::goQuiet()
+{
+    //: %1 is 5, 10 or 30; %2 the time it began ringing.
+    const QString note = tr("Rang %1 minutes at %2 without an answer.")
+                             .arg(QString::number(m_model.stopRingingMinutes()),
+                                  m_model.ringingSince().toLocalTime().toString(kClockFormat));
+    m_model.goQuiet(m_services.clock->now());
+    if (m_model.ringing())
+        return;
+    m_missedNote = note;
+    describeWaiting();
+    if (m_services.notifier)
+        m_services.notifier->showMissed(alarmTime(), note);
 }
 
 void AlarmController::ring()

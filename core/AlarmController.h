@@ -58,6 +58,8 @@ public:
     void chooseDays(const AlarmDays &days);
     void toggleDay(Qt::DayOfWeek day);
     void chooseSnoozeLength(int minutes);
+    // How long it rings unanswered before it goes quiet by itself: 0 (until answered), or one of the lengths offered.
+    void chooseStopRingingAfter(int minutes);
     // Every command that opens another window or the help takes the main window out of the on-top band first
     // (the standard-message picker is the one that does not).
     void leaveTopThen(const std::function<void()> &openWindow);
@@ -98,6 +100,8 @@ private:
     // The time check's findings.
     void fallDue(const TimeReached &due);
     void endSnooze();
+    // Rang unanswered as long as it may: quiet, and said on the window and in a notification.
+    void goQuiet();
     void ring();
     // Ends the ringing (flashing, sound, on top, notification, the ringing commands), leaving the alarm as it is.
     void stopRinging();
@@ -128,7 +132,7 @@ private:
     bool m_startingUp = false;   // the window is not yet shown as the alarm's state has it
     AlarmState m_shownState = AlarmState::NotSet;
     QString m_lateNote;   // that the ringing alarm went off late
-    QString m_missedNote; // that an alarm was missed while the program was not running, until the user acts
+    QString m_missedNote; // an alarm missed while the program was not running, or rung unanswered, until the user acts
     QDateTime m_wakeFor;  // the due instant the computer's wake-up is asked for; invalid for none
     std::optional<bool> m_computerWakes; // whether the computer will wake for it, once that is known
 };

@@ -33,6 +33,7 @@ void AlarmModel::load(const AlarmSettings &settings, const Schedule &schedule)
     m_showInformation = settings.showInformation;
     m_days = schedule.days;
     m_snoozeMinutes = schedule.snoozeMinutes;
+    m_stopRingingMinutes = schedule.stopRingingMinutes;
     const bool set = settings.alarmSet == true;
     // Instants are kept in UTC: a local time would keep its reading, not its instant, when the time zone changes.
     m_snoozedUntil = set ? schedule.snoozedUntil.toUTC() : QDateTime();
@@ -50,7 +51,14 @@ AlarmSettings AlarmModel::settings() const
 
 Schedule AlarmModel::schedule() const
 {
-    return {m_days, m_snoozeMinutes, m_snoozedUntil, m_progress};
+    return {m_days, m_snoozeMinutes, m_snoozedUntil, m_progress, m_stopRingingMinutes};
+}
+
+QDateTime AlarmModel::goesQuietAt() const
+{
+    if (!ringing() || m_stopRingingMinutes == 0)
+        return QDateTime();
+    return m_ringingSince.addSecs(m_stopRingingMinutes * 60);
 }
 
 std::optional<QTime> AlarmModel::time() const
@@ -136,6 +144,14 @@ void AlarmModel::chooseSnoozeLength(int minutes)
     announce(SnoozeLengthChange);
 }
 
+void AlarmModel::chooseStopRingingAfter(int minutes)
+{
+    if (minutes == m_stopRingingMinutes || !kStopRingingChoices.contains(minutes))
+        return;
+    m_stopRingingMinutes = minutes;
+    announce(StopRingingChange);
+}
+
 void AlarmModel::chooseShowInformation(bool show)
 {
     if (m_showInformation == show)
@@ -157,20 +173,22 @@ void AlarmModel::set(const QDateTime &now, Ringing ringing)
     moveTo(AlarmState::Waiting, ProgressChange | SetAnew);
 }
 
-void AlarmModel::goOff(const TimeReached &due)
+void AlarmModel::goOff(const TimeReached &due, const QDateTime &now)
 {
     if (!isSet())
         return;
     m_snoozedUntil = QDateTime();
+    m_ringingSince = now.toUTC();
     dealWith(due.instant, due.day);
     moveTo(AlarmState::Ringing, ProgressChange);
 }
 
-void AlarmModel::endSnooze()
+void AlarmModel::endSnooze(const QDateTime &now)
 {
     if (!snoozed())
         return;
     m_snoozedUntil = QDateTime();
+    m_ringingSince = now.toUTC();
     moveTo(AlarmState::Ringing, ProgressChange);
 }
 
@@ -194,6 +212,22 @@ void AlarmModel::cancel(const QDateTime &now)
     m_snoozedUntil = QDateTime();
     m_progress = RingProgress();
     moveTo(AlarmState::NotSet, ProgressChange);
+}
+
+void AlarmModel::goQuiet(const QDateTime &now)
+{
+    const QDateTime quietAt = goesQuietAt();
+    if (!quietAt.isValid() || now < quietAt)
+        return;
+    if (m_days.isOnce()) {
+        m_progress = RingProgress();
+        moveTo(AlarmState::NotSet, ProgressChange);
+        return;
+    }
+    // Up to the instant it went quiet, not to now: a due time that passed since (a computer that slept through the
+    // rest of the ringing) still rings.
+    dealWith(quietAt);
+    moveTo(AlarmState::Waiting, ProgressChange);
 }
 
 void AlarmModel::dealWithMissed(const TimeReached &due, const QDateTime &now)

@@ -32,7 +32,8 @@ public:
         ProgressChange = 0x80, // what the alarm dealt with, or the snooze's end
         StartScreenChange = 0x100,
         SetAnew = 0x200, // the Set command: looked for from the start of this minute on
-        EveryChange = 0x3ff,
+        StopRingingChange = 0x400,
+        EveryChange = 0x7ff,
     };
     Q_DECLARE_FLAGS(Changes, Change)
 
@@ -61,6 +62,12 @@ public:
     const FileFlag<RepeatMode> &repeatMode() const { return m_repeatMode; }
     const AlarmDays &days() const { return m_days; }
     int snoozeMinutes() const { return m_snoozeMinutes; }
+    // How long it rings unanswered before it goes quiet by itself; 0: until it is answered.
+    int stopRingingMinutes() const { return m_stopRingingMinutes; }
+    // While it rings: since when, without an answer (it went off, or its snooze ended), and when it goes quiet by
+    // itself (invalid when it rings until answered). Invalid while it does not ring.
+    QDateTime ringingSince() const { return ringing() ? m_ringingSince : QDateTime(); }
+    QDateTime goesQuietAt() const;
     const QDateTime &snoozedUntil() const { return m_snoozedUntil; }
     const RingProgress &progress() const { return m_progress; }
     bool showsInformationAtStart() const { return m_showInformation != false; }
@@ -74,20 +81,24 @@ public:
     void chooseRepeatMode(RepeatMode mode);
     void chooseDays(const AlarmDays &days);
     void chooseSnoozeLength(int minutes);
+    void chooseStopRingingAfter(int minutes);
     void chooseShowInformation(bool show);
 
     // Set, from any state: waiting, with every due time before the minute of `now` dealt with (one due in this
     // very minute still rings). As the Set menu item does it, a ringing alarm goes on ringing.
     enum class Ringing { Stops, GoesOn };
     void set(const QDateTime &now, Ringing ringing = Ringing::Stops);
-    // The alarm falls due: ringing, that due time and its day dealt with.
-    void goOff(const TimeReached &due);
-    // The snooze ended: ringing again.
-    void endSnooze();
+    // The alarm falls due, seen at `now`: ringing, that due time and its day dealt with.
+    void goOff(const TimeReached &due, const QDateTime &now);
+    // The snooze ended, seen at `now`: ringing again.
+    void endSnooze(const QDateTime &now);
     // While it rings: silent until `now` and the snooze length.
     void snooze(const QDateTime &now);
     // Cancel: an alarm with days that rings or is snoozed waits for its next day; any other is no longer set.
     void cancel(const QDateTime &now);
+    // Rang unanswered until goesQuietAt(), which `now` has reached: an alarm with days waits for its next day (what
+    // fell due up to that instant dealt with); a once alarm is no longer set.
+    void goQuiet(const QDateTime &now);
     // A due time that passed while the program was not running, too long ago to ring: a once alarm is no longer
     // set; one with days waits for its next day.
     void dealWithMissed(const TimeReached &due, const QDateTime &now);
@@ -113,6 +124,8 @@ private:
     FileFlag<bool> m_setFlag = false; // as alarm.dat spells it: a word the program does not know stays until a change
     AlarmDays m_days;
     int m_snoozeMinutes = kDefaultSnoozeMinutes;
+    int m_stopRingingMinutes = 0;
+    QDateTime m_ringingSince; // kept for the run only: a ringing alarm starts again waiting
     QDateTime m_snoozedUntil;
     RingProgress m_progress;
 };

@@ -45,6 +45,8 @@ public:
     virtual void setRingingCommands(bool ringing) = 0;
     virtual void setDayMarks(const AlarmDays &days) = 0;
     virtual void setSnoozeLengthMark(int minutes) = 0;
+    // How long it rings unanswered, as the Stop Ringing After menu marks it; 0: never stops by itself.
+    virtual void setStopRingingMark(int minutes) = 0;
     // When a set alarm next rings, as the window says it beside the clock; empty for none.
     virtual void setNextRing(const QString &text) = 0;
     virtual void setRepeatMarks(bool once, bool five, bool ten) = 0;

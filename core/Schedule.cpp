@@ -12,10 +12,13 @@
 #include <iterator>
 
 namespace {
-// The days, the snooze length, the snooze's end, and what the alarm dealt with: until an instant, and through a day.
-// An earlier version wrote four fields, the fourth the next due time.
-constexpr int kFieldCount = 5;
+// The days, the snooze length, the snooze's end, what the alarm dealt with (until an instant, and through a day), and
+// how long it rings unanswered. Earlier versions wrote four fields, the fourth the next due time, or the first five.
+constexpr int kFieldCount = 6;
 constexpr int kEarlierFieldCount = 4;
+constexpr int kStopRingingField = 5;
+// The word for an alarm that rings until it is answered; other lengths are their minutes.
+constexpr char kNever[] = "Never";
 
 // The words schedule.dat spells the days with: "Once", or the weekdays Monday first, one space between.
 constexpr char kOnce[] = "Once";
@@ -83,6 +86,21 @@ std::optional<int> readSnoozeLength(const QByteArray &word, QString *fault)
                             QCoreApplication::translate("Schedule", " or ") + lengths.last();
     *fault =
         QCoreApplication::translate("Schedule", "its snooze length %1 is not %2 minutes").arg(quoted(word), choices);
+    return std::nullopt;
+}
+
+QByteArray stopRingingWord(int minutes)
+{
+    return minutes == 0 ? QByteArray(kNever) : QByteArray::number(minutes);
+}
+
+std::optional<int> readStopRinging(const QByteArray &word, QString *fault)
+{
+    for (const int minutes : kStopRingingChoices)
+        if (word == stopRingingWord(minutes))
+            return minutes;
+    *fault = QCoreApplication::translate("Schedule", "its time to stop ringing %1 is not Never, 5, 10 or 30 minutes")
+                 .arg(quoted(word));
     return std::nullopt;
 }
 
@@ -179,7 +197,10 @@ std::optional<Schedule> read(const QString &path, QString *error)
                                  &fault);
     if (dealtUntil)
         dealtThrough = earlier ? QDate() : readDay(fields[4], &fault);
+    std::optional<int> stopRingingMinutes;
     if (dealtThrough)
+        stopRingingMinutes = fields.size() > kStopRingingField ? readStopRinging(fields[kStopRingingField], &fault) : 0;
+    if (stopRingingMinutes)
         fault = snoozeEndFault(*snoozedUntil, fields[2], *dealtUntil, fields[3]);
     if (!fault.isEmpty()) {
         *error = QCoreApplication::translate("Schedule", "%1 is damaged: %2.").arg(path, fault);
@@ -188,7 +209,8 @@ std::optional<Schedule> read(const QString &path, QString *error)
     // The earlier next due time: everything before it was dealt with.
     if (earlier && dealtUntil->isValid())
         *dealtUntil = dealtUntil->addSecs(-1);
-    return Schedule{*days, *snoozeMinutes, *snoozedUntil, RingProgress{*dealtUntil, *dealtThrough}};
+    return Schedule{*days, *snoozeMinutes, *snoozedUntil, RingProgress{*dealtUntil, *dealtThrough},
+                    *stopRingingMinutes};
 }
 
 bool write(const QString &path, const Schedule &schedule, QString *error)
@@ -196,7 +218,8 @@ bool write(const QString &path, const Schedule &schedule, QString *error)
     return RecordFile::write(path,
                              {daysWord(schedule.days), QByteArray::number(schedule.snoozeMinutes),
                               instantWord(schedule.snoozedUntil), instantWord(schedule.progress.dealtUntil),
-                              schedule.progress.dealtThrough.toString(Qt::ISODate).toLatin1()},
+                              schedule.progress.dealtThrough.toString(Qt::ISODate).toLatin1(),
+                              stopRingingWord(schedule.stopRingingMinutes)},
                              error);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// What a set alarm holds beyond alarm.dat's nine fields: the weekdays it rings on, the snooze, and what it has dealt
-// with. Kept in schedule.dat beside alarm.dat, which keeps its nine fields as they are: a folder without
-// schedule.dat rings once, with a ten-minute snooze.
+// What a set alarm holds beyond alarm.dat's nine fields: the weekdays it rings on, the snooze, what it has dealt
+// with, and how long it rings unanswered. Kept in schedule.dat beside alarm.dat, which keeps its nine fields as they
+// are: a folder without schedule.dat rings once, with a ten-minute snooze, until answered.
 
 #include "core/Services.h"
 #include "core/RingRule.h"
@@ -15,12 +15,16 @@
 // The snooze lengths the menus offer, in minutes.
 inline const QList<int> kSnoozeLengths{5, 10, 15, 30};
 constexpr int kDefaultSnoozeMinutes = 10;
+// How long a ringing alarm nobody answers rings before it goes quiet by itself, in minutes, as the menus offer it;
+// 0, the default, rings until it is answered.
+inline const QList<int> kStopRingingChoices{0, 5, 10, 30};
 
 struct Schedule {
     AlarmDays days;
     int snoozeMinutes = kDefaultSnoozeMinutes;
-    QDateTime snoozedUntil; // while a snooze runs: when it rings again; invalid otherwise
-    RingProgress progress;  // while the alarm is set: what it has dealt with
+    QDateTime snoozedUntil;     // while a snooze runs: when it rings again; invalid otherwise
+    RingProgress progress;      // while the alarm is set: what it has dealt with
+    int stopRingingMinutes = 0; // one of kStopRingingChoices
     bool operator==(const Schedule &) const = default;
 };
 

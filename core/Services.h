@@ -63,8 +63,8 @@ public:
     // Shows the notification of the ringing alarm, with the first line of its message, in place of one shown
     // before. lateNote is empty for an alarm on time, else says when it was due.
     virtual void showRinging(const QString &alarmTime, const QString &message, const QString &lateNote) = 0;
-    // Shows that the alarm fell due while the program was not running (the note says when), in place of one shown
-    // before.
+    // Shows that the alarm was missed, in place of one shown before: the note says how (it fell due while the
+    // program was not running, or rang unanswered until it went quiet) and when.
     virtual void showMissed(const QString &alarmTime, const QString &note) = 0;
     // Takes the notification away.
     virtual void withdraw() = 0;

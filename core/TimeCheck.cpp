@@ -32,7 +32,8 @@ void TimeCheck::follow(AlarmModel::Changes what)
         return;
     }
     constexpr AlarmModel::Changes kWhen = AlarmModel::StateChange | AlarmModel::TimeChange | AlarmModel::DaysChange |
-                                          AlarmModel::ProgressChange | AlarmModel::SetAnew;
+                                          AlarmModel::ProgressChange | AlarmModel::SetAnew |
+                                          AlarmModel::StopRingingChange;
     if (m_inLook || !(what & kWhen))
         return;
     if (m_paused)
@@ -51,10 +52,14 @@ void TimeCheck::look()
     const QDateTime since = m_lastLook;
     m_lastLook = now.toUTC(); // an instant, whatever the time zone becomes
     m_inLook = true;
+    // First the ringing that has lasted long enough, so that a due time that came after it (a computer asleep
+    // meanwhile) rings anew.
+    if (const QDateTime quietAt = m_model.goesQuietAt(); quietAt.isValid() && now >= quietAt)
+        emit rangUnanswered();
     if (m_model.snoozed()) {
         if (now >= m_model.snoozedUntil())
             emit snoozeEnded();
-    } else if (const std::optional<QTime> time = m_model.time()) {
+    } else if (const std::optional<QTime> time = m_model.time(); time && m_model.isSet()) {
         if (const std::optional<TimeReached> passed =
                 ringTimes(*time, m_model.days(), m_model.progress(), since, now).passed)
             emit fellDue(*passed);
@@ -97,12 +102,15 @@ void TimeCheck::sleepUntilNextLook(const QDateTime &now)
     setNextDue(due);
     if (m_paused || !m_model.isSet())
         return;
-    const qint64 sleepMs = due.isValid() ? now.msecsTo(due) : kLongestSleepMs;
+    QDateTime wake = due;
+    if (const QDateTime quietAt = m_model.goesQuietAt(); quietAt.isValid() && (!wake.isValid() || quietAt < wake))
+        wake = quietAt;
+    const qint64 sleepMs = wake.isValid() ? now.msecsTo(wake) : kLongestSleepMs;
     m_timer.start(int(std::clamp<qint64>(sleepMs, 0, kLongestSleepMs)));
     if (!m_wakeups)
         return;
-    if (due.isValid())
-        m_wakeups->wakeAt(due);
+    if (wake.isValid())
+        m_wakeups->wakeAt(wake);
     else
         m_wakeups->stop();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The time check: looks at the clock while the alarm is set (also while it rings, so that an alarm nobody answers
-// rings its next due time anew), sleeping until the next minute it may ring in. A due time it did not see (a
+// rings its next due time anew, or goes quiet when it has rung as long as the user lets it), sleeping until the next
+// minute it may ring in. A due time it did not see (a
 // suspend, a clock set forward, the hour skipped as summer time begins, a pause while a window was open) rings at
 // the next look, late.
 
@@ -36,6 +37,8 @@ signals:
     // A due time came, or passed unseen since the last look.
     void fellDue(const TimeReached &due);
     void snoozeEnded();
+    // The ringing alarm has rung unanswered as long as it may (AlarmModel::goesQuietAt).
+    void rangUnanswered();
     // The next due time moved: the alarm or its days changed, it rang, or the computer's time zone changed.
     void nextDueChanged(const QDateTime &nextDue);
 

@@ -20,11 +20,12 @@ build_pkgs=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libqt6svg6
 # at-spi2-core (the accessibility bus) and systemd (busctl) let the desktop tests read the window's description as a
 # screen reader does; libcap2-bin gives the wake-up helper its capability there. qt6ct gives the program a dark
 # desktop palette, as a user's desktop may. mutter and kwin-wayland (with xwayland) are GNOME's and Plasma's
-# compositors, run headless to see what the ringing alarm does on each.
+# compositors, run headless to see what the ringing alarm does on each. python3-gi listens for the accessibility
+# events a screen reader speaks.
 test_pkgs=(googletest libgtest-dev xvfb xauth openbox xdotool wmctrl x11-utils x11-apps x11-xserver-utils faketime
            pulseaudio pulseaudio-utils imagemagick libsox-fmt-all clang libfuzzer-14-dev libclang-rt-14-dev llvm-14
            desktop-file-utils appstream procps weston ccache dbus-daemon dbus-bin dunst tzdata
-           at-spi2-core systemd libcap2-bin qt6ct mutter kwin-wayland xwayland)
+           at-spi2-core systemd libcap2-bin qt6ct mutter kwin-wayland xwayland python3-gi)
 
 # dpkg-buildpackage asks for build-essential beside the package's own build dependencies.
 package_pkgs=(build-essential debhelper dpkg-dev lintian git)

@@ -207,6 +207,7 @@ public:
     void setRingingCommands(bool on) override { ringingCommands = on; }
     void setDayMarks(const AlarmDays &marked) override { dayMarks = marked; }
     void setSnoozeLengthMark(int minutes) override { snoozeLengthMark = minutes; }
+    void setStopRingingMark(int minutes) override { stopRingingMark = minutes; }
     void setNextRing(const QString &text) override { nextRing = text; }
     void setRepeatMarks(bool, bool, bool) override {}
     void setSoundMarks(bool, bool, bool) override {}
@@ -227,6 +228,7 @@ public:
     QString description;          // why the window rings, as assistive technology and the window's help text say it
     bool ringingCommands = false; // Snooze offered and Ctrl+C cancelling
     AlarmDays dayMarks;
+    int stopRingingMark = -1;
     int snoozeLengthMark = 0;
     QString nextRing;
 

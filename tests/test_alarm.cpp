@@ -7,6 +7,7 @@
 #include "windows/Alarm.h"
 #include "windows/LimitedTextEdit.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
@@ -392,6 +393,9 @@ TEST_F(AlarmTest, SnoozeIsOfferedWhileRingingWithoutMovingAControl)
         ringAt(QTime(7, 30));
         EXPECT_TRUE(snoozeButton->isVisibleTo(&w));
         EXPECT_TRUE(menuItem("snoozeAction")->isEnabled());
+        // What a screen reader speaks of the control with the focus.
+        QAccessibleInterface *snoozeAccessible = QAccessible::queryAccessibleInterface(snoozeButton);
+        EXPECT_EQ(snoozeAccessible->text(QAccessible::Description), "Alarm ringing for 07:30: Wake up");
         for (auto *other : w.centralWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
             if (other != snoozeButton && other->isVisibleTo(&w))
                 EXPECT_FALSE(other->geometry().intersects(snoozeButton->geometry()))
@@ -406,6 +410,7 @@ TEST_F(AlarmTest, SnoozeIsOfferedWhileRingingWithoutMovingAControl)
         EXPECT_TRUE(w.isMinimized());
         EXPECT_EQ(w.windowTitle(), "07:30 (snoozed to 07:40)");
         EXPECT_FALSE(snoozeButton->isVisibleTo(&w));
+        EXPECT_EQ(snoozeAccessible->text(QAccessible::Description), "");
         EXPECT_FALSE(timer("Timer2").isActive());
         ringAt(QTime(7, 40));
         EXPECT_EQ(w.windowTitle(), "07:30");
@@ -416,7 +421,7 @@ TEST_F(AlarmTest, SnoozeIsOfferedWhileRingingWithoutMovingAControl)
     EXPECT_EQ(w.size(), size);
 }
 
-TEST_F(AlarmTest, DaysAndSnoozeLengthMarksFollowTheChoice)
+TEST_F(AlarmTest, DaysSnoozeLengthAndStopRingingMarksFollowTheChoice)
 {
     dir.writeSettings("Yes");
     start();
@@ -437,6 +442,14 @@ TEST_F(AlarmTest, DaysAndSnoozeLengthMarksFollowTheChoice)
     menuItem("snooze30Action")->trigger();
     EXPECT_TRUE(menuItem("snooze30Action")->isChecked());
     EXPECT_FALSE(menuItem("snooze10Action")->isChecked());
+
+    EXPECT_TRUE(menuItem("stopRinging0Action")->isChecked()) << "rings until answered, unless chosen";
+    menuItem("stopRinging5Action")->trigger();
+    EXPECT_TRUE(menuItem("stopRinging5Action")->isChecked());
+    EXPECT_FALSE(menuItem("stopRinging0Action")->isChecked());
+    menuItem("stopRinging5Action")->trigger(); // chosen again: still the one chosen
+    EXPECT_TRUE(menuItem("stopRinging5Action")->isChecked());
+    EXPECT_EQ(dir.fields("schedule.dat").value(5), "5");
 }
 
 TEST_F(AlarmTest, MessageBoxTakesAtMost2000TypedCharacters)

@@ -1,6 +1,6 @@
 // The alarm over days, against a small reference written from its rules alone: random sequences of what happens to
-// an alarm (set, cancel, snooze, days chosen, the clock running on or jumping, a suspend, a zone change, the nights
-// the clock changes, the program left or killed and started again) run against the real controller on the fake
+// an alarm (set, cancel, snooze, days chosen, how long it rings unanswered chosen, the clock running on or jumping, a
+// suspend, a zone change, the nights the clock changes, the program left or killed and started again) run against the real controller on the fake
 // clock, and after every step the rings so far, the alarm's state and what alarm.dat says must agree. A failing
 // sequence is cut down to a short one and printed with its seed. ALARM_MODEL_RUNS sets how many sequences run.
 
@@ -27,22 +27,24 @@ const QDateTime kStarts[] = {QDateTime::fromString("2026-03-28T22:00:00Z", Qt::I
                              QDateTime::fromString("2026-10-03T14:00:00Z", Qt::ISODate),
                              QDateTime::fromString("2026-12-14T05:00:00Z", Qt::ISODate)};
 
-enum class Kind { Set, Cancel, Snooze, Days, RunOn, Suspend, ZoneChange, Restart, Killed };
+enum class Kind { Set, Cancel, Snooze, Days, StopRingingAfter, RunOn, Suspend, ZoneChange, Restart, Killed };
 
 struct Step {
     Kind kind;
-    int a = 0, b = 0; // Set: hour and minute; Days: which; RunOn, Suspend, Killed: minutes; ZoneChange: which zone
+    // Set: hour and minute; Days: which; StopRingingAfter: minutes; RunOn, Suspend, Killed: minutes; ZoneChange:
+    // which zone
+    int a = 0, b = 0;
 };
 
 std::string describe(const Step &s)
 {
-    static const char *names[] = {"set", "cancel", "snooze", "days", "run on", "suspend", "zone", "restart", "killed"};
+    static const char *names[] = {"set",    "cancel",  "snooze", "days",    "stop ringing after",
+                                  "run on", "suspend", "zone",   "restart", "killed"};
     std::ostringstream out;
     out << names[int(s.kind)];
     if (s.kind == Kind::Set)
         out << ' ' << s.a << ':' << s.b;
-    else if (s.kind == Kind::Days || s.kind == Kind::ZoneChange || s.kind == Kind::RunOn || s.kind == Kind::Suspend ||
-             s.kind == Kind::Killed)
+    else if (s.kind != Kind::Cancel && s.kind != Kind::Snooze && s.kind != Kind::Restart)
         out << ' ' << s.a;
     return out.str();
 }
@@ -64,6 +66,8 @@ struct Reference {
     QDateTime dealtUntil; // what was dealt with, as the files record it
     QDateTime lastLook;   // when the running program last looked; invalid while it does not run
     int rings = 0;
+    int stopRingingAfter = 0; // minutes rung unanswered before it goes quiet; 0: never
+    QDateTime ringingSince;   // when the program saw it start ringing (it went off, or its snooze ended)
 
     static QDateTime reading(const QDateTime &instant)
     {
@@ -92,10 +96,11 @@ struct Reference {
                 return std::make_pair(*day, minute);
         return std::nullopt;
     }
-    void goOff(const QDate &day, const QDateTime &at)
+    void goOff(const QDate &day, const QDateTime &at, const QDateTime &now)
     {
         ++rings;
         ringing = true;
+        ringingSince = now;
         snoozeEnd = QDateTime();
         dealtDay = day;
         dealtUntil = at;
@@ -104,18 +109,27 @@ struct Reference {
     {
         if (!set || !lastLook.isValid())
             return;
-        const QDateTime since = std::max(dealtUntil, std::min(lastLook, minuteStart(now)));
-        lastLook = now;
+        const QDateTime previousLook = std::exchange(lastLook, now);
+        // Rung unanswered long enough: quiet as from that instant; a once alarm is no longer set.
+        if (ringing && stopRingingAfter > 0 && now >= ringingSince.addSecs(stopRingingAfter * 60)) {
+            ringing = false;
+            set = !days.isOnce();
+            dealtUntil = std::max(dealtUntil, ringingSince.addSecs(stopRingingAfter * 60));
+            if (!set)
+                return;
+        }
+        const QDateTime since = std::max(dealtUntil, std::min(previousLook, minuteStart(now)));
         if (snoozeEnd.isValid()) {
             if (now >= snoozeEnd) {
                 ++rings;
                 ringing = true;
+                ringingSince = now;
                 snoozeEnd = QDateTime();
             }
             return;
         }
         if (const auto due = lastDue(since, now))
-            goOff(due->first, due->second);
+            goOff(due->first, due->second, now);
     }
     static QDateTime minuteStart(const QDateTime &t)
     {
@@ -219,6 +233,11 @@ public:
             controller->chooseDays(daysOfChoice(s.a));
             reference.days = daysOfChoice(s.a);
             break;
+        case Kind::StopRingingAfter: // the set alarm looks again: one that rang long enough goes quiet at once
+            controller->chooseStopRingingAfter(s.a);
+            reference.stopRingingAfter = s.a;
+            reference.look(now);
+            break;
         case Kind::RunOn: // a look every minute, a second into it
             for (int minute = 0; minute < s.a; ++minute) {
                 now = QDateTime::fromMSecsSinceEpoch((now.toMSecsSinceEpoch() / kMinuteMs + 1) * kMinuteMs + 1000,
@@ -279,6 +298,12 @@ private:
         const QByteArray setInFile = dir.fields("alarm.dat").value(4);
         if (setInFile != (reference.set ? "Yes" : "No"))
             out << "alarm.dat says " << setInFile.toStdString() << "; ";
+        const QList<QByteArray> schedule = dir.fields("schedule.dat"); // none yet: as it rings until answered
+        const QByteArray stopInFile = schedule.isEmpty() ? QByteArray("Never") : schedule.value(5);
+        const QByteArray stopInRules =
+            reference.stopRingingAfter ? QByteArray::number(reference.stopRingingAfter) : QByteArray("Never");
+        if (stopInFile != stopInRules)
+            out << "schedule.dat says it stops ringing after " << stopInFile.toStdString() << "; ";
         if (!out.str().empty())
             out << "at " << fakes.clock.instant.toLocalTime().toString(Qt::ISODate).toStdString() << " "
                 << QTimeZone::systemTimeZoneId().toStdString();
@@ -315,6 +340,8 @@ Walk randomWalk(std::mt19937 &random)
             walk.steps.push_back({Kind::Snooze});
         else if (roll < 44)
             walk.steps.push_back({Kind::Days, pick(4)});
+        else if (roll < 48)
+            walk.steps.push_back({Kind::StopRingingAfter, int(kStopRingingChoices[pick(4)])});
         else if (roll < 70)
             walk.steps.push_back({Kind::RunOn, 1 + pick(90)});
         else if (roll < 80)

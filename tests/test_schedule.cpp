@@ -78,6 +78,7 @@ struct SavedSchedule {
     const char *dealtUntil;
     QDate dealtThrough;
     Fields fields; // what schedule.dat holds
+    int stopRingingMinutes = 0;
 };
 
 void PrintTo(const SavedSchedule &c, std::ostream *os)
@@ -86,14 +87,14 @@ void PrintTo(const SavedSchedule &c, std::ostream *os)
 }
 
 const SavedSchedule kSavedSchedules[] = {
-    {"onceNotSet", AlarmDays::once(), 10, "", "", {}, {"Once", "10", "", "", ""}},
+    {"onceNotSet", AlarmDays::once(), 10, "", "", {}, {"Once", "10", "", "", "", "Never"}},
     {"weekdaysSnoozing",
      AlarmDays::mondayToFriday(),
      5,
      "2026-12-14T07:40",
      "2026-12-14T07:30",
      QDate(2026, 12, 14),
-     {"Mon Tue Wed Thu Fri", "5", "2026-12-14T07:40:00+01:00", "2026-12-14T07:30:00+01:00", "2026-12-14"}},
+     {"Mon Tue Wed Thu Fri", "5", "2026-12-14T07:40:00+01:00", "2026-12-14T07:30:00+01:00", "2026-12-14", "Never"}},
     // The furthest a snooze end may lie from what was dealt with: the longest snooze.
     {"snoozeEndTheLongestSnoozeAfterWhatWasDealtWith",
      AlarmDays::once(),
@@ -101,21 +102,22 @@ const SavedSchedule kSavedSchedules[] = {
      "2026-12-14T08:00",
      "2026-12-14T07:30",
      QDate(2026, 12, 14),
-     {"Once", "30", "2026-12-14T08:00:00+01:00", "2026-12-14T07:30:00+01:00", "2026-12-14"}},
+     {"Once", "30", "2026-12-14T08:00:00+01:00", "2026-12-14T07:30:00+01:00", "2026-12-14", "Never"}},
     {"weekendInSummer",
      kWeekend,
      15,
      "",
      "2026-07-04T08:59:59",
      {},
-     {"Sat Sun", "15", "", "2026-07-04T08:59:59+02:00", ""}},
+     {"Sat Sun", "15", "", "2026-07-04T08:59:59+02:00", "", "Never"}},
     {"everyDayGivenInUtc",
      AlarmDays::everyDay(),
      30,
      "2026-12-14T06:40Z",
      "2026-12-14T06:30Z",
      QDate(2026, 12, 14),
-     {"Mon Tue Wed Thu Fri Sat Sun", "30", "2026-12-14T07:40:00+01:00", "2026-12-14T07:30:00+01:00", "2026-12-14"}},
+     {"Mon Tue Wed Thu Fri Sat Sun", "30", "2026-12-14T07:40:00+01:00", "2026-12-14T07:30:00+01:00", "2026-12-14",
+      "Never"}},
     // Chosen in any order, written Monday first.
     {"daysChosenOutOfOrder",
      daysOf({Qt::Sunday, Qt::Friday, Qt::Monday, Qt::Wednesday}),
@@ -123,7 +125,7 @@ const SavedSchedule kSavedSchedules[] = {
      "",
      "",
      {},
-     {"Mon Wed Fri Sun", "10", "", "", ""}},
+     {"Mon Wed Fri Sun", "10", "", "", "", "Never"}},
     // The night summer time ends the clock reads 02:15 twice: the offset keeps the two apart.
     {"bothPassesOfTheRepeatedHour",
      daysOf({Qt::Sunday}),
@@ -131,7 +133,7 @@ const SavedSchedule kSavedSchedules[] = {
      "2026-10-25T01:15Z",
      "2026-10-25T00:50Z",
      QDate(2026, 10, 25),
-     {"Sun", "10", "2026-10-25T02:15:00+01:00", "2026-10-25T02:50:00+02:00", "2026-10-25"}},
+     {"Sun", "10", "2026-10-25T02:15:00+01:00", "2026-10-25T02:50:00+02:00", "2026-10-25", "Never"}},
     // A snooze from the first pass into the second.
     {"snoozeOverTheRepeatedHour",
      daysOf({Qt::Sunday}),
@@ -139,7 +141,9 @@ const SavedSchedule kSavedSchedules[] = {
      "2026-10-25T00:45Z",
      "2026-10-25T00:15Z",
      QDate(2026, 10, 25),
-     {"Sun", "30", "2026-10-25T02:45:00+02:00", "2026-10-25T02:15:00+02:00", "2026-10-25"}},
+     {"Sun", "30", "2026-10-25T02:45:00+02:00", "2026-10-25T02:15:00+02:00", "2026-10-25", "Never"}},
+    // How long it rings unanswered: a setting of its own beside the alarm.
+    {"stopsRingingAfterThirtyMinutes", AlarmDays::once(), 10, "", "", {}, {"Once", "10", "", "", "", "30"}, 30},
 };
 
 class SavedScheduleTest : public ScheduleFileTest, public testing::WithParamInterface<SavedSchedule> {};
@@ -147,7 +151,11 @@ class SavedScheduleTest : public ScheduleFileTest, public testing::WithParamInte
 TEST_P(SavedScheduleTest, IsWrittenAsItsFieldsAndReadBackTheSame)
 {
     const SavedSchedule &c = GetParam();
-    const Schedule schedule{c.days, c.snoozeMinutes, instant(c.snoozedUntil), {instant(c.dealtUntil), c.dealtThrough}};
+    const Schedule schedule{c.days,
+                            c.snoozeMinutes,
+                            instant(c.snoozedUntil),
+                            {instant(c.dealtUntil), c.dealtThrough},
+                            c.stopRingingMinutes};
     ASSERT_TRUE(ScheduleFile::write(path(), schedule, &error)) << error.toStdString();
     EXPECT_EQ(dir.fields("schedule.dat"), c.fields);
     EXPECT_EQ(read(), schedule);
@@ -162,7 +170,7 @@ TEST_F(ScheduleFileTest, IsAQuotedLineRecordFile)
     const Schedule schedule{kWeekend, 15, instant("2026-12-13T09:15"), {instant("2026-12-13T09:00"), {}}};
     ASSERT_TRUE(ScheduleFile::write(path(), schedule, &error));
     EXPECT_EQ(dir.read("schedule.dat"), QByteArray("\"Sat Sun\"\r\n\"15\"\r\n\"2026-12-13T09:15:00+01:00\"\r\n"
-                                                   "\"2026-12-13T09:00:00+01:00\"\r\n\"\"\r\n"));
+                                                   "\"2026-12-13T09:00:00+01:00\"\r\n\"\"\r\n\"Never\"\r\n"));
 }
 
 TEST_F(ScheduleFileTest, WritingReplacesTheWholeFile)
@@ -170,14 +178,21 @@ TEST_F(ScheduleFileTest, WritingReplacesTheWholeFile)
     ASSERT_TRUE(ScheduleFile::write(
         path(), {AlarmDays::everyDay(), 30, instant("2026-12-14T07:40"), {instant("2026-12-14T07:30"), {}}}, &error));
     ASSERT_TRUE(ScheduleFile::write(path(), Schedule{}, &error));
-    EXPECT_EQ(dir.fields("schedule.dat"), Fields({"Once", "10", "", "", ""}));
+    EXPECT_EQ(dir.fields("schedule.dat"), Fields({"Once", "10", "", "", "", "Never"}));
 }
 
 // A file written by a later Alarm may hold more; what this one knows is still in its place.
-TEST_F(ScheduleFileTest, FieldsAfterTheFifthAreLeftAlone)
+TEST_F(ScheduleFileTest, FieldsAfterTheSixthAreLeftAlone)
 {
-    dir.writeFields("schedule.dat", {"Mon", "5", "", "", "", "something new"});
-    EXPECT_EQ(read(), (Schedule{daysOf({Qt::Monday}), 5, {}, {}}));
+    dir.writeFields("schedule.dat", {"Mon", "5", "", "", "", "10", "something new"});
+    EXPECT_EQ(read(), (Schedule{daysOf({Qt::Monday}), 5, {}, {}, 10}));
+}
+
+// The Alarm before wrote five fields: its alarm rings until answered, as it did then.
+TEST_F(ScheduleFileTest, AFileOfTheEarlierFiveFieldsRingsUntilAnswered)
+{
+    dir.writeFields("schedule.dat", {"Mon", "5", "", "", ""});
+    EXPECT_EQ(read(), (Schedule{daysOf({Qt::Monday}), 5, {}, {}, 0}));
 }
 
 // An earlier Alarm wrote four fields, the fourth the next due time: everything before it was dealt with, so that an
@@ -234,7 +249,8 @@ void PrintTo(const DamagedSchedule &c, std::ostream *os)
 // A whole file with one field changed.
 Fields with(int field, const QByteArray &value)
 {
-    Fields fields{"Mon Tue Wed Thu Fri", "10", "2026-12-14T07:40:00+01:00", "2026-12-14T07:30:00+01:00", "2026-12-14"};
+    Fields fields{"Mon Tue Wed Thu Fri",       "10",         "2026-12-14T07:40:00+01:00",
+                  "2026-12-14T07:30:00+01:00", "2026-12-14", "Never"};
     fields[field] = value;
     return fields;
 }
@@ -260,6 +276,9 @@ const DamagedSchedule kDamagedSchedules[] = {
     {"dealtWithAsSeconds", with(3, "1797319800"), "time dealt with \"1797319800\""},
     {"dayDealtWithNamed", with(4, "Monday"), "its day dealt with \"Monday\""},
     {"dayDealtWithInMonth13", with(4, "2026-13-14"), "day dealt with \"2026-13-14\""},
+    {"stopRingingNotOffered", with(5, "15"), "its time to stop ringing \"15\" is not Never, 5, 10 or 30 minutes"},
+    {"stopRingingNeverInOtherWords", with(5, "0"), "time to stop ringing \"0\""},
+    {"stopRingingEmpty", with(5, ""), "time to stop ringing \"\""},
     // A snooze end that does not fit what was dealt with: it would keep the alarm silent at its time.
     {"snoozeEndSixDaysAfterTheDueTime", with(2, "2026-12-20T07:40:00+01:00"),
      "its snooze end \"2026-12-20T07:40:00+01:00\" is not within 30 minutes after its time dealt with "

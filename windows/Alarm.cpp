@@ -253,7 +253,9 @@ void Alarm::createActions()
     connect(m_displayMessagesAction, &QAction::triggered, this, &Alarm::displayStandardMessages);
     connect(m_editMessagesAction, &QAction::triggered, this, &Alarm::editStandardMessages);
     createDaysActions();
-    createSnoozeLengthActions();
+    m_snoozeLengthActions = createMinuteActions("snooze", kSnoozeLengths, &AlarmController::chooseSnoozeLength);
+    m_stopRingingActions =
+        createMinuteActions("stopRinging", kStopRingingChoices, &AlarmController::chooseStopRingingAfter);
 
     m_helpContentsAction = action("mnucontents", tr("&Contents ..."), QKeySequence(Qt::Key_F1));
     m_helpOnHelpAction = action("mnuhow", tr("&How to Use Help"));
@@ -287,19 +289,43 @@ void Alarm::createDaysActions()
     }
 }
 
-void Alarm::createSnoozeLengthActions()
+// Items of a submenu of lengths in minutes, checkable: the window checks the one the alarm has (markMinutes).
+QList<QAction *> Alarm::createMinuteActions(const char *namePrefix, const QList<int> &lengths,
+                                            void (AlarmController::*choose)(int))
 {
-    // Each with its own access key: 5, 0, 1, 3.
-    const QStringList captions{tr("&5 Minutes"), tr("1&0 Minutes"), tr("&15 Minutes"), tr("&30 Minutes")};
-    for (qsizetype i = 0; i < kSnoozeLengths.size(); ++i) {
-        const int minutes = kSnoozeLengths[i];
-        const QByteArray name = "snooze" + QByteArray::number(minutes) + "Action";
-        auto *a = Look::named(name.constData(), new QAction(captions[i], this));
+    QList<QAction *> actions;
+    for (const int minutes : lengths) {
+        const QByteArray name = namePrefix + QByteArray::number(minutes) + "Action";
+        auto *a = Look::named(name.constData(), new QAction(minutesCaption(minutes), this));
         a->setCheckable(true);
         a->setData(minutes);
-        connect(a, &QAction::triggered, this, [this, minutes] { m_controller.chooseSnoozeLength(minutes); });
-        m_snoozeLengthActions << a;
+        connect(a, &QAction::triggered, this, [this, choose, minutes] { (m_controller.*choose)(minutes); });
+        actions << a;
     }
+    return actions;
+}
+
+// Each with its own access key within its menu: 5, 0, 1, 3, and N for never.
+QString Alarm::minutesCaption(int minutes)
+{
+    switch (minutes) {
+    case 0:
+        return tr("&Never");
+    case 5:
+        return tr("&5 Minutes");
+    case 10:
+        return tr("1&0 Minutes");
+    case 15:
+        return tr("&15 Minutes");
+    default: // 30, the longest the menus offer
+        return tr("&30 Minutes");
+    }
+}
+
+void Alarm::markMinutes(const QList<QAction *> &actions, int minutes)
+{
+    for (QAction *a : actions)
+        a->setChecked(a->data().toInt() == minutes);
 }
 
 void Alarm::createMenus()
@@ -329,6 +355,8 @@ void Alarm::createMenus()
     m_daysMenu->addActions(m_dayActions);
     m_snoozeLengthMenu = Look::named("snoozeLengthMenu", m_toolsMenu->addMenu(tr("S&nooze Length")));
     m_snoozeLengthMenu->addActions(m_snoozeLengthActions);
+    m_stopRingingMenu = Look::named("stopRingingMenu", m_toolsMenu->addMenu(tr("&Stop Ringing After")));
+    m_stopRingingMenu->addActions(m_stopRingingActions);
 
     m_helpMenu = Look::named("Mnuhelp", menuBar()->addMenu(tr("&Help")));
     m_helpMenu->addActions({m_helpContentsAction, m_helpOnHelpAction});
@@ -336,7 +364,8 @@ void Alarm::createMenus()
     m_helpMenu->addAction(m_aboutAction);
 
     // An opened menu is a window of its own and would take the desktop's menu font, not the menu bar's.
-    for (QMenu *menu : {m_fileMenu, m_soundsMenu, m_toolsMenu, m_helpMenu, m_daysMenu, m_snoozeLengthMenu})
+    for (QMenu *menu :
+         {m_fileMenu, m_soundsMenu, m_toolsMenu, m_helpMenu, m_daysMenu, m_snoozeLengthMenu, m_stopRingingMenu})
         menu->setFont(menuBar()->font());
 }
 
@@ -500,8 +529,12 @@ void Alarm::setDayMarks(const AlarmDays &days)
 
 void Alarm::setSnoozeLengthMark(int minutes)
 {
-    for (QAction *a : std::as_const(m_snoozeLengthActions))
-        a->setChecked(a->data().toInt() == minutes);
+    markMinutes(m_snoozeLengthActions, minutes);
+}
+
+void Alarm::setStopRingingMark(int minutes)
+{
+    markMinutes(m_stopRingingActions, minutes);
 }
 
 void Alarm::setNextRing(const QString &text)
@@ -537,9 +570,14 @@ void Alarm::setRingingDescription(const QString &description)
     // says there when it was due.
     m_client->setToolTip(description);
     setAccessibleDescription(description);
-    // Qt keeps the new description without telling assistive technology that it changed.
-    QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&changed);
+    // Qt keeps a new description without telling assistive technology that it changed. A screen reader (Orca)
+    // speaks a changed description only of the control with the focus, which is Snooze while it rings: the button
+    // carries it too, and says it again when the window comes up and the button gets the focus.
+    m_snoozeButton->setAccessibleDescription(m_snoozeButton->isHidden() ? QString() : description);
+    for (QObject *described : {static_cast<QObject *>(this), static_cast<QObject *>(m_snoozeButton)}) {
+        QAccessibleEvent changed(described, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
 }
 
 // The program's other windows, each opened modally: the command waits until it has closed.

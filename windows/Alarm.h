@@ -59,6 +59,7 @@ public:
     void setRingingCommands(bool ringing) override;
     void setDayMarks(const AlarmDays &days) override;
     void setSnoozeLengthMark(int minutes) override;
+    void setStopRingingMark(int minutes) override;
     void setNextRing(const QString &text) override;
     void setRepeatMarks(bool once, bool five, bool ten) override;
     void setSoundMarks(bool none, bool alarmCall, bool userWave) override;
@@ -79,7 +80,10 @@ private:
                     const QDateTime &launchedAt, std::unique_ptr<SplashWindow> shownSplash = nullptr);
     void createActions();
     void createDaysActions();
-    void createSnoozeLengthActions();
+    QList<QAction *> createMinuteActions(const char *namePrefix, const QList<int> &lengths,
+                                         void (AlarmController::*choose)(int));
+    static QString minutesCaption(int minutes);
+    static void markMinutes(const QList<QAction *> &actions, int minutes);
     void createMenus();
     void createControls();
     void followVisibility();
@@ -105,10 +109,11 @@ private:
             *m_playSoundAction = nullptr;
     QAction *m_playOnceAction = nullptr, *m_repeatFiveAction = nullptr, *m_repeatTenAction = nullptr,
             *m_displayMessagesAction = nullptr, *m_editMessagesAction = nullptr;
-    QMenu *m_daysMenu = nullptr, *m_snoozeLengthMenu = nullptr;
+    QMenu *m_daysMenu = nullptr, *m_snoozeLengthMenu = nullptr, *m_stopRingingMenu = nullptr;
     QAction *m_onceAction = nullptr, *m_everyDayAction = nullptr, *m_mondayToFridayAction = nullptr;
     QList<QAction *> m_dayActions;          // the weekdays, in the order of the user's locale
     QList<QAction *> m_snoozeLengthActions; // one for each of the snooze lengths offered
+    QList<QAction *> m_stopRingingActions;  // Never, and each length of ringing unanswered offered
     QAction *m_helpContentsAction = nullptr, *m_helpOnHelpAction = nullptr, *m_aboutAction = nullptr;
 
     SharedState &m_state;
