@@ -1,13 +1,13 @@
 #include "core/Paths.h"
 
+#include "core/Folders.h"
+
 #include <QCoreApplication>
 
 #include <QFile>
 #include <QFileInfo>
 
-#include <filesystem>
 #include <pwd.h>
-#include <system_error>
 #include <unistd.h>
 #include <vector>
 
@@ -88,11 +88,9 @@ QString makeProgramFolder(const QString &executableFolder, const QString &userDa
     }
     if (folder == executableFolder)
         return folder;
-    std::error_code failure;
-    std::filesystem::create_directories(QFile::encodeName(folder).toStdString(), failure);
-    if (failure) {
-        *problem = QCoreApplication::translate("Paths", "Cannot make the settings folder %1: %2")
-                       .arg(folder, QString::fromLocal8Bit(failure.message().c_str()));
+    QString why;
+    if (!openFolder(folder, Making::Missing, &why).isOpen()) {
+        *problem = QCoreApplication::translate("Paths", "Cannot make the settings folder %1: %2").arg(folder, why);
         return folder;
     }
     // A default that cannot be copied shows at start-up, as the settings file that cannot be opened.

@@ -19,7 +19,6 @@ constexpr Word<bool> kYesNo[] = {{true, "Yes"}, {false, "No"}};
 constexpr Word<RepeatMode> kRepeatWords[] = {
     {RepeatMode::Once, "No"}, {RepeatMode::EveryFiveSeconds, "Five"}, {RepeatMode::EveryTenSeconds, "Ten"}};
 constexpr char kNoSound[] = "None";
-constexpr char kAlarmCall[] = "AlarmCal.wav";
 
 template <class Value>
 FileFlag<Value> readFlag(const QByteArray &word, std::span<const Word<Value>> words)
@@ -44,7 +43,7 @@ AlarmSound readSound(const QByteArray &word)
 {
     if (word == kNoSound)
         return AlarmSound::none();
-    if (word == kAlarmCall)
+    if (word == AlarmSound::kAlarmCallFile)
         return AlarmSound::alarmCall();
     return AlarmSound::waveFile(word);
 }
@@ -55,7 +54,7 @@ QByteArray soundWord(const AlarmSound &sound)
     case AlarmSound::Kind::None:
         return kNoSound;
     case AlarmSound::Kind::AlarmCall:
-        return kAlarmCall;
+        return AlarmSound::kAlarmCallFile;
     case AlarmSound::Kind::WaveFile:
         break;
     }

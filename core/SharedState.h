@@ -40,6 +40,8 @@ struct AlarmSound {
     // For a wave file, its path as alarm.dat holds it: a full path, or a bare name looked up where the program
     // runs ("Beeps.wav").
     QByteArray file;
+    // The built-in alarm call's file in the program folder, which is also its name in alarm.dat.
+    static constexpr char kAlarmCallFile[] = "AlarmCal.wav";
 
     static AlarmSound none() { return {Kind::None, {}}; }
     static AlarmSound alarmCall() { return {Kind::AlarmCall, {}}; }

@@ -8,7 +8,6 @@
 
 namespace {
 // The built-in sounds' files in the program folder.
-const QByteArray kAlarmCallFile = "AlarmCal.wav";
 const QByteArray kBeepsFile = "Beeps.wav";
 const QByteArray kOhoFile = "OHO.wav";
 
@@ -80,7 +79,7 @@ std::optional<QByteArray> SoundChoice::alarmSoundPath(const AlarmSound &sound, c
     case AlarmSound::Kind::None:
         return std::nullopt;
     case AlarmSound::Kind::AlarmCall:
-        return builtIn(programFolder, kAlarmCallFile);
+        return builtIn(programFolder, AlarmSound::kAlarmCallFile);
     case AlarmSound::Kind::WaveFile:
         break;
     }

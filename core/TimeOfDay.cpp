@@ -1,5 +1,7 @@
 #include "core/TimeOfDay.h"
 
+#include <QTimeZone>
+
 #include <algorithm>
 
 namespace {
@@ -11,6 +13,25 @@ constexpr qint64 kLookBackMs = 26 * 60 * 60 * 1000LL;
 qint64 offsetMsAt(qint64 instantMs)
 {
     return QDateTime::fromMSecsSinceEpoch(instantMs).offsetFromUtc() * 1000LL;
+}
+
+// The first instants of each new offset of the clock in [from, until], oldest first, from the zone's own table of
+// changes. A zone Qt cannot read (an odd TZ value) keeps one offset: its clock is never set forward or back.
+QList<qint64> offsetChangesIn(qint64 from, qint64 until)
+{
+    QList<qint64> changes;
+    const QTimeZone zone = QTimeZone::systemTimeZone();
+    if (!zone.isValid())
+        return changes;
+    const QTimeZone::OffsetDataList transitions =
+        zone.transitions(QDateTime::fromMSecsSinceEpoch(from, Qt::UTC), QDateTime::fromMSecsSinceEpoch(until, Qt::UTC));
+    for (const QTimeZone::OffsetData &transition : transitions) {
+        const qint64 at = transition.atUtc.toMSecsSinceEpoch();
+        // A change of name or of summer time alone leaves the clock as it reads.
+        if (offsetMsAt(at - 1) != offsetMsAt(at))
+            changes.append(at);
+    }
+    return changes;
 }
 
 // What the clock reads, as milliseconds counted from the start of 1 January 1970 on the clock's own calendar.
@@ -59,23 +80,21 @@ std::optional<TimeReached> lastReached(const QTime &timeOfDay, const QDateTime &
     const qint64 begin = std::max(after.toMSecsSinceEpoch(), end - kLookBackMs);
     if (!timeOfDay.isValid() || begin >= end)
         return std::nullopt;
-    const qint64 offsetBefore = offsetMsAt(begin);
-    const qint64 offsetAfter = offsetMsAt(end);
-    if (offsetBefore == offsetAfter)
-        return lastReachedIn({begin + 1, end, offsetBefore, begin + offsetBefore}, timeOfDay);
-
-    // The clock changed its offset once in a day at most: find the first instant of the new one.
-    qint64 oldOffsetUntil = begin;
-    qint64 change = end;
-    while (change - oldOffsetUntil > 1) {
-        const qint64 middle = oldOffsetUntil + (change - oldOffsetUntil) / 2;
-        (offsetMsAt(middle) == offsetBefore ? oldOffsetUntil : change) = middle;
+    // From the last stretch of one offset back to the first: the last time reached lies in the latest one that
+    // reaches it.
+    qint64 stretchEnd = end;
+    const QList<qint64> changes = offsetChangesIn(begin + 1, end);
+    for (auto change = changes.crbegin(); change != changes.crend(); ++change) {
+        const qint64 offsetBefore = offsetMsAt(*change - 1);
+        const qint64 offsetAfter = offsetMsAt(*change);
+        // Set forward, the clock sweeps over the hour it skips; set back, it reads the repeated hour from its start.
+        const qint64 lastOldReading = *change - 1 + offsetBefore;
+        const Stretch afterChange{*change, stretchEnd, offsetAfter,
+                                  std::min(lastOldReading, *change + offsetAfter - 1)};
+        if (const std::optional<TimeReached> reached = lastReachedIn(afterChange, timeOfDay))
+            return reached;
+        stretchEnd = *change - 1;
     }
-    const Stretch beforeChange{begin + 1, change - 1, offsetBefore, begin + offsetBefore};
-    // Set forward, the clock sweeps over the hour it skips; set back, it reads the repeated hour from its start.
-    const qint64 lastOldReading = change - 1 + offsetBefore;
-    const Stretch afterChange{change, end, offsetAfter, std::min(lastOldReading, change + offsetAfter - 1)};
-    if (const std::optional<TimeReached> reached = lastReachedIn(afterChange, timeOfDay))
-        return reached;
-    return lastReachedIn(beforeChange, timeOfDay);
+    const qint64 offsetAtBegin = offsetMsAt(begin);
+    return lastReachedIn({begin + 1, stretchEnd, offsetAtBegin, begin + offsetAtBegin}, timeOfDay);
 }

@@ -1,5 +1,6 @@
 #include "platform/Autostart.h"
 
+#include "core/Folders.h"
 #include "core/Paths.h"
 #include "core/RecordFile.h"
 
@@ -24,88 +25,6 @@ const QString kLinkName = QStringLiteral("alarm");
 
 // A real entry is a few kilobytes, one with every translation of a desktop's tens; more is no entry.
 constexpr qint64 kMaxEntryBytes = 1024 * 1024;
-
-QString systemReason(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
-}
-
-// A file descriptor that closes itself.
-class Descriptor {
-public:
-    Descriptor() = default;
-    explicit Descriptor(int fd) : m_fd(fd) {}
-    Descriptor(Descriptor &&other) noexcept : m_fd(std::exchange(other.m_fd, -1)) {}
-    Descriptor &operator=(Descriptor &&other) noexcept
-    {
-        std::swap(m_fd, other.m_fd);
-        return *this;
-    }
-    ~Descriptor()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    int get() const { return m_fd; }
-    bool isOpen() const { return m_fd >= 0; }
-
-private:
-    int m_fd = -1;
-};
-
-// Why the program must not make or write anything in the open folder: it belongs to another user. Empty when it
-// is this user's own.
-QString anotherUsersFolder(int folder, const QByteArray &path)
-{
-    struct stat status {};
-    if (::fstat(folder, &status) != 0)
-        return systemReason(errno);
-    if (status.st_uid == ::geteuid())
-        return {};
-    return QCoreApplication::translate("Autostart", "the folder %1 belongs to another user")
-        .arg(QFile::decodeName(path.isEmpty() ? "/" : path));
-}
-
-enum class Making { None, Missing };
-
-// Opens a folder by its path, following links as a path does, as a handle to make, look at and rename files in.
-// With Making::Missing, each missing folder is made, with mode 0700 as the XDG rules ask, and only in a folder of
-// this user's own. Without, a folder that is not there (or a file in its place) gives a closed handle with no
-// problem. Otherwise problem says why it could not be opened.
-Descriptor openFolder(const QString &folder, Making making, QString *problem)
-{
-    int error = 0;
-    const auto open = [&error](int at, const char *name) {
-        Descriptor opened(::openat(at, name, O_PATH | O_DIRECTORY | O_CLOEXEC));
-        error = opened.isOpen() ? 0 : errno;
-        return opened;
-    };
-    Descriptor current = open(AT_FDCWD, "/");
-    QByteArray reached;
-    for (const QByteArray &name : QFile::encodeName(folder).split('/')) {
-        if (error != 0)
-            break;
-        if (name.isEmpty() || name == ".")
-            continue;
-        Descriptor next = open(current.get(), name.constData());
-        if (error == ENOENT && making == Making::Missing) {
-            if (*problem = anotherUsersFolder(current.get(), reached); !problem->isEmpty())
-                return {};
-            if (::mkdirat(current.get(), name.constData(), 0700) != 0 && errno != EEXIST) {
-                *problem = systemReason(errno);
-                return {};
-            }
-            next = open(current.get(), name.constData());
-        }
-        reached += '/' + name;
-        current = std::move(next);
-    }
-    if (error == 0)
-        return current;
-    if (making == Making::Missing || (error != ENOENT && error != ENOTDIR))
-        *problem = systemReason(error);
-    return {};
-}
 
 // Whether the entry says the session must not start it, as GLib reads a desktop entry: in its [Desktop Entry]
 // group, Hidden is true, or X-GNOME-Autostart-enabled (GNOME's switch) is false. Keys as written, in that case;

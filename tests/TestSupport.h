@@ -279,6 +279,14 @@ inline void beUserWhomPermissionsStop()
         std::_Exit(99);
 }
 
+// Gives a file or folder to the user beUserWhomPermissionsStop() becomes: the program makes its folders only in
+// folders of the user's own.
+inline void giveToUserWhomPermissionsStop(const QString &path)
+{
+    if (::geteuid() == 0)
+        ASSERT_EQ(::chown(QFile::encodeName(path).constData(), 65534, 65534), 0) << qPrintable(path);
+}
+
 // Starts the program on a program folder as main() does; its start screen is closed at once. Gives nothing when
 // the settings cannot be read (the services' error report has the reason).
 inline std::unique_ptr<Alarm> startAlarm(SharedState &state, const Services &services, const QString &programFolder)

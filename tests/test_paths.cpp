@@ -38,7 +38,7 @@ TEST(ProgramFolderTest, AReadOnlyExecutableFolderGivesEachUserTheirOwn)
     executable.write("message.dat", "\"messages\"\r\n");
     executable.write("AlarmCal.wav", "a sound");
     setMode(executable.path(), 0555);
-    setMode(home.path(), 0777); // the user below may be nobody
+    giveToUserWhomPermissionsStop(home.path());
     const QString data = home.file("data home/share");
     EXPECT_EXIT(
         {
@@ -69,7 +69,7 @@ TEST(ProgramFolderTest, AReadOnlyExecutableFolderGivesEachUserTheirOwn)
 struct UnmakeableFolder {
     const char *what;
     void (*make)(const ProgramDir &base); // puts something in the way of the user's folder, base's data/alarm
-    const char *reason;
+    const char *reason;                   // nothing: the folder belongs to another user
 };
 
 TEST(ProgramFolderTest, AFolderThatCannotBeMadeIsNamedWithTheReason)
@@ -86,18 +86,34 @@ TEST(ProgramFolderTest, AFolderThatCannotBeMadeIsNamedWithTheReason)
         {"a data folder the user may not write",
          [](const ProgramDir &base) {
              ASSERT_TRUE(QDir(base.path()).mkdir("data"));
+             giveToUserWhomPermissionsStop(base.file("data"));
              setMode(base.file("data"), 0555);
          },
          "Permission denied"},
+        // The program run by root with a user's HOME, or a folder left open to all: a folder of another user's
+        // gets nothing made in it, though the permissions let it be.
+        {"a data folder of another user's, open to all",
+         [](const ProgramDir &base) {
+             ASSERT_TRUE(QDir(base.path()).mkdir("data"));
+             setMode(base.file("data"), 0777);
+             if (::geteuid() == 0)
+                 ASSERT_EQ(::chown(QFile::encodeName(base.file("data")).constData(), 1, 1), 0);
+         },
+         nullptr},
     };
     for (const UnmakeableFolder &c : cases) {
         SCOPED_TRACE(c.what);
+        if (!c.reason && ::geteuid() != 0)
+            continue; // only root can give a folder to another user
         ProgramDir executable, base;
         setMode(executable.path(), 0555);
-        setMode(base.path(), 0777); // the user below may be nobody
+        giveToUserWhomPermissionsStop(base.path());
         ASSERT_NO_FATAL_FAILURE(c.make(base));
         const QString folder = base.file("data/alarm");
-        const QString expected = QStringLiteral("Cannot make the settings folder %1: %2").arg(folder, c.reason);
+        const QString reason = c.reason
+                                   ? QString::fromLatin1(c.reason)
+                                   : QStringLiteral("the folder %1 belongs to another user").arg(base.file("data"));
+        const QString expected = QStringLiteral("Cannot make the settings folder %1: %2").arg(folder, reason);
         EXPECT_EXIT(
             {
                 beUserWhomPermissionsStop();

@@ -354,6 +354,8 @@ TEST_F(SingleInstanceTest, NoDescriptorToSpareDoesNotKeepTheEventLoopBusy)
     } looks;
     RawClient client(first->serverName()); // before the table is full: it needs a descriptor of its own
     ASSERT_TRUE(client.connected());
+    // Also before: with no descriptor to spare, UBSan cannot look at the application object for its checks.
+    QCoreApplication::instance()->installEventFilter(&looks);
     // A limit just above the descriptors open now, so that the table fills after a few.
     rlimit limit{};
     ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &limit), 0);
@@ -366,13 +368,12 @@ TEST_F(SingleInstanceTest, NoDescriptorToSpareDoesNotKeepTheEventLoopBusy)
     for (int fd; (fd = ::dup(STDERR_FILENO)) >= 0;)
         filling.push_back(fd);
     ASSERT_EQ(errno, EMFILE);
-    QCoreApplication::instance()->installEventFilter(&looks);
     ASSERT_TRUE(client.send("show\n"));
     QTest::qWait(1500);
-    QCoreApplication::instance()->removeEventFilter(&looks);
     for (const int fd : filling)
         ::close(fd);
     ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &limit), 0);
+    QCoreApplication::instance()->removeEventFilter(&looks);
     EXPECT_LE(looks.count, 10) << "the event loop turned on the waiting connection again and again";
     EXPECT_EQ(frontRequests, 0);
     EXPECT_TRUE(QTest::qWaitFor([&] { return frontRequests == 1; }, 5000)) << "the request is taken once it can be";

@@ -167,6 +167,14 @@
         <extracomment>The button&apos;s access key must differ from those of the menu bar&apos;s titles and of the other buttons.</extracomment>
         <translation>&amp;Stellen</translation>
     </message>
+    <message>
+        <source>&amp;Never</source>
+        <translation>&amp;Nie</translation>
+    </message>
+    <message>
+        <source>&amp;Stop Ringing After</source>
+        <translation>Klingeln &amp;stoppen nach</translation>
+    </message>
 </context>
 <context>
     <name>AlarmController</name>
@@ -228,6 +236,11 @@
         <source>Alarm will not start with the session for this alarm: its autostart entry is turned off.</source>
         <translation>Alarm startet für diesen Wecker nicht mit der Sitzung: Sein Autostart-Eintrag ist ausgeschaltet.</translation>
     </message>
+    <message>
+        <source>Rang %1 minutes at %2 without an answer.</source>
+        <extracomment>%1 is 5, 10 or 30; %2 the time it began ringing.</extracomment>
+        <translation>Hat um %2 %1 Minuten lang ohne Antwort geklingelt.</translation>
+    </message>
 </context>
 <context>
     <name>AlarmFiles</name>
@@ -257,10 +270,6 @@ Der Wecker ist weiterhin auf %1 gestellt, aber nicht gespeichert: Alarm speicher
     <message>
         <source>Cannot remove %1: %2. Alarm may start by itself with the session although no alarm is set.</source>
         <translation>%1 kann nicht entfernt werden: %2. Alarm startet möglicherweise von selbst mit der Sitzung, obwohl kein Wecker gestellt ist.</translation>
-    </message>
-    <message>
-        <source>the folder %1 belongs to another user</source>
-        <translation>der Ordner %1 gehört einem anderen Benutzer</translation>
     </message>
     <message>
         <source>it is %1, not a regular file</source>
@@ -436,6 +445,13 @@ Ein erneuter Start, während es läuft, holt den laufenden Wecker nach vorn.
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>Folders</name>
+    <message>
+        <source>the folder %1 belongs to another user</source>
+        <translation>der Ordner %1 gehört einem anderen Benutzer</translation>
     </message>
 </context>
 <context>
@@ -865,6 +881,10 @@ Alarm macht weiter, als gäbe es die Datei nicht: Der Wecker klingelt einmal, mi
     <message>
         <source>its snooze end %1 is not within %2 minutes after its time dealt with %3</source>
         <translation>sein Schlummerende %1 liegt nicht innerhalb von %2 Minuten nach der erledigten Zeit %3</translation>
+    </message>
+    <message>
+        <source>its time to stop ringing %1 is not Never, 5, 10 or 30 minutes</source>
+        <translation>seine Zeit bis zum Verstummen %1 ist nicht Never, 5, 10 oder 30 Minuten</translation>
     </message>
 </context>
 <context>

@@ -167,6 +167,14 @@
         <extracomment>The button&apos;s access key must differ from those of the menu bar&apos;s titles and of the other buttons.</extracomment>
         <translation>Ac&amp;tivar</translation>
     </message>
+    <message>
+        <source>&amp;Never</source>
+        <translation>&amp;Nunca</translation>
+    </message>
+    <message>
+        <source>&amp;Stop Ringing After</source>
+        <translation>Dejar de sonar &amp;tras</translation>
+    </message>
 </context>
 <context>
     <name>AlarmController</name>
@@ -228,6 +236,11 @@
         <source>Alarm will not start with the session for this alarm: its autostart entry is turned off.</source>
         <translation>Alarm no se iniciará con la sesión para esta alarma: su entrada de inicio automático está desactivada.</translation>
     </message>
+    <message>
+        <source>Rang %1 minutes at %2 without an answer.</source>
+        <extracomment>%1 is 5, 10 or 30; %2 the time it began ringing.</extracomment>
+        <translation>Sonó %1 minutos a las %2 sin respuesta.</translation>
+    </message>
 </context>
 <context>
     <name>AlarmFiles</name>
@@ -257,10 +270,6 @@ La alarma sigue activada para las %1, pero no está guardada: Alarm la guardará
     <message>
         <source>Cannot remove %1: %2. Alarm may start by itself with the session although no alarm is set.</source>
         <translation>No se puede eliminar %1: %2. Alarm podría iniciarse solo con la sesión aunque no haya ninguna alarma activada.</translation>
-    </message>
-    <message>
-        <source>the folder %1 belongs to another user</source>
-        <translation>la carpeta %1 pertenece a otro usuario</translation>
     </message>
     <message>
         <source>it is %1, not a regular file</source>
@@ -437,6 +446,13 @@ Iniciarlo de nuevo mientras se ejecuta trae al frente la alarma en marcha.
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>Folders</name>
+    <message>
+        <source>the folder %1 belongs to another user</source>
+        <translation>la carpeta %1 pertenece a otro usuario</translation>
     </message>
 </context>
 <context>
@@ -866,6 +882,10 @@ Alarm continúa como si no existiera: la alarma suena una vez, con una posposici
     <message>
         <source>its snooze end %1 is not within %2 minutes after its time dealt with %3</source>
         <translation>su fin de aplazamiento %1 no está dentro de los %2 minutos posteriores a su hora ya atendida %3</translation>
+    </message>
+    <message>
+        <source>its time to stop ringing %1 is not Never, 5, 10 or 30 minutes</source>
+        <translation>su tiempo para dejar de sonar %1 no es Never, 5, 10 ni 30 minutos</translation>
     </message>
 </context>
 <context>

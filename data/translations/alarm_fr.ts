@@ -167,6 +167,14 @@
         <extracomment>The button&apos;s access key must differ from those of the menu bar&apos;s titles and of the other buttons.</extracomment>
         <translation>Ac&amp;tiver</translation>
     </message>
+    <message>
+        <source>&amp;Never</source>
+        <translation>&amp;Jamais</translation>
+    </message>
+    <message>
+        <source>&amp;Stop Ringing After</source>
+        <translation>Arrêter de &amp;sonner après</translation>
+    </message>
 </context>
 <context>
     <name>AlarmController</name>
@@ -228,6 +236,11 @@
         <source>Alarm will not start with the session for this alarm: its autostart entry is turned off.</source>
         <translation>Alarm ne démarrera pas avec la session pour ce réveil : son entrée de démarrage automatique est désactivée.</translation>
     </message>
+    <message>
+        <source>Rang %1 minutes at %2 without an answer.</source>
+        <extracomment>%1 is 5, 10 or 30; %2 the time it began ringing.</extracomment>
+        <translation>A sonné %1 minutes à %2 sans réponse.</translation>
+    </message>
 </context>
 <context>
     <name>AlarmFiles</name>
@@ -257,10 +270,6 @@ L&apos;alarme reste activée pour %1, mais elle n&apos;est pas enregistrée&#xa0
     <message>
         <source>Cannot remove %1: %2. Alarm may start by itself with the session although no alarm is set.</source>
         <translation>Impossible de supprimer %1&#xa0;: %2. Alarm risque de démarrer de lui-même avec la session alors qu&apos;aucune alarme n&apos;est activée.</translation>
-    </message>
-    <message>
-        <source>the folder %1 belongs to another user</source>
-        <translation>le dossier %1 appartient à un autre utilisateur</translation>
     </message>
     <message>
         <source>it is %1, not a regular file</source>
@@ -437,6 +446,13 @@ Le relancer pendant qu&apos;il tourne ramène l&apos;alarme en cours au premier 
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>Folders</name>
+    <message>
+        <source>the folder %1 belongs to another user</source>
+        <translation>le dossier %1 appartient à un autre utilisateur</translation>
     </message>
 </context>
 <context>
@@ -866,6 +882,10 @@ Alarm continue comme s&apos;il n&apos;existait pas&#xa0;: l&apos;alarme sonne un
     <message>
         <source>its snooze end %1 is not within %2 minutes after its time dealt with %3</source>
         <translation>sa fin de report %1 n&apos;est pas dans les %2 minutes après son heure traitée %3</translation>
+    </message>
+    <message>
+        <source>its time to stop ringing %1 is not Never, 5, 10 or 30 minutes</source>
+        <translation>sa durée avant de cesser de sonner %1 n’est pas Never, 5, 10 ou 30 minutes</translation>
     </message>
 </context>
 <context>

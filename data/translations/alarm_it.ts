@@ -167,6 +167,14 @@
         <extracomment>The button&apos;s access key must differ from those of the menu bar&apos;s titles and of the other buttons.</extracomment>
         <translation>&amp;Imposta</translation>
     </message>
+    <message>
+        <source>&amp;Never</source>
+        <translation>&amp;Mai</translation>
+    </message>
+    <message>
+        <source>&amp;Stop Ringing After</source>
+        <translation>Smetti di &amp;suonare dopo</translation>
+    </message>
 </context>
 <context>
     <name>AlarmController</name>
@@ -228,6 +236,11 @@
         <source>Alarm will not start with the session for this alarm: its autostart entry is turned off.</source>
         <translation>Alarm non si avvierà con la sessione per questa sveglia: la sua voce di avvio automatico è disattivata.</translation>
     </message>
+    <message>
+        <source>Rang %1 minutes at %2 without an answer.</source>
+        <extracomment>%1 is 5, 10 or 30; %2 the time it began ringing.</extracomment>
+        <translation>Ha suonato %1 minuti alle %2 senza risposta.</translation>
+    </message>
 </context>
 <context>
     <name>AlarmFiles</name>
@@ -257,10 +270,6 @@ La sveglia resta impostata per le %1, ma non è stata salvata: Alarm la salverà
     <message>
         <source>Cannot remove %1: %2. Alarm may start by itself with the session although no alarm is set.</source>
         <translation>Impossibile rimuovere %1: %2. Alarm potrebbe avviarsi da solo con la sessione anche se nessuna sveglia è impostata.</translation>
-    </message>
-    <message>
-        <source>the folder %1 belongs to another user</source>
-        <translation>la cartella %1 appartiene a un altro utente</translation>
     </message>
     <message>
         <source>it is %1, not a regular file</source>
@@ -438,6 +447,13 @@ sveglia già attiva.
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>Folders</name>
+    <message>
+        <source>the folder %1 belongs to another user</source>
+        <translation>la cartella %1 appartiene a un altro utente</translation>
     </message>
 </context>
 <context>
@@ -867,6 +883,10 @@ Alarm prosegue come se non ci fosse: la sveglia suona una volta, con un posticip
     <message>
         <source>its snooze end %1 is not within %2 minutes after its time dealt with %3</source>
         <translation>la fine del posticipo %1 non è entro %2 minuti dopo l&apos;ora già gestita %3</translation>
+    </message>
+    <message>
+        <source>its time to stop ringing %1 is not Never, 5, 10 or 30 minutes</source>
+        <translation>il suo tempo per smettere di suonare %1 non è Never, 5, 10 o 30 minuti</translation>
     </message>
 </context>
 <context>

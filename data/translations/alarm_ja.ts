@@ -167,6 +167,14 @@
         <extracomment>The button&apos;s access key must differ from those of the menu bar&apos;s titles and of the other buttons.</extracomment>
         <translation>セット(&amp;A)</translation>
     </message>
+    <message>
+        <source>&amp;Never</source>
+        <translation>止めない(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Stop Ringing After</source>
+        <translation>自動で鳴り止む時間(&amp;S)</translation>
+    </message>
 </context>
 <context>
     <name>AlarmController</name>
@@ -228,6 +236,11 @@
         <source>Alarm will not start with the session for this alarm: its autostart entry is turned off.</source>
         <translation>この目覚ましのために Alarm がセッションと一緒に起動することはありません: 自動起動の項目がオフになっています。</translation>
     </message>
+    <message>
+        <source>Rang %1 minutes at %2 without an answer.</source>
+        <extracomment>%1 is 5, 10 or 30; %2 the time it began ringing.</extracomment>
+        <translation>%2 に %1 分間鳴りましたが、応答がありませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>AlarmFiles</name>
@@ -257,10 +270,6 @@ The alarm is still set for %1, but it is not saved: Alarm saves it again at the 
     <message>
         <source>Cannot remove %1: %2. Alarm may start by itself with the session although no alarm is set.</source>
         <translation>%1 を削除できません: %2。アラームが設定されていなくても、Alarm がセッションの開始時に自動起動することがあります。</translation>
-    </message>
-    <message>
-        <source>the folder %1 belongs to another user</source>
-        <translation>フォルダー %1 は別のユーザーのものです</translation>
     </message>
     <message>
         <source>it is %1, not a regular file</source>
@@ -437,6 +446,13 @@ alarm.dat に、定型メッセージは message.dat に保存されます。場
     <message>
         <source>&amp;Cancel</source>
         <translation>取消(&amp;C)</translation>
+    </message>
+</context>
+<context>
+    <name>Folders</name>
+    <message>
+        <source>the folder %1 belongs to another user</source>
+        <translation>フォルダー %1 は別のユーザーのものです</translation>
     </message>
 </context>
 <context>
@@ -866,6 +882,10 @@ Alarm はこのファイルがないものとして動作を続けます: アラ
     <message>
         <source>its snooze end %1 is not within %2 minutes after its time dealt with %3</source>
         <translation>スヌーズの終了 %1 が処理済みの時刻 %3 から %2 分以内にありません</translation>
+    </message>
+    <message>
+        <source>its time to stop ringing %1 is not Never, 5, 10 or 30 minutes</source>
+        <translation>鳴り止むまでの時間 %1 が Never、5、10、30 分のいずれでもありません</translation>
     </message>
 </context>
 <context>

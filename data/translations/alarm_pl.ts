@@ -167,6 +167,14 @@
         <extracomment>The button&apos;s access key must differ from those of the menu bar&apos;s titles and of the other buttons.</extracomment>
         <translation>&amp;Ustaw alarm</translation>
     </message>
+    <message>
+        <source>&amp;Never</source>
+        <translation>&amp;Nigdy</translation>
+    </message>
+    <message>
+        <source>&amp;Stop Ringing After</source>
+        <translation>&amp;Zatrzymaj dzwonienie po</translation>
+    </message>
 </context>
 <context>
     <name>AlarmController</name>
@@ -228,6 +236,11 @@
         <source>Alarm will not start with the session for this alarm: its autostart entry is turned off.</source>
         <translation>Alarm nie uruchomi się wraz z sesją dla tego alarmu: jego wpis autostartu jest wyłączony.</translation>
     </message>
+    <message>
+        <source>Rang %1 minutes at %2 without an answer.</source>
+        <extracomment>%1 is 5, 10 or 30; %2 the time it began ringing.</extracomment>
+        <translation>Dzwonił %1 minut o %2 bez odpowiedzi.</translation>
+    </message>
 </context>
 <context>
     <name>AlarmFiles</name>
@@ -257,10 +270,6 @@ Alarm nadal jest ustawiony na %1, ale nie został zapisany: Alarm zapisze go prz
     <message>
         <source>Cannot remove %1: %2. Alarm may start by itself with the session although no alarm is set.</source>
         <translation>Nie można usunąć %1: %2. Alarm może uruchamiać się samoczynnie wraz z sesją, mimo że żaden alarm nie jest ustawiony.</translation>
-    </message>
-    <message>
-        <source>the folder %1 belongs to another user</source>
-        <translation>folder %1 należy do innego użytkownika</translation>
     </message>
     <message>
         <source>it is %1, not a regular file</source>
@@ -437,6 +446,13 @@ Ponowne uruchomienie w trakcie działania wysuwa działający alarm na wierzch.
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>Folders</name>
+    <message>
+        <source>the folder %1 belongs to another user</source>
+        <translation>folder %1 należy do innego użytkownika</translation>
     </message>
 </context>
 <context>
@@ -866,6 +882,10 @@ Alarm działa dalej tak, jakby tego pliku nie było: alarm zadzwoni raz, a drzem
     <message>
         <source>its snooze end %1 is not within %2 minutes after its time dealt with %3</source>
         <translation>koniec drzemki %1 nie mieści się w %2 minutach po obsłużonym czasie %3</translation>
+    </message>
+    <message>
+        <source>its time to stop ringing %1 is not Never, 5, 10 or 30 minutes</source>
+        <translation>jego czas do przestania dzwonienia %1 to nie Never, 5, 10 ani 30 minut</translation>
     </message>
 </context>
 <context>

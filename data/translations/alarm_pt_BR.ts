@@ -167,6 +167,14 @@
         <extracomment>The button&apos;s access key must differ from those of the menu bar&apos;s titles and of the other buttons.</extracomment>
         <translation>&amp;Definir</translation>
     </message>
+    <message>
+        <source>&amp;Never</source>
+        <translation>&amp;Nunca</translation>
+    </message>
+    <message>
+        <source>&amp;Stop Ringing After</source>
+        <translation>&amp;Parar de tocar após</translation>
+    </message>
 </context>
 <context>
     <name>AlarmController</name>
@@ -228,6 +236,11 @@
         <source>Alarm will not start with the session for this alarm: its autostart entry is turned off.</source>
         <translation>O Alarm não será iniciado com a sessão para este alarme: a entrada de início automático está desativada.</translation>
     </message>
+    <message>
+        <source>Rang %1 minutes at %2 without an answer.</source>
+        <extracomment>%1 is 5, 10 or 30; %2 the time it began ringing.</extracomment>
+        <translation>Tocou %1 minutos às %2 sem resposta.</translation>
+    </message>
 </context>
 <context>
     <name>AlarmFiles</name>
@@ -257,10 +270,6 @@ O alarme continua definido para %1, mas não foi salvo: o Alarm vai salvá-lo no
     <message>
         <source>Cannot remove %1: %2. Alarm may start by itself with the session although no alarm is set.</source>
         <translation>Não foi possível remover %1: %2. O Alarm pode iniciar sozinho com a sessão mesmo sem nenhum alarme definido.</translation>
-    </message>
-    <message>
-        <source>the folder %1 belongs to another user</source>
-        <translation>a pasta %1 pertence a outro usuário</translation>
     </message>
     <message>
         <source>it is %1, not a regular file</source>
@@ -438,6 +447,13 @@ para a frente.
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>Folders</name>
+    <message>
+        <source>the folder %1 belongs to another user</source>
+        <translation>a pasta %1 pertence a outro usuário</translation>
     </message>
 </context>
 <context>
@@ -867,6 +883,10 @@ O Alarm continua como se ele não existisse: o alarme toca uma vez, com soneca d
     <message>
         <source>its snooze end %1 is not within %2 minutes after its time dealt with %3</source>
         <translation>o fim da soneca %1 não está dentro de %2 minutos após o horário já tratado %3</translation>
+    </message>
+    <message>
+        <source>its time to stop ringing %1 is not Never, 5, 10 or 30 minutes</source>
+        <translation>seu tempo para parar de tocar %1 não é Never, 5, 10 ou 30 minutos</translation>
     </message>
 </context>
 <context>

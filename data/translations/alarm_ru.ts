@@ -167,6 +167,14 @@
         <extracomment>The button&apos;s access key must differ from those of the menu bar&apos;s titles and of the other buttons.</extracomment>
         <translation>З&amp;авести</translation>
     </message>
+    <message>
+        <source>&amp;Never</source>
+        <translation>&amp;Никогда</translation>
+    </message>
+    <message>
+        <source>&amp;Stop Ringing After</source>
+        <translation>Остановить &amp;звонок через</translation>
+    </message>
 </context>
 <context>
     <name>AlarmController</name>
@@ -228,6 +236,11 @@
         <source>Alarm will not start with the session for this alarm: its autostart entry is turned off.</source>
         <translation>Alarm не запустится вместе с сеансом для этого будильника: его запись автозапуска выключена.</translation>
     </message>
+    <message>
+        <source>Rang %1 minutes at %2 without an answer.</source>
+        <extracomment>%1 is 5, 10 or 30; %2 the time it began ringing.</extracomment>
+        <translation>Звонил %1 минут в %2 без ответа.</translation>
+    </message>
 </context>
 <context>
     <name>AlarmFiles</name>
@@ -257,10 +270,6 @@ The alarm is still set for %1, but it is not saved: Alarm saves it again at the 
     <message>
         <source>Cannot remove %1: %2. Alarm may start by itself with the session although no alarm is set.</source>
         <translation>Не удаётся удалить %1: %2. Alarm может запуститься сам при входе в сеанс, хотя будильник не заведён.</translation>
-    </message>
-    <message>
-        <source>the folder %1 belongs to another user</source>
-        <translation>папка %1 принадлежит другому пользователю</translation>
     </message>
     <message>
         <source>it is %1, not a regular file</source>
@@ -436,6 +445,13 @@ Starting it again while it runs brings the running alarm to the front.
     <message>
         <source>&amp;Cancel</source>
         <translation>О&amp;тмена</translation>
+    </message>
+</context>
+<context>
+    <name>Folders</name>
+    <message>
+        <source>the folder %1 belongs to another user</source>
+        <translation>папка %1 принадлежит другому пользователю</translation>
     </message>
 </context>
 <context>
@@ -865,6 +881,10 @@ Alarm продолжит работу так, будто этого файла �
     <message>
         <source>its snooze end %1 is not within %2 minutes after its time dealt with %3</source>
         <translation>конец отсрочки %1 не попадает в %2 минут после времени обработки %3</translation>
+    </message>
+    <message>
+        <source>its time to stop ringing %1 is not Never, 5, 10 or 30 minutes</source>
+        <translation>его время до остановки звонка %1 — не Never, 5, 10 или 30 минут</translation>
     </message>
 </context>
 <context>

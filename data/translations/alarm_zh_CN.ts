@@ -167,6 +167,14 @@
         <extracomment>The button&apos;s access key must differ from those of the menu bar&apos;s titles and of the other buttons.</extracomment>
         <translation>设置闹钟(&amp;A)</translation>
     </message>
+    <message>
+        <source>&amp;Never</source>
+        <translation>从不(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Stop Ringing After</source>
+        <translation>自动停止响铃(&amp;S)</translation>
+    </message>
 </context>
 <context>
     <name>AlarmController</name>
@@ -228,6 +236,11 @@
         <source>Alarm will not start with the session for this alarm: its autostart entry is turned off.</source>
         <translation>Alarm 不会随会话启动以响此闹钟：其自动启动项已关闭。</translation>
     </message>
+    <message>
+        <source>Rang %1 minutes at %2 without an answer.</source>
+        <extracomment>%1 is 5, 10 or 30; %2 the time it began ringing.</extracomment>
+        <translation>%2 响铃 %1 分钟，无人应答。</translation>
+    </message>
 </context>
 <context>
     <name>AlarmFiles</name>
@@ -257,10 +270,6 @@ The alarm is still set for %1, but it is not saved: Alarm saves it again at the 
     <message>
         <source>Cannot remove %1: %2. Alarm may start by itself with the session although no alarm is set.</source>
         <translation>无法删除 %1：%2。即使没有设置闹钟，Alarm 也可能随会话自动启动。</translation>
-    </message>
-    <message>
-        <source>the folder %1 belongs to another user</source>
-        <translation>文件夹 %1 属于另一个用户</translation>
     </message>
     <message>
         <source>it is %1, not a regular file</source>
@@ -436,6 +445,13 @@ Starting it again while it runs brings the running alarm to the front.
     <message>
         <source>&amp;Cancel</source>
         <translation>取消(&amp;C)</translation>
+    </message>
+</context>
+<context>
+    <name>Folders</name>
+    <message>
+        <source>the folder %1 belongs to another user</source>
+        <translation>文件夹 %1 属于另一个用户</translation>
     </message>
 </context>
 <context>
@@ -865,6 +881,10 @@ Alarm 将当作该文件不存在而继续运行：闹钟只响一次，稍后�
     <message>
         <source>its snooze end %1 is not within %2 minutes after its time dealt with %3</source>
         <translation>其贪睡结束时间 %1 不在已处理时间 %3 之后的 %2 分钟内</translation>
+    </message>
+    <message>
+        <source>its time to stop ringing %1 is not Never, 5, 10 or 30 minutes</source>
+        <translation>其停止响铃时间 %1 不是 Never、5、10 或 30 分钟</translation>
     </message>
 </context>
 <context>

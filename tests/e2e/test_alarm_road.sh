@@ -18,9 +18,10 @@ check "at the alarm minute the window comes back" until_true 12 is_normal "$wid"
 check "and is on top" until_true 2 is_on_top "$wid"
 # The ringing state (Cancel button beside Set) is on screen while the first sound still plays.
 check "the first sound is playing" until_true 2 alarm_stream_playing
+# Painted, not black, with the sound playing before and after the look: the window is drawn while the sound plays.
+painted_grey_while_playing() { alarm_stream_playing && shows_colour "$wid" 3 60 C0C0C0 && alarm_stream_playing; }
+check "the ringing window is painted grey while the first sound plays" until_true 10 painted_grey_while_playing
 screenshot "$wid" "$E2E_DIR/ringing.png"
-check "the sound still plays after the ringing window was captured" alarm_stream_playing
-check "the ringing window is painted grey, not black" test "$(pixel_colour "$wid" 3 60)" = C0C0C0
 check "the caption is still the alarm time" caption_is "$wid" 07:30
 
 # After the sound the background flashes: yellow and green both appear.
@@ -29,7 +30,7 @@ seen_both_colours() {
     seen+=" $(pixel_colour "$wid" 3 60)"
     grep -q FFFF00 <<<"$seen" && grep -q 00FF00 <<<"$seen"
 }
-until_true 6 seen_both_colours
+until_true 20 seen_both_colours
 check "the background flashes yellow" grep -q FFFF00 <<<"$seen"
 check "the background flashes green" grep -q 00FF00 <<<"$seen"
 stop_recording

@@ -39,13 +39,16 @@ until_still 3 clock_face "$wid"
 during=$STILL
 check "the label was read while the first sound played" alarm_stream_playing
 check "the sound ends" until_true 6 not alarm_stream_playing
-# Cancelled, the window is grey again as it was while the sound played (the label's edges blend into the
-# background); the label has refreshed itself since, still within the alarm minute.
 xdotool key ctrl+c
 check "cancelled" until_true 5 caption_is "$wid" 'Not Set'
-# A refresh of the label looks the same, so nothing shows that it has happened: give it its period (490 ms).
-sleep 0.6
-check "the clock label showed the alarm's minute while the sound played" test "$during" = "$(clock_face "$wid")"
+stop_alarm
+# The label as a program shows it in the middle of 08:16 on the grey of an alarm not set (the label's edges blend
+# into the background), however long the machine took over the ringing above.
+write_settings "Boxes" "08" "16" "Stand up" "No" "AlarmCal.wav" "No" "No" ""
+start_alarm '@2026-12-13 08:16:20'
+wid=$(wait_window '^Not Set$' 10) || { check "the main window is up again" false; e2e_end; }
+until_still 3 clock_face "$wid"
+check "the clock label showed the alarm's minute while the sound played" test "$during" = "$STILL"
 stop_alarm
 
 write_settings "Boxes" "07" "30" "Stand up" "Yes" "AlarmCal.wav" "No" "No" ""
