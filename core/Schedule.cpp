@@ -12,9 +12,10 @@
 #include <iterator>
 
 namespace {
-// The days, the snooze length, the snooze's end, and what the alarm dealt with: until an instant, and through a day.
-// An earlier version wrote four fields, the fourth the next due time.
-constexpr int kFieldCount = 5;
+// The days, the snooze length, the snooze's end, what the alarm dealt with (until an instant, and through a day),
+// then the day skipped and the date. The last two are written only when either holds a day; an earlier version wrote
+// four fields, the fourth the next due time.
+constexpr int kFieldCount = 7;
 constexpr int kEarlierFieldCount = 4;
 
 // The words schedule.dat spells the days with: "Once", or the weekdays Monday first, one space between.
@@ -135,14 +136,14 @@ QString snoozeEndFault(const QDateTime &snoozedUntil, const QByteArray &snoozedU
 }
 
 // A day, "2026-12-14", invalid for an empty word; nothing for a word that names none.
-std::optional<QDate> readDay(const QByteArray &word, QString *fault)
+std::optional<QDate> readDay(const QByteArray &word, const char *what, QString *fault)
 {
     if (word.isEmpty())
         return QDate();
     const QDate day = QDate::fromString(QString::fromLatin1(word), Qt::ISODate);
     if (!day.isValid()) {
-        *fault = QCoreApplication::translate("Schedule", "its day dealt with %1 is not a date such as \"2026-12-14\"")
-                     .arg(quoted(word));
+        *fault = QCoreApplication::translate("Schedule", "its %1 %2 is not a date such as \"2026-12-14\"")
+                     .arg(QCoreApplication::translate("Schedule", what), quoted(word));
         return std::nullopt;
     }
     return day;
@@ -178,8 +179,13 @@ std::optional<Schedule> read(const QString &path, QString *error)
                                          : QT_TRANSLATE_NOOP("Schedule", "time dealt with"),
                                  &fault);
     if (dealtUntil)
-        dealtThrough = earlier ? QDate() : readDay(fields[4], &fault);
+        dealtThrough = earlier ? QDate() : readDay(fields[4], QT_TRANSLATE_NOOP("Schedule", "day dealt with"), &fault);
+    std::optional<QDate> skippedDay, onDate;
     if (dealtThrough)
+        skippedDay = readDay(fields.value(5), QT_TRANSLATE_NOOP("Schedule", "day skipped"), &fault);
+    if (skippedDay)
+        onDate = readDay(fields.value(6), QT_TRANSLATE_NOOP("Schedule", "date"), &fault);
+    if (onDate)
         fault = snoozeEndFault(*snoozedUntil, fields[2], *dealtUntil, fields[3]);
     if (!fault.isEmpty()) {
         *error = QCoreApplication::translate("Schedule", "%1 is damaged: %2.").arg(path, fault);
@@ -188,16 +194,19 @@ std::optional<Schedule> read(const QString &path, QString *error)
     // The earlier next due time: everything before it was dealt with.
     if (earlier && dealtUntil->isValid())
         *dealtUntil = dealtUntil->addSecs(-1);
-    return Schedule{*days, *snoozeMinutes, *snoozedUntil, RingProgress{*dealtUntil, *dealtThrough}};
+    return Schedule{*days,       *snoozeMinutes, *snoozedUntil, RingProgress{*dealtUntil, *dealtThrough},
+                    *skippedDay, *onDate};
 }
 
 bool write(const QString &path, const Schedule &schedule, QString *error)
 {
-    return RecordFile::write(path,
-                             {daysWord(schedule.days), QByteArray::number(schedule.snoozeMinutes),
-                              instantWord(schedule.snoozedUntil), instantWord(schedule.progress.dealtUntil),
-                              schedule.progress.dealtThrough.toString(Qt::ISODate).toLatin1()},
-                             error);
+    QList<QByteArray> fields{daysWord(schedule.days), QByteArray::number(schedule.snoozeMinutes),
+                             instantWord(schedule.snoozedUntil), instantWord(schedule.progress.dealtUntil),
+                             schedule.progress.dealtThrough.toString(Qt::ISODate).toLatin1()};
+    if (schedule.skippedDay.isValid() || schedule.onDate.isValid())
+        fields << schedule.skippedDay.toString(Qt::ISODate).toLatin1()
+               << schedule.onDate.toString(Qt::ISODate).toLatin1();
+    return RecordFile::write(path, fields, error);
 }
 
 } // namespace ScheduleFile

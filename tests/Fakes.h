@@ -206,6 +206,12 @@ public:
     void setCancelMenuEnabled(bool enabled) override { m_log << QStringLiteral("cancel menu %1").arg(enabled); }
     void setRingingCommands(bool on) override { ringingCommands = on; }
     void setDayMarks(const AlarmDays &marked) override { dayMarks = marked; }
+    void setCalendarMarks(bool offered, bool skipped, bool onDate) override
+    {
+        skipOffered = offered;
+        skipMark = skipped;
+        onDateMark = onDate;
+    }
     void setSnoozeLengthMark(int minutes) override { snoozeLengthMark = minutes; }
     void setNextRing(const QString &text) override { nextRing = text; }
     void setRepeatMarks(bool, bool, bool) override {}
@@ -227,6 +233,7 @@ public:
     QString description;          // why the window rings, as assistive technology and the window's help text say it
     bool ringingCommands = false; // Snooze offered and Ctrl+C cancelling
     AlarmDays dayMarks;
+    bool skipOffered = false, skipMark = false, onDateMark = false;
     int snoozeLengthMark = 0;
     QString nextRing;
 
