@@ -18,6 +18,8 @@ constexpr qint64 kMissedGraceMs = 10 * 60 * 1000;
 // A computer woken from sleep takes a while to bring the desktop and the sound back: it is woken this long before
 // the alarm, so that the alarm rings on time.
 constexpr qint64 kWakeAheadSecs = 60;
+// An alarm on a date further ahead than this names its date in the caption.
+constexpr qint64 kDateInCaptionAfterMs = 24 * 60 * 60 * 1000;
 
 // Turning on a timer that is already on leaves its countdown alone.
 void turnOn(QTimer &timer)
@@ -53,6 +55,9 @@ AlarmController::AlarmController(SharedState &state, AlarmView &view, const Serv
     connect(&m_clockRefresh, &QTimer::timeout, this, &AlarmController::refreshClock);
     connect(&m_soundRepeat, &QTimer::timeout, this, &AlarmController::repeatSound);
     m_clockRefresh.start();
+    // A minute a look, so that a clock changed meanwhile is followed too.
+    m_captionRefresh.setInterval(60 * 1000);
+    connect(&m_captionRefresh, &QTimer::timeout, this, &AlarmController::showCaption);
 
     connect(&m_model, &AlarmModel::changed, this, &AlarmController::showAlarm);
     connect(&m_model, &AlarmModel::changed, &m_timeCheck, &TimeCheck::follow); // after the window has shown it
@@ -95,7 +100,7 @@ void AlarmController::startUp(const AlarmSettings &loaded, const Schedule &sched
             sayMissed({snoozeEnd, m_model.progress().dealtThrough});
     } else if (const std::optional<QTime> time = m_model.time(); time && m_model.isSet()) {
         const std::optional<TimeReached> passed =
-            ringTimes(*time, m_model.days(), m_model.progress(), QDateTime(), launched).passed;
+            ringTimes(*time, m_model.dueDays(), m_model.progress(), QDateTime(), launched).passed;
         if (passed && passed->instant.msecsTo(launched) > kMissedGraceMs)
             sayMissed(*passed);
     }
@@ -138,8 +143,8 @@ void AlarmController::showAlarm(AlarmModel::Changes what)
         m_view.setMessageText(m_model.message());
     if (what & AlarmModel::RepeatChange)
         applyRepeatMode();
-    if (what & AlarmModel::DaysChange)
-        m_view.setDayMarks(m_model.days());
+    if (what & (AlarmModel::DaysChange | AlarmModel::CalendarChange | AlarmModel::StateChange))
+        showDayMarks();
     if (what & AlarmModel::SnoozeLengthChange)
         m_view.setSnoozeLengthMark(m_model.snoozeMinutes());
     if (what & AlarmModel::StopRingingChange)
@@ -167,14 +172,39 @@ void AlarmController::showAlarm(AlarmModel::Changes what)
     } else if (what & AlarmModel::SetAnew) {
         showWindowState();
     }
-    if (what & (AlarmModel::StateChange | AlarmModel::TimeChange | AlarmModel::ProgressChange | AlarmModel::SetAnew))
+    if (what & (AlarmModel::StateChange | AlarmModel::TimeChange | AlarmModel::ProgressChange | AlarmModel::SetAnew |
+                AlarmModel::CalendarChange))
         showCaption();
-    if (what & (AlarmModel::TimeChange | AlarmModel::DaysChange | AlarmModel::ProgressChange))
+    if (what &
+        (AlarmModel::TimeChange | AlarmModel::DaysChange | AlarmModel::ProgressChange | AlarmModel::CalendarChange))
         followNextDue();
+}
+
+void AlarmController::showDayMarks()
+{
+    m_view.setDayMarks(m_model.days());
+    m_view.setCalendarMarks(m_model.canSkip(), m_model.skippedDay().isValid(), m_model.onDate().isValid());
 }
 
 void AlarmController::showCaption()
 {
+    m_captionRefresh.stop();
+    if (m_model.state() == AlarmState::Waiting && m_model.onDate().isValid()) {
+        // An alarm on a date more than a day ahead: the caption names its date, until it is within the day.
+        const QDateTime now = m_services.clock->now();
+        const std::optional<QTime> time = m_model.time();
+        const std::optional<TimeReached> next =
+            time ? ringTimes(*time, m_model.dueDays(), m_model.progress(), now, now).next : std::nullopt;
+        if (next && now.msecsTo(next->instant) > kDateInCaptionAfterMs) {
+            m_view.setCaption(
+                tr("%1 %2", "an alarm on a date: its date, then its time")
+                    .arg(QLocale().toString(next->day, tr("ddd d MMM", "a short date format: the weekday, the day "
+                                                                       "and the month, as in Fri 18 Dec")),
+                         alarmTime()));
+            m_captionRefresh.start();
+            return;
+        }
+    }
     switch (m_model.state()) {
     case AlarmState::NotSet:
         m_view.setCaption(tr("Not Set"));
@@ -285,12 +315,30 @@ void AlarmController::repeatEveryTenSeconds()
 void AlarmController::chooseDays(const AlarmDays &days)
 {
     m_model.chooseDays(days);
-    m_view.setDayMarks(m_model.days()); // a menu item that unchecked itself shows the choice again
+    showDayMarks(); // a menu item that unchecked itself shows the choice again
 }
 
 void AlarmController::toggleDay(Qt::DayOfWeek day)
 {
     chooseDays(m_model.days().toggled(day));
+}
+
+void AlarmController::toggleSkipNext()
+{
+    m_model.toggleSkipNext(m_services.clock->now());
+    showDayMarks(); // a menu item that checked itself shows the alarm as it is
+}
+
+void AlarmController::chooseDate(const QDate &date)
+{
+    m_missedNote.clear();
+    m_model.chooseDate(date, m_services.clock->now());
+    showDayMarks();
+}
+
+QDate AlarmController::today() const
+{
+    return m_services.clock->now().toLocalTime().date();
 }
 
 void AlarmController::chooseSnoozeLength(int minutes)
@@ -491,10 +539,19 @@ void AlarmController::followNextDue()
     if (m_startingUp)
         return; // once start-up has dealt with an alarm missed while the program was not running
     QString nextRingText;
-    if (const std::optional<QTime> time = m_model.time(); time && m_model.isSet() && !m_model.days().isOnce()) {
+    const bool onDate = m_model.onDate().isValid();
+    if (const std::optional<QTime> time = m_model.time();
+        time && m_model.isSet() && (!m_model.days().isOnce() || onDate)) {
         const QDateTime now = m_services.clock->now();
-        if (const std::optional<TimeReached> next = ringTimes(*time, m_model.days(), m_model.progress(), now, now).next)
-            nextRingText = tr("Next: %1 %2").arg(QLocale().dayName(next->day.dayOfWeek()), alarmTime());
+        if (const std::optional<TimeReached> next =
+                ringTimes(*time, m_model.dueDays(), m_model.progress(), now, now).next) {
+            const QString day = onDate ? dayText(next->day) : QLocale().dayName(next->day.dayOfWeek());
+            const QDate &skipped = m_model.skippedDay();
+            nextRingText =
+                skipped.isValid()
+                    ? tr("Next: %1 %2 (%3 skipped)").arg(day, alarmTime(), QLocale().dayName(skipped.dayOfWeek()))
+                    : tr("Next: %1 %2").arg(day, alarmTime());
+        }
     }
     m_view.setNextRing(nextRingText);
     followAlarmWithComputerWakeup();

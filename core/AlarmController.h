@@ -57,6 +57,12 @@ public:
     void repeatEveryTenSeconds();
     void chooseDays(const AlarmDays &days);
     void toggleDay(Qt::DayOfWeek day);
+    void toggleSkipNext();
+    // On a Date: the alarm set for its time on the date. The dates offered run from today to lastDateOffered.
+    void chooseDate(const QDate &date);
+    QDate today() const;
+    // The Alarm Days menu's marks as the alarm has them.
+    void showDayMarks();
     void chooseSnoozeLength(int minutes);
     // How long it rings unanswered before it goes quiet by itself: 0 (until answered), or one of the lengths offered.
     void chooseStopRingingAfter(int minutes);
@@ -126,10 +132,11 @@ private:
     SoundChoice m_sounds;
     StandardMessagesFile m_standardMessages;
     // The timers of the ringing and the clock, children of the controller under their design names.
-    QTimer m_flashing{this};     // flashes the window while it rings (Timer2)
-    QTimer m_clockRefresh{this}; // the clock label, while it can be seen (Timer3)
-    QTimer m_soundRepeat{this};  // plays the sound again while it rings (Timer4)
-    bool m_startingUp = false;   // the window is not yet shown as the alarm's state has it
+    QTimer m_flashing{this};       // flashes the window while it rings (Timer2)
+    QTimer m_clockRefresh{this};   // the clock label, while it can be seen (Timer3)
+    QTimer m_soundRepeat{this};    // plays the sound again while it rings (Timer4)
+    QTimer m_captionRefresh{this}; // while the caption names a date: until the alarm is within a day
+    bool m_startingUp = false;     // the window is not yet shown as the alarm's state has it
     AlarmState m_shownState = AlarmState::NotSet;
     QString m_lateNote;   // that the ringing alarm went off late
     QString m_missedNote; // an alarm missed while the program was not running, or rung unanswered, until the user acts

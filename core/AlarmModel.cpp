@@ -39,6 +39,8 @@ void AlarmModel::load(const AlarmSettings &settings, const Schedule &schedule)
     m_snoozedUntil = set ? schedule.snoozedUntil.toUTC() : QDateTime();
     m_progress =
         set ? RingProgress{schedule.progress.dealtUntil.toUTC(), schedule.progress.dealtThrough} : RingProgress();
+    m_skippedDay = set ? schedule.skippedDay : QDate();
+    m_onDate = set ? schedule.onDate : QDate();
     m_state = !set ? AlarmState::NotSet : m_snoozedUntil.isValid() ? AlarmState::Snoozed : AlarmState::Waiting;
     announce(EveryChange);
 }
@@ -51,7 +53,7 @@ AlarmSettings AlarmModel::settings() const
 
 Schedule AlarmModel::schedule() const
 {
-    return {m_days, m_snoozeMinutes, m_snoozedUntil, m_progress, m_stopRingingMinutes};
+    return {m_days, m_snoozeMinutes, m_snoozedUntil, m_progress, m_stopRingingMinutes, m_skippedDay, m_onDate};
 }
 
 QDateTime AlarmModel::goesQuietAt() const
@@ -130,10 +132,42 @@ void AlarmModel::chooseRepeatMode(RepeatMode mode)
 
 void AlarmModel::chooseDays(const AlarmDays &days)
 {
-    if (days == m_days)
+    if (days == m_days && !m_onDate.isValid())
         return;
     m_days = days;
-    announce(DaysChange);
+    const bool calendar = m_onDate.isValid() || m_skippedDay.isValid();
+    m_onDate = m_skippedDay = QDate();
+    announce(calendar ? DaysChange | CalendarChange : Changes(DaysChange));
+}
+
+void AlarmModel::toggleSkipNext(const QDateTime &now)
+{
+    if (!canSkip())
+        return;
+    if (m_skippedDay.isValid()) {
+        m_skippedDay = QDate();
+        announce(CalendarChange);
+        return;
+    }
+    const std::optional<QTime> timeOfDay = time();
+    if (!timeOfDay)
+        return;
+    if (const std::optional<TimeReached> next = ringTimes(*timeOfDay, dueDays(), m_progress, now, now).next) {
+        m_skippedDay = next->day;
+        announce(CalendarChange);
+    }
+}
+
+void AlarmModel::chooseDate(const QDate &date, const QDateTime &now)
+{
+    const QDate today = now.toLocalTime().date();
+    if (!date.isValid() || date < today || date > lastDateOffered(today))
+        return;
+    const Changes days = m_days.isOnce() ? Changes() : Changes(DaysChange);
+    m_days = AlarmDays::once();
+    m_onDate = date;
+    m_skippedDay = QDate();
+    setFrom(now, days | CalendarChange); // one change, so that no follower sees the date before it is set
 }
 
 void AlarmModel::chooseSnoozeLength(int minutes)
@@ -166,11 +200,16 @@ void AlarmModel::set(const QDateTime &now, Ringing ringing)
         announce(SetAnew); // it rings on, and is saved
         return;
     }
+    setFrom(now);
+}
+
+void AlarmModel::setFrom(const QDateTime &now, Changes also)
+{
     m_snoozedUntil = QDateTime();
     m_progress = RingProgress();
     const QDateTime minuteStart = now.addMSecs(-(now.time().second() * 1000 + now.time().msec()));
     dealWith(minuteStart.addMSecs(-1));
-    moveTo(AlarmState::Waiting, ProgressChange | SetAnew);
+    moveTo(AlarmState::Waiting, also | ProgressChange | SetAnew);
 }
 
 void AlarmModel::goOff(const TimeReached &due, const QDateTime &now)
@@ -244,9 +283,24 @@ void AlarmModel::dealWithMissed(const TimeReached &due, const QDateTime &now)
     moveTo(AlarmState::Waiting, ProgressChange);
 }
 
+void AlarmModel::followClock(const QDateTime &now)
+{
+    if (m_skippedDay.isValid() && m_skippedDay < now.toLocalTime().date()) {
+        dealWith(QDateTime(), m_skippedDay);
+        m_skippedDay = QDate();
+        announce(CalendarChange | ProgressChange);
+    }
+    const std::optional<QTime> timeOfDay = time();
+    if (m_state == AlarmState::Waiting && m_onDate.isValid() &&
+        !(timeOfDay && ringTimes(*timeOfDay, dueDays(), m_progress, now, now).next)) {
+        m_progress = RingProgress();
+        moveTo(AlarmState::NotSet, ProgressChange);
+    }
+}
+
 void AlarmModel::dealWith(const QDateTime &until, const QDate &through)
 {
-    if (!m_progress.dealtUntil.isValid() || until > m_progress.dealtUntil)
+    if (until.isValid() && (!m_progress.dealtUntil.isValid() || until > m_progress.dealtUntil))
         m_progress.dealtUntil = until.toUTC();
     if (through.isValid() && (!m_progress.dealtThrough.isValid() || through > m_progress.dealtThrough))
         m_progress.dealtThrough = through;
@@ -257,6 +311,11 @@ void AlarmModel::moveTo(AlarmState state, Changes also)
     Changes what = also;
     if (state != m_state || !(m_setFlag == (state != AlarmState::NotSet)))
         what |= StateChange;
+    // A day skipped and a date hold for a set alarm alone.
+    if (state == AlarmState::NotSet && (m_skippedDay.isValid() || m_onDate.isValid())) {
+        m_skippedDay = m_onDate = QDate();
+        what |= CalendarChange;
+    }
     m_state = state;
     m_setFlag = isSet();
     announce(what);

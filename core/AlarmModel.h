@@ -33,7 +33,8 @@ public:
         StartScreenChange = 0x100,
         SetAnew = 0x200, // the Set command: looked for from the start of this minute on
         StopRingingChange = 0x400,
-        EveryChange = 0x7ff,
+        CalendarChange = 0x800, // the day skipped, or the date
+        EveryChange = 0xfff,
     };
     Q_DECLARE_FLAGS(Changes, Change)
 
@@ -61,6 +62,15 @@ public:
     const AlarmSound &sound() const { return m_sound; }
     const FileFlag<RepeatMode> &repeatMode() const { return m_repeatMode; }
     const AlarmDays &days() const { return m_days; }
+    // Skip Next: the day a set alarm with days does not ring on; invalid for none.
+    const QDate &skippedDay() const { return m_skippedDay; }
+    // On a Date: the one day a set alarm rings on; invalid for an alarm that rings on its days.
+    const QDate &onDate() const { return m_onDate; }
+    DueDays dueDays() const { return {m_days, m_onDate, m_skippedDay}; }
+    // Whether Skip Next applies: to a set alarm with days.
+    bool canSkip() const { return isSet() && !m_days.isOnce() && !m_onDate.isValid(); }
+    // The last date On a Date offers, from today.
+    static QDate lastDateOffered(const QDate &today) { return today.addYears(1); }
     int snoozeMinutes() const { return m_snoozeMinutes; }
     // How long it rings unanswered before it goes quiet by itself; 0: until it is answered.
     int stopRingingMinutes() const { return m_stopRingingMinutes; }
@@ -79,7 +89,12 @@ public:
     void setMessage(const QString &message);
     void chooseSound(const AlarmSound &sound);
     void chooseRepeatMode(RepeatMode mode);
+    // Days chosen, Once included, end an alarm on a date and a day skipped.
     void chooseDays(const AlarmDays &days);
+    // Skip Next: the alarm's next due day is skipped; chosen again, it is not.
+    void toggleSkipNext(const QDateTime &now);
+    // On a Date: the alarm is set to ring once, at its time on the date (from today up to lastDateOffered).
+    void chooseDate(const QDate &date, const QDateTime &now);
     void chooseSnoozeLength(int minutes);
     void chooseStopRingingAfter(int minutes);
     void chooseShowInformation(bool show);
@@ -102,6 +117,9 @@ public:
     // A due time that passed while the program was not running, too long ago to ring: a once alarm is no longer
     // set; one with days waits for its next day.
     void dealWithMissed(const TimeReached &due, const QDateTime &now);
+    // What the passing of time ends, after the alarm was looked for at `now`: a day skipped once it is over, and an
+    // alarm on a date that waits with no due time left (it rang, and the program was left before it was answered).
+    void followClock(const QDateTime &now);
 
 signals:
     void changed(AlarmModel::Changes what);
@@ -109,6 +127,8 @@ signals:
 private:
     // The hour or the minute, as the clock shows it: a number below `below`.
     void chooseTimePart(QByteArray &part, int number, int below);
+    // Set: waiting, with every due time before the minute of `now` dealt with.
+    void setFrom(const QDateTime &now, Changes also = {});
     void moveTo(AlarmState state, Changes also = {});
     // Every due time up to the instant dealt with, and (when valid) every day up to the day.
     void dealWith(const QDateTime &until, const QDate &through = {});
@@ -123,6 +143,7 @@ private:
     FileFlag<bool> m_showInformation = true;
     FileFlag<bool> m_setFlag = false; // as alarm.dat spells it: a word the program does not know stays until a change
     AlarmDays m_days;
+    QDate m_skippedDay, m_onDate; // only while set
     int m_snoozeMinutes = kDefaultSnoozeMinutes;
     int m_stopRingingMinutes = 0;
     QDateTime m_ringingSince; // kept for the run only: a ringing alarm starts again waiting

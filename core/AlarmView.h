@@ -44,6 +44,8 @@ public:
     // which otherwise copies in a text box.
     virtual void setRingingCommands(bool ringing) = 0;
     virtual void setDayMarks(const AlarmDays &days) = 0;
+    // Skip Next offered (a set alarm with days) and checked; On a Date checked, and then no days' item is.
+    virtual void setCalendarMarks(bool skipOffered, bool skipped, bool onDate) = 0;
     virtual void setSnoozeLengthMark(int minutes) = 0;
     // How long it rings unanswered, as the Stop Ringing After menu marks it; 0: never stops by itself.
     virtual void setStopRingingMark(int minutes) = 0;

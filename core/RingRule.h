@@ -33,6 +33,24 @@ private:
     unsigned m_bits = 0;
 };
 
+// The days an alarm is due: its weekdays (every day for a once alarm), or one date alone; never a day the user
+// skipped.
+struct DueDays {
+    DueDays(const AlarmDays &days = {}, const QDate &date = {}, const QDate &skipped = {}) // NOLINT: on its days alone
+        : days(days), date(date), skipped(skipped)
+    {
+    }
+    AlarmDays days;
+    QDate date;    // valid: due on this day alone
+    QDate skipped; // valid: not due on this day
+    bool isDue(const QDate &day) const
+    {
+        if (day == skipped)
+            return false;
+        return date.isValid() ? day == date : days.isDue(day);
+    }
+};
+
 // What a set alarm has dealt with so far: every time it fell due up to an instant (it rang, was missed, or came
 // before the alarm was set), and every day up to a day (rung and answered, so that the clock reading the time again
 // that day, the night summer time ends or after a flight west, does not ring it twice).
@@ -53,15 +71,16 @@ struct RingTimes {
 // The alarm's due times around now for an alarm at timeOfDay on its days: `since` is when it was last looked for
 // (the time check's last look; invalid: from what it dealt with). The minute the clock shows now is always looked
 // at, so that a clock set back over the alarm's time rings it in its minute.
-RingTimes ringTimes(const QTime &timeOfDay, const AlarmDays &days, const RingProgress &progress, const QDateTime &since,
+RingTimes ringTimes(const QTime &timeOfDay, const DueDays &days, const RingProgress &progress, const QDateTime &since,
                     const QDateTime &now);
 
 // The last instant in (after, until] at which the local clock reached timeOfDay on a day the alarm is due; a
-// stretch longer than eight days is looked at over its last eight.
-std::optional<TimeReached> lastDueReached(const QTime &timeOfDay, const AlarmDays &days, const QDateTime &after,
+// stretch longer than fifteen days is looked at over its last fifteen.
+std::optional<TimeReached> lastDueReached(const QTime &timeOfDay, const DueDays &days, const QDateTime &after,
                                           const QDateTime &until);
 
 // The first instant after `after` at which the local clock reaches timeOfDay on a day the alarm is due: a time
 // the clock skips that night is reached as it jumps over it, and of a time it reads twice, the first reading after
 // `after` counts.
-std::optional<TimeReached> nextDue(const QTime &timeOfDay, const AlarmDays &days, const QDateTime &after);
+// A date is looked at wherever it lies ahead; weekdays over the next fifteen days.
+std::optional<TimeReached> nextDue(const QTime &timeOfDay, const DueDays &days, const QDateTime &after);

@@ -12,9 +12,10 @@
 #include <iterator>
 
 namespace {
-// The days, the snooze length, the snooze's end, what the alarm dealt with (until an instant, and through a day), and
-// how long it rings unanswered. Earlier versions wrote four fields, the fourth the next due time, or the first five.
-constexpr int kFieldCount = 6;
+// The days, the snooze length, the snooze's end, what the alarm dealt with (until an instant, and through a day),
+// how long it rings unanswered, then the day skipped and the date, written only when either holds a day. Earlier
+// versions wrote four fields, the fourth the next due time, or the first five.
+constexpr int kFieldCount = 8;
 constexpr int kEarlierFieldCount = 4;
 constexpr int kStopRingingField = 5;
 // The word for an alarm that rings until it is answered; other lengths are their minutes.
@@ -153,14 +154,14 @@ QString snoozeEndFault(const QDateTime &snoozedUntil, const QByteArray &snoozedU
 }
 
 // A day, "2026-12-14", invalid for an empty word; nothing for a word that names none.
-std::optional<QDate> readDay(const QByteArray &word, QString *fault)
+std::optional<QDate> readDay(const QByteArray &word, const char *what, QString *fault)
 {
     if (word.isEmpty())
         return QDate();
     const QDate day = QDate::fromString(QString::fromLatin1(word), Qt::ISODate);
     if (!day.isValid()) {
-        *fault = QCoreApplication::translate("Schedule", "its day dealt with %1 is not a date such as \"2026-12-14\"")
-                     .arg(quoted(word));
+        *fault = QCoreApplication::translate("Schedule", "its %1 %2 is not a date such as \"2026-12-14\"")
+                     .arg(QCoreApplication::translate("Schedule", what), quoted(word));
         return std::nullopt;
     }
     return day;
@@ -196,11 +197,16 @@ std::optional<Schedule> read(const QString &path, QString *error)
                                          : QT_TRANSLATE_NOOP("Schedule", "time dealt with"),
                                  &fault);
     if (dealtUntil)
-        dealtThrough = earlier ? QDate() : readDay(fields[4], &fault);
+        dealtThrough = earlier ? QDate() : readDay(fields[4], QT_TRANSLATE_NOOP("Schedule", "day dealt with"), &fault);
     std::optional<int> stopRingingMinutes;
     if (dealtThrough)
         stopRingingMinutes = fields.size() > kStopRingingField ? readStopRinging(fields[kStopRingingField], &fault) : 0;
+    std::optional<QDate> skippedDay, onDate;
     if (stopRingingMinutes)
+        skippedDay = readDay(fields.value(6), QT_TRANSLATE_NOOP("Schedule", "day skipped"), &fault);
+    if (skippedDay)
+        onDate = readDay(fields.value(7), QT_TRANSLATE_NOOP("Schedule", "date"), &fault);
+    if (onDate)
         fault = snoozeEndFault(*snoozedUntil, fields[2], *dealtUntil, fields[3]);
     if (!fault.isEmpty()) {
         *error = QCoreApplication::translate("Schedule", "%1 is damaged: %2.").arg(path, fault);
@@ -209,18 +215,23 @@ std::optional<Schedule> read(const QString &path, QString *error)
     // The earlier next due time: everything before it was dealt with.
     if (earlier && dealtUntil->isValid())
         *dealtUntil = dealtUntil->addSecs(-1);
-    return Schedule{*days, *snoozeMinutes, *snoozedUntil, RingProgress{*dealtUntil, *dealtThrough},
-                    *stopRingingMinutes};
+    return Schedule{
+        *days,       *snoozeMinutes, *snoozedUntil, RingProgress{*dealtUntil, *dealtThrough}, *stopRingingMinutes,
+        *skippedDay, *onDate};
 }
 
 bool write(const QString &path, const Schedule &schedule, QString *error)
 {
-    return RecordFile::write(path,
-                             {daysWord(schedule.days), QByteArray::number(schedule.snoozeMinutes),
-                              instantWord(schedule.snoozedUntil), instantWord(schedule.progress.dealtUntil),
-                              schedule.progress.dealtThrough.toString(Qt::ISODate).toLatin1(),
-                              stopRingingWord(schedule.stopRingingMinutes)},
-                             error);
+    QList<QByteArray> fields{daysWord(schedule.days),
+                             QByteArray::number(schedule.snoozeMinutes),
+                             instantWord(schedule.snoozedUntil),
+                             instantWord(schedule.progress.dealtUntil),
+                             schedule.progress.dealtThrough.toString(Qt::ISODate).toLatin1(),
+                             stopRingingWord(schedule.stopRingingMinutes)};
+    if (schedule.skippedDay.isValid() || schedule.onDate.isValid())
+        fields << schedule.skippedDay.toString(Qt::ISODate).toLatin1()
+               << schedule.onDate.toString(Qt::ISODate).toLatin1();
+    return RecordFile::write(path, fields, error);
 }
 
 } // namespace ScheduleFile

@@ -25,6 +25,8 @@ struct Schedule {
     QDateTime snoozedUntil;     // while a snooze runs: when it rings again; invalid otherwise
     RingProgress progress;      // while the alarm is set: what it has dealt with
     int stopRingingMinutes = 0; // one of kStopRingingChoices
+    QDate skippedDay;           // Skip Next: the day the alarm with days does not ring on; invalid for none
+    QDate onDate;               // On a Date: the one day the alarm rings on; invalid for its days
     bool operator==(const Schedule &) const = default;
 };
 
@@ -32,11 +34,13 @@ namespace ScheduleFile {
 
 // Reads schedule.dat. Gives nothing, with `error` empty, when there is no such file; nothing, with `error` a
 // sentence naming the file and the fault, when it cannot be read or holds what the program cannot take. A file of
-// an earlier version, whose fourth and last field was the next due time, reads as everything before it dealt with. A
-// snooze end before the time dealt with, or further after it than the longest snooze, is damage.
+// an earlier version, whose fourth and last field was the next due time, reads as everything before it dealt with;
+// one of five fields has no day skipped and no date. A snooze end before the time dealt with, or further after it
+// than the longest snooze, is damage.
 std::optional<Schedule> read(const QString &path, QString *error);
 
-// Writes schedule.dat anew, never half written (see RecordFile::write). Its instants are kept to the second.
+// Writes schedule.dat anew, never half written (see RecordFile::write). Its instants are kept to the second. Five
+// fields while no day is skipped and no date chosen, as a version before those reads them.
 bool write(const QString &path, const Schedule &schedule, QString *error);
 
 } // namespace ScheduleFile

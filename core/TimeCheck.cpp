@@ -33,7 +33,7 @@ void TimeCheck::follow(AlarmModel::Changes what)
     }
     constexpr AlarmModel::Changes kWhen = AlarmModel::StateChange | AlarmModel::TimeChange | AlarmModel::DaysChange |
                                           AlarmModel::ProgressChange | AlarmModel::SetAnew |
-                                          AlarmModel::StopRingingChange;
+                                          AlarmModel::StopRingingChange | AlarmModel::CalendarChange;
     if (m_inLook || !(what & kWhen))
         return;
     if (m_paused)
@@ -61,9 +61,10 @@ void TimeCheck::look()
             emit snoozeEnded();
     } else if (const std::optional<QTime> time = m_model.time(); time && m_model.isSet()) {
         if (const std::optional<TimeReached> passed =
-                ringTimes(*time, m_model.days(), m_model.progress(), since, now).passed)
+                ringTimes(*time, m_model.dueDays(), m_model.progress(), since, now).passed)
             emit fellDue(*passed);
     }
+    m_model.followClock(now);
     m_inLook = false;
     sleepUntilNextLook(now);
 }
@@ -97,7 +98,8 @@ void TimeCheck::sleepUntilNextLook(const QDateTime &now)
     if (m_model.snoozed())
         due = m_model.snoozedUntil();
     else if (const std::optional<QTime> time = m_model.time())
-        if (const std::optional<TimeReached> next = ringTimes(*time, m_model.days(), m_model.progress(), now, now).next)
+        if (const std::optional<TimeReached> next =
+                ringTimes(*time, m_model.dueDays(), m_model.progress(), now, now).next)
             due = next->instant;
     setNextDue(due);
     if (m_paused || !m_model.isSet())

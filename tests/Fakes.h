@@ -206,6 +206,12 @@ public:
     void setCancelMenuEnabled(bool enabled) override { m_log << QStringLiteral("cancel menu %1").arg(enabled); }
     void setRingingCommands(bool on) override { ringingCommands = on; }
     void setDayMarks(const AlarmDays &marked) override { dayMarks = marked; }
+    void setCalendarMarks(bool offered, bool skipped, bool onDate) override
+    {
+        skipOffered = offered;
+        skipMark = skipped;
+        onDateMark = onDate;
+    }
     void setSnoozeLengthMark(int minutes) override { snoozeLengthMark = minutes; }
     void setStopRingingMark(int minutes) override { stopRingingMark = minutes; }
     void setNextRing(const QString &text) override { nextRing = text; }
@@ -229,6 +235,7 @@ public:
     bool ringingCommands = false; // Snooze offered and Ctrl+C cancelling
     AlarmDays dayMarks;
     int stopRingingMark = -1;
+    bool skipOffered = false, skipMark = false, onDateMark = false;
     int snoozeLengthMark = 0;
     QString nextRing;
 

@@ -1,6 +1,7 @@
 // The alarm over days, against a small reference written from its rules alone: random sequences of what happens to
-// an alarm (set, cancel, snooze, days chosen, how long it rings unanswered chosen, the clock running on or jumping, a
-// suspend, a zone change, the nights the clock changes, the program left or killed and started again) run against the real controller on the fake
+// an alarm (set, cancel, snooze, days chosen, its next day skipped, a date chosen, how long it rings unanswered
+// chosen, the clock running on or jumping, a suspend, a zone change, the nights the clock changes, the program left or
+// killed and started again) run against the real controller on the fake
 // clock, and after every step the rings so far, the alarm's state and what alarm.dat says must agree. A failing
 // sequence is cut down to a short one and printed with its seed. ALARM_MODEL_RUNS sets how many sequences run.
 
@@ -27,24 +28,38 @@ const QDateTime kStarts[] = {QDateTime::fromString("2026-03-28T22:00:00Z", Qt::I
                              QDateTime::fromString("2026-10-03T14:00:00Z", Qt::ISODate),
                              QDateTime::fromString("2026-12-14T05:00:00Z", Qt::ISODate)};
 
-enum class Kind { Set, Cancel, Snooze, Days, StopRingingAfter, RunOn, Suspend, ZoneChange, Restart, Killed };
+enum class Kind {
+    Set,
+    Cancel,
+    Snooze,
+    Days,
+    SkipNext,
+    OnDate,
+    StopRingingAfter,
+    RunOn,
+    Suspend,
+    ZoneChange,
+    Restart,
+    Killed
+};
 
 struct Step {
     Kind kind;
-    // Set: hour and minute; Days: which; StopRingingAfter: minutes; RunOn, Suspend, Killed: minutes; ZoneChange:
-    // which zone
+    // Set: hour and minute; Days: which; OnDate: days from today; StopRingingAfter: minutes; RunOn, Suspend, Killed:
+    // minutes; ZoneChange: which zone
     int a = 0, b = 0;
 };
 
 std::string describe(const Step &s)
 {
-    static const char *names[] = {"set",    "cancel",  "snooze", "days",    "stop ringing after",
-                                  "run on", "suspend", "zone",   "restart", "killed"};
+    static const char *names[] = {
+        "set",    "cancel",  "snooze", "days",    "skip next", "on date", "stop ringing after",
+        "run on", "suspend", "zone",   "restart", "killed"};
     std::ostringstream out;
     out << names[int(s.kind)];
     if (s.kind == Kind::Set)
         out << ' ' << s.a << ':' << s.b;
-    else if (s.kind != Kind::Cancel && s.kind != Kind::Snooze && s.kind != Kind::Restart)
+    else if (s.kind != Kind::Cancel && s.kind != Kind::Snooze && s.kind != Kind::Restart && s.kind != Kind::SkipNext)
         out << ' ' << s.a;
     return out.str();
 }
@@ -62,6 +77,8 @@ struct Reference {
     QDateTime snoozeEnd;
     QTime time{7, 30};
     AlarmDays days;
+    QDate skipped;        // Skip Next: the day it does not ring on
+    QDate onDate;         // On a Date: the one day it rings on
     QDate dealtDay;       // the day whose due time rang, answered or not
     QDateTime dealtUntil; // what was dealt with, as the files record it
     QDateTime lastLook;   // when the running program last looked; invalid while it does not run
@@ -73,6 +90,12 @@ struct Reference {
     {
         return QDateTime(instant.toLocalTime().date(), instant.toLocalTime().time(), Qt::UTC);
     }
+    // Whether the alarm rings on the day: its days or its date, not the day skipped, nor one dealt with.
+    bool ringsOn(const QDate &day) const
+    {
+        const bool due = onDate.isValid() ? day == onDate : days.isDue(day);
+        return due && day != skipped && !(dealtDay.isValid() && day <= dealtDay);
+    }
     // Whether the clock reached the alarm's time on a day it rings between the minute before the instant and it.
     std::optional<QDate> reachedAt(const QDateTime &minute) const
     {
@@ -82,9 +105,34 @@ struct Reference {
         // The clock came up to the time, or was set back onto its very minute (the night summer time ends).
         const bool cameUp = before < due && due <= now;
         const bool setBackOnto = before > now && due <= now && now < due.addSecs(60);
-        if (!(cameUp || setBackOnto) || !days.isDue(day) || (dealtDay.isValid() && day <= dealtDay))
+        if (!(cameUp || setBackOnto) || !ringsOn(day))
             return std::nullopt;
         return day;
+    }
+    // The next day the alarm rings on after the instant: later today if the clock has yet to read its time (or
+    // reads it again within the two hours a clock is set back over at most), else the first such day ahead, whose
+    // time every clock reaches.
+    std::optional<QDate> nextDay(const QDateTime &instant) const
+    {
+        const QDate today = reading(instant).date();
+        for (int ahead = 0; ahead <= 15; ++ahead) {
+            const QDate day = today.addDays(ahead);
+            if (!ringsOn(day))
+                continue;
+            if (ahead > 0 || reading(instant).time() < time)
+                return day;
+            QDateTime minute = minuteStart(instant).addMSecs(1 + kMinuteMs);
+            for (; minute <= instant.addSecs(2 * 60 * 60); minute = minute.addMSecs(kMinuteMs))
+                if (reachedAt(minute) == today)
+                    return today;
+        }
+        return std::nullopt;
+    }
+    void unset()
+    {
+        set = ringing = false;
+        snoozeEnd = QDateTime();
+        skipped = onDate = QDate();
     }
     // The last due time in (from, until], minute by minute, and when it was reached.
     std::optional<std::pair<QDate, QDateTime>> lastDue(const QDateTime &from, const QDateTime &until) const
@@ -112,11 +160,12 @@ struct Reference {
         const QDateTime previousLook = std::exchange(lastLook, now);
         // Rung unanswered long enough: quiet as from that instant; a once alarm is no longer set.
         if (ringing && stopRingingAfter > 0 && now >= ringingSince.addSecs(stopRingingAfter * 60)) {
-            ringing = false;
-            set = !days.isOnce();
-            dealtUntil = std::max(dealtUntil, ringingSince.addSecs(stopRingingAfter * 60));
-            if (!set)
+            if (days.isOnce()) {
+                unset();
                 return;
+            }
+            ringing = false;
+            dealtUntil = std::max(dealtUntil, ringingSince.addSecs(stopRingingAfter * 60));
         }
         const QDateTime since = std::max(dealtUntil, std::min(previousLook, minuteStart(now)));
         if (snoozeEnd.isValid()) {
@@ -126,10 +175,45 @@ struct Reference {
                 ringingSince = now;
                 snoozeEnd = QDateTime();
             }
+            followClock(now);
             return;
         }
         if (const auto due = lastDue(since, now))
             goOff(due->first, due->second, now);
+        followClock(now);
+    }
+    // A day skipped ends as the day is over; an alarm on a date that waits with nothing left to ring is not set.
+    void followClock(const QDateTime &now)
+    {
+        if (skipped.isValid() && reading(now).date() > skipped) {
+            dealtDay = std::max(dealtDay, skipped);
+            skipped = QDate();
+        }
+        if (set && !ringing && !snoozeEnd.isValid() && onDate.isValid() && !nextDay(now))
+            unset();
+    }
+    void toggleSkip(const QDateTime &now)
+    {
+        if (!set || days.isOnce() || onDate.isValid())
+            return;
+        if (skipped.isValid())
+            skipped = QDate();
+        else if (const auto day = nextDay(now))
+            skipped = *day;
+    }
+    void chooseDays(const AlarmDays &chosen)
+    {
+        if (chosen == days && !onDate.isValid())
+            return;
+        days = chosen;
+        skipped = onDate = QDate();
+    }
+    void chooseDate(const QDate &date, const QDateTime &now)
+    {
+        days = AlarmDays::once();
+        onDate = date;
+        skipped = QDate();
+        setAt(now);
     }
     static QDateTime minuteStart(const QDateTime &t)
     {
@@ -161,8 +245,7 @@ struct Reference {
             dealtUntil = std::max(dealtUntil, now);
             return;
         }
-        set = ringing = false;
-        snoozeEnd = QDateTime();
+        unset();
     }
     void snooze(const QDateTime &now)
     {
@@ -183,14 +266,18 @@ struct Reference {
         if (snoozeEnd.isValid()) {
             if (snoozeEnd.msecsTo(now) > kGraceMs) {
                 snoozeEnd = QDateTime();
-                set = !days.isOnce();
                 dealtUntil = now;
+                if (days.isOnce())
+                    unset();
             }
         } else if (const auto due = lastDue(dealtUntil, now); due && due->second.msecsTo(now) > kGraceMs) {
-            set = !days.isOnce();
             dealtDay = due->first;
             dealtUntil = now;
+            if (days.isOnce())
+                unset();
         }
+        if (!set)
+            return;
         lastLook = dealtUntil.isValid() ? dealtUntil : now;
         look(now);
     }
@@ -231,8 +318,18 @@ public:
             break;
         case Kind::Days:
             controller->chooseDays(daysOfChoice(s.a));
-            reference.days = daysOfChoice(s.a);
+            reference.chooseDays(daysOfChoice(s.a));
             break;
+        case Kind::SkipNext:
+            controller->toggleSkipNext();
+            reference.toggleSkip(now);
+            break;
+        case Kind::OnDate: {
+            const QDate date = now.toLocalTime().date().addDays(s.a);
+            controller->chooseDate(date);
+            reference.chooseDate(date, now);
+            break;
+        }
         case Kind::StopRingingAfter: // the set alarm looks again: one that rang long enough goes quiet at once
             controller->chooseStopRingingAfter(s.a);
             reference.stopRingingAfter = s.a;
@@ -298,7 +395,19 @@ private:
         const QByteArray setInFile = dir.fields("alarm.dat").value(4);
         if (setInFile != (reference.set ? "Yes" : "No"))
             out << "alarm.dat says " << setInFile.toStdString() << "; ";
-        const QList<QByteArray> schedule = dir.fields("schedule.dat"); // none yet: as it rings until answered
+        if (alarm.skippedDay() != reference.skipped)
+            out << "skips " << alarm.skippedDay().toString(Qt::ISODate).toStdString() << ", the rules say "
+                << reference.skipped.toString(Qt::ISODate).toStdString() << "; ";
+        if (alarm.onDate() != reference.onDate)
+            out << "on date " << alarm.onDate().toString(Qt::ISODate).toStdString() << ", the rules say "
+                << reference.onDate.toString(Qt::ISODate).toStdString() << "; ";
+        const QList<QByteArray> schedule = dir.fields("schedule.dat");
+        const QByteArray expectedSkip = reference.skipped.toString(Qt::ISODate).toLatin1(),
+                         expectedDate = reference.onDate.toString(Qt::ISODate).toLatin1();
+        if (schedule.value(6) != expectedSkip || schedule.value(7) != expectedDate)
+            out << "schedule.dat skips \"" << schedule.value(6).toStdString() << "\" on date \""
+                << schedule.value(7).toStdString() << "\"; ";
+        // none yet: as it rings until answered
         const QByteArray stopInFile = schedule.isEmpty() ? QByteArray("Never") : schedule.value(5);
         const QByteArray stopInRules =
             reference.stopRingingAfter ? QByteArray::number(reference.stopRingingAfter) : QByteArray("Never");
@@ -332,15 +441,19 @@ Walk randomWalk(std::mt19937 &random)
     const int length = 5 + pick(20);
     for (int i = 0; i < length; ++i) {
         const int roll = pick(100);
-        if (roll < 20)
+        if (roll < 18)
             walk.steps.push_back({Kind::Set, pick(24), pick(60)});
-        else if (roll < 28)
+        else if (roll < 26)
             walk.steps.push_back({Kind::Cancel});
-        else if (roll < 36)
+        else if (roll < 33)
             walk.steps.push_back({Kind::Snooze});
-        else if (roll < 44)
+        else if (roll < 40)
             walk.steps.push_back({Kind::Days, pick(4)});
-        else if (roll < 48)
+        else if (roll < 44)
+            walk.steps.push_back({Kind::SkipNext});
+        else if (roll < 47)
+            walk.steps.push_back({Kind::OnDate, pick(4)});
+        else if (roll < 51)
             walk.steps.push_back({Kind::StopRingingAfter, int(kStopRingingChoices[pick(4)])});
         else if (roll < 70)
             walk.steps.push_back({Kind::RunOn, 1 + pick(90)});

@@ -649,6 +649,49 @@ TEST_F(ScheduleTest, TheCheckSleepsUntilTheAlarmMinuteAndAClockChangeWakesIt)
     EXPECT_EQ(rings(), 1);
 }
 
+TEST_F(ScheduleTest, SkipNextSaysWhichDayItSkipsIsUndoneAgainAndEndsWithThatDay)
+{
+    controller->chooseDays(AlarmDays::mondayToFriday());
+    setAt(at(18, 8, 0)); // Friday, after its time
+    EXPECT_TRUE(view.skipOffered);
+    controller->toggleSkipNext();
+    EXPECT_TRUE(view.skipMark);
+    EXPECT_EQ(view.nextRing, "Next: " + QLocale().dayName(2) + " 07:30 (" + QLocale().dayName(1) + " skipped)");
+    controller->toggleSkipNext();
+    EXPECT_FALSE(view.skipMark);
+    EXPECT_EQ(view.nextRing, next(1));
+
+    controller->toggleSkipNext();
+    lookAt(at(21, 7, 30));
+    EXPECT_EQ(rings(), 0) << "Monday is skipped";
+    lookAt(at(22, 0, 1));
+    EXPECT_FALSE(view.skipMark) << "off again once the day is over";
+    EXPECT_EQ(view.nextRing, next(2));
+    lookAt(at(22, 7, 30));
+    EXPECT_EQ(rings(), 1);
+}
+
+TEST_F(ScheduleTest, AnAlarmOnADateNamesItInTheCaptionRingsOnItAndIsNotSetAfterwards)
+{
+    fakes.clock.instant = at(18, 7, 0);
+    controller->chooseDate(QDate(2026, 12, 21));
+    EXPECT_TRUE(controller->model().isSet());
+    EXPECT_TRUE(view.onDateMark);
+    EXPECT_FALSE(view.skipOffered) << "nothing to skip on an alarm that rings once";
+    EXPECT_EQ(caption(), QLocale().toString(QDate(2026, 12, 21), "ddd d MMM") + " 07:30");
+    for (const QDateTime &notDue : {at(18, 7, 30), at(19, 7, 30), at(20, 7, 30)})
+        lookAt(notDue);
+    EXPECT_EQ(rings(), 0);
+    lookAt(at(21, 7, 30));
+    EXPECT_EQ(rings(), 1);
+    controller->cancelAlarm();
+    EXPECT_FALSE(controller->model().isSet());
+    EXPECT_FALSE(view.onDateMark);
+    EXPECT_EQ(caption(), "Not Set");
+    lookAt(at(22, 7, 30));
+    EXPECT_EQ(rings(), 1);
+}
+
 TEST_F(ScheduleTest, TheCheckWakesAtTheSnoozesEndAndAtOnceInTheAlarmMinute)
 {
     setAt(at(13, 7, 30, 20));

@@ -182,9 +182,9 @@ TEST_F(ScheduleFileTest, WritingReplacesTheWholeFile)
 }
 
 // A file written by a later Alarm may hold more; what this one knows is still in its place.
-TEST_F(ScheduleFileTest, FieldsAfterTheSixthAreLeftAlone)
+TEST_F(ScheduleFileTest, FieldsAfterTheEighthAreLeftAlone)
 {
-    dir.writeFields("schedule.dat", {"Mon", "5", "", "", "", "10", "something new"});
+    dir.writeFields("schedule.dat", {"Mon", "5", "", "", "", "10", "", "", "something new"});
     EXPECT_EQ(read(), (Schedule{daysOf({Qt::Monday}), 5, {}, {}, 10}));
 }
 
@@ -496,5 +496,267 @@ TEST_P(NextDueTest, IsTheFirstTimeReachedOnADueDayAfterTheStart)
 
 INSTANTIATE_TEST_SUITE_P(Schedule, NextDueTest, testing::ValuesIn(kNextDue),
                          [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace
+
+// ---- A day skipped and an alarm on a date ------------------------------------------------------------------------
+
+namespace {
+
+struct CalendarDue {
+    const char *name;
+    const char *zone;
+    const char *alarm;
+    DueDays days;
+    const char *dealtUntil; // with the day dealt with: what the alarm dealt with
+    QDate dealtThrough;
+    const char *since; // the last look; "" for none
+    const char *now;
+    const char *passed; // nullptr: never
+    const char *next;
+};
+
+void PrintTo(const CalendarDue &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+const QDate kFriday18(2026, 12, 18);
+
+const CalendarDue kCalendarDue[] = {
+    // A date is looked at however far ahead it lies, and rings at its time on that day's clock (summer time).
+    {"dateHalfAYearAhead",
+     "Europe/Berlin",
+     "07:30",
+     {{}, QDate(2027, 6, 18)},
+     "",
+     {},
+     "",
+     "2026-12-14T12:00",
+     nullptr,
+     "2027-06-18T05:30Z"},
+    {"dateTodayBeforeItsTime",
+     "Europe/Berlin",
+     "07:30",
+     {{}, kFriday18},
+     "",
+     {},
+     "",
+     "2026-12-18T07:00",
+     nullptr,
+     "2026-12-18T07:30"},
+    {"dateNotOnOtherDays",
+     "Europe/Berlin",
+     "07:30",
+     {{}, kFriday18},
+     "2026-12-14T07:00",
+     {},
+     "",
+     "2026-12-16T07:31",
+     nullptr,
+     "2026-12-18T07:30"},
+    {"dateReachedUnseen",
+     "Europe/Berlin",
+     "07:30",
+     {{}, kFriday18},
+     "",
+     {},
+     "2026-12-18T07:00",
+     "2026-12-18T07:31",
+     "2026-12-18T07:30",
+     nullptr},
+    {"dateRang",
+     "Europe/Berlin",
+     "07:30",
+     {{}, kFriday18},
+     "2026-12-18T07:30",
+     kFriday18,
+     "",
+     "2026-12-18T08:00",
+     nullptr,
+     nullptr},
+    // The program off for weeks: the date is found however far back it lies.
+    {"dateMissedWeeksAgo",
+     "Europe/Berlin",
+     "07:30",
+     {{}, kFriday18},
+     "2026-11-01T00:00",
+     {},
+     "",
+     "2027-01-20T00:00",
+     "2026-12-18T07:30",
+     nullptr},
+    {"dateOnTheNightSummerTimeBegins",
+     "Europe/Berlin",
+     "02:30",
+     {{}, QDate(2026, 3, 29)},
+     "",
+     {},
+     "",
+     "2026-03-28T12:00",
+     nullptr,
+     "2026-03-29T01:00Z"},
+    {"dateOnTheNightSummerTimeEnds",
+     "Europe/Berlin",
+     "02:15",
+     {{}, QDate(2026, 10, 25)},
+     "",
+     {},
+     "",
+     "2026-10-24T12:00",
+     nullptr,
+     "2026-10-25T00:15Z"},
+    // The same date and time after a flight: 07:30 on the clock where the computer is.
+    {"dateInTokyo",
+     "Asia/Tokyo",
+     "07:30",
+     {{}, kFriday18},
+     "",
+     {},
+     "",
+     "2026-12-17T12:00Z",
+     nullptr,
+     "2026-12-17T22:30Z"},
+    {"dateInNewYork",
+     "America/New_York",
+     "07:30",
+     {{}, kFriday18},
+     "",
+     {},
+     "",
+     "2026-12-17T12:00Z",
+     nullptr,
+     "2026-12-18T12:30Z"},
+    {"skippedMonday",
+     "Europe/Berlin",
+     "07:30",
+     {AlarmDays::mondayToFriday(), {}, QDate(2026, 12, 14)},
+     "",
+     {},
+     "",
+     "2026-12-13T12:00",
+     nullptr,
+     "2026-12-15T07:30"},
+    {"skippedFridayGoesOnToMonday",
+     "Europe/Berlin",
+     "07:30",
+     {AlarmDays::mondayToFriday(), {}, kFriday18},
+     "",
+     {},
+     "",
+     "2026-12-17T08:00",
+     nullptr,
+     "2026-12-21T07:30"},
+    // A weekly alarm whose next day is skipped rings in two weeks.
+    {"skippedWeeklyTwoWeeksAhead",
+     "Europe/Berlin",
+     "07:30",
+     {daysOf({Qt::Monday}), {}, QDate(2026, 12, 21)},
+     "",
+     {},
+     "",
+     "2026-12-14T08:00",
+     nullptr,
+     "2026-12-28T07:30"},
+    {"skippedDayPassesSilent",
+     "Europe/Berlin",
+     "07:30",
+     {AlarmDays::everyDay(), {}, QDate(2026, 12, 15)},
+     "",
+     {},
+     "2026-12-15T07:00",
+     "2026-12-15T07:31",
+     nullptr,
+     "2026-12-16T07:30"},
+    // A suspend over the day before and the day skipped: the day before passed unseen.
+    {"suspendOverTheSkippedDay",
+     "Europe/Berlin",
+     "07:30",
+     {AlarmDays::everyDay(), {}, QDate(2026, 12, 15)},
+     "",
+     {},
+     "2026-12-14T07:00",
+     "2026-12-15T08:00",
+     "2026-12-14T07:30",
+     "2026-12-16T07:30"},
+    {"skippedOnTheNightSummerTimeEnds",
+     "Europe/Berlin",
+     "02:15",
+     {AlarmDays::everyDay(), {}, QDate(2026, 10, 25)},
+     "",
+     {},
+     "",
+     "2026-10-24T12:00",
+     nullptr,
+     "2026-10-26T01:15Z"},
+    {"skippedOnTheNightSummerTimeBegins",
+     "Europe/Berlin",
+     "02:30",
+     {AlarmDays::everyDay(), {}, QDate(2026, 3, 29)},
+     "",
+     {},
+     "2026-03-29T00:50Z",
+     "2026-03-29T01:10Z",
+     nullptr,
+     "2026-03-30T00:30Z"},
+    // The day skipped is a day of the clock where the computer is.
+    {"skippedInNewYork",
+     "America/New_York",
+     "07:30",
+     {AlarmDays::everyDay(), {}, QDate(2026, 12, 15)},
+     "",
+     {},
+     "",
+     "2026-12-15T05:00Z",
+     nullptr,
+     "2026-12-16T12:30Z"},
+};
+
+class CalendarDueTest : public testing::TestWithParam<CalendarDue> {};
+
+TEST_P(CalendarDueTest, RingsOnTheDateAndNeverOnTheDaySkipped)
+{
+    const CalendarDue &c = GetParam();
+    LocalZone zone(c.zone);
+    const RingTimes times = ringTimes(timeOfDay(c.alarm), c.days, {instant(c.dealtUntil), c.dealtThrough},
+                                      instant(c.since), instant(c.now));
+    EXPECT_EQ(described(times.passed), expected(c.passed)) << "passed";
+    EXPECT_EQ(described(times.next), expected(c.next)) << "next";
+}
+
+INSTANTIATE_TEST_SUITE_P(Schedule, CalendarDueTest, testing::ValuesIn(kCalendarDue),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(ScheduleFileTest, ADaySkippedAndADateAreTwoMoreFieldsWrittenOnlyWhenHeld)
+{
+    Schedule schedule{AlarmDays::mondayToFriday(), 10, {}, {instant("2026-12-14T07:30"), QDate(2026, 12, 14)}};
+    schedule.skippedDay = QDate(2026, 12, 15);
+    ASSERT_TRUE(ScheduleFile::write(path(), schedule, &error)) << error.toStdString();
+    EXPECT_EQ(dir.fields("schedule.dat"), (Fields{"Mon Tue Wed Thu Fri", "10", "", "2026-12-14T07:30:00+01:00",
+                                                  "2026-12-14", "Never", "2026-12-15", ""}));
+    EXPECT_EQ(read(), schedule);
+
+    const Schedule onADate{AlarmDays::once(), 10, {}, {instant("2026-12-14T07:30"), {}}, 0, {}, kFriday18};
+    ASSERT_TRUE(ScheduleFile::write(path(), onADate, &error)) << error.toStdString();
+    EXPECT_EQ(dir.fields("schedule.dat"),
+              (Fields{"Once", "10", "", "2026-12-14T07:30:00+01:00", "", "Never", "", "2026-12-18"}));
+    EXPECT_EQ(read(), onADate);
+}
+
+TEST_F(ScheduleFileTest, ADamagedDaySkippedOrDateIsReported)
+{
+    const struct {
+        Fields fields;
+        const char *fault;
+    } cases[] = {
+        {{"Mon", "10", "", "", "", "Never", "tomorrow", ""}, "its day skipped \"tomorrow\" is not a date"},
+        {{"Once", "10", "", "", "", "Never", "", "18.12.2026"}, "its date \"18.12.2026\" is not a date"},
+    };
+    for (const auto &c : cases) {
+        dir.write("schedule.dat", RecordFile::serialize(c.fields));
+        EXPECT_EQ(read(), std::nullopt);
+        EXPECT_TRUE(error.contains(c.fault)) << error.toStdString();
+    }
+}
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/Desktop.h"
 #include "windows/AboutBox.h"
+#include "windows/DatePicker.h"
 #include "windows/EventFilters.h"
 #include "windows/InformationWindow.h"
 #include "windows/EditMessage.h"
@@ -287,6 +288,8 @@ void Alarm::createDaysActions()
         a->setData(int(day));
         m_dayActions << a;
     }
+    m_skipNextAction = checkable("skipNextAction", tr("Skip &Next"), [this] { m_controller.toggleSkipNext(); });
+    m_onDateAction = checkable("onDateAction", tr("On a Dat&e…"), [this] { chooseDate(); });
 }
 
 // Items of a submenu of lengths in minutes, checkable: the window checks the one the alarm has (markMinutes).
@@ -353,6 +356,8 @@ void Alarm::createMenus()
     m_daysMenu->addActions({m_onceAction, m_everyDayAction, m_mondayToFridayAction});
     m_daysMenu->addSeparator();
     m_daysMenu->addActions(m_dayActions);
+    m_daysMenu->addSeparator();
+    m_daysMenu->addActions({m_skipNextAction, m_onDateAction});
     m_snoozeLengthMenu = Look::named("snoozeLengthMenu", m_toolsMenu->addMenu(tr("S&nooze Length")));
     m_snoozeLengthMenu->addActions(m_snoozeLengthActions);
     m_stopRingingMenu = Look::named("stopRingingMenu", m_toolsMenu->addMenu(tr("&Stop Ringing After")));
@@ -527,6 +532,15 @@ void Alarm::setDayMarks(const AlarmDays &days)
         a->setChecked(days.contains(Qt::DayOfWeek(a->data().toInt())));
 }
 
+void Alarm::setCalendarMarks(bool skipOffered, bool skipped, bool onDate)
+{
+    m_skipNextAction->setEnabled(skipOffered);
+    m_skipNextAction->setChecked(skipped);
+    m_onDateAction->setChecked(onDate);
+    if (onDate)
+        m_onceAction->setChecked(false);
+}
+
 void Alarm::setSnoozeLengthMark(int minutes)
 {
     markMinutes(m_snoozeLengthActions, minutes);
@@ -628,6 +642,18 @@ void Alarm::chooseUserWaveFile()
         picker.exec(); // sets the alarm sound when a file is chosen
     });
     m_controller.sounds().showUserWaveFileChosen();
+}
+
+void Alarm::chooseDate()
+{
+    const AlarmModel &alarm = m_controller.model();
+    const QDate today = m_controller.today();
+    m_controller.leaveTopThen([&] {
+        DatePicker picker(alarm.onDate(), today, AlarmModel::lastDateOffered(today), this);
+        if (picker.exec() == QDialog::Accepted)
+            m_controller.chooseDate(picker.date());
+    });
+    m_controller.showDayMarks(); // the menu item checked itself: after Cancel too
 }
 
 void Alarm::displayStandardMessages()

@@ -58,6 +58,7 @@ public:
     void setCancelMenuEnabled(bool enabled) override;
     void setRingingCommands(bool ringing) override;
     void setDayMarks(const AlarmDays &days) override;
+    void setCalendarMarks(bool skipOffered, bool skipped, bool onDate) override;
     void setSnoozeLengthMark(int minutes) override;
     void setStopRingingMark(int minutes) override;
     void setNextRing(const QString &text) override;
@@ -92,6 +93,8 @@ private:
     void showInformationWindow();
     void showAboutBox();
     void chooseUserWaveFile();
+    // On a Date: the calendar window, and the alarm set for the day chosen.
+    void chooseDate();
     void displayStandardMessages();
     void editStandardMessages();
     void openHelp(HelpCommand command);
@@ -111,7 +114,8 @@ private:
             *m_displayMessagesAction = nullptr, *m_editMessagesAction = nullptr;
     QMenu *m_daysMenu = nullptr, *m_snoozeLengthMenu = nullptr, *m_stopRingingMenu = nullptr;
     QAction *m_onceAction = nullptr, *m_everyDayAction = nullptr, *m_mondayToFridayAction = nullptr;
-    QList<QAction *> m_dayActions;          // the weekdays, in the order of the user's locale
+    QList<QAction *> m_dayActions; // the weekdays, in the order of the user's locale
+    QAction *m_skipNextAction = nullptr, *m_onDateAction = nullptr;
     QList<QAction *> m_snoozeLengthActions; // one for each of the snooze lengths offered
     QList<QAction *> m_stopRingingActions;  // Never, and each length of ringing unanswered offered
     QAction *m_helpContentsAction = nullptr, *m_helpOnHelpAction = nullptr, *m_aboutAction = nullptr;
