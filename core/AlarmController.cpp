@@ -3,6 +3,7 @@
 #include "core/Colours.h"
 #include "core/Paths.h"
 
+#include <QDebug>
 #include <QLocale>
 
 namespace {
@@ -18,6 +19,11 @@ constexpr qint64 kMissedGraceMs = 10 * 60 * 1000;
 // A computer woken from sleep takes a while to bring the desktop and the sound back: it is woken this long before
 // the alarm, so that the alarm rings on time.
 constexpr qint64 kWakeAheadSecs = 60;
+// A sound the sound server let no one hear (it could not be reached, or answered too late) is played again whole
+// after this while, until it is heard or the ringing ends.
+constexpr int kSoundRetryMs = 3000;
+// The level a muted or nearly silent output is raised to while the alarm rings.
+constexpr int kAlarmVolumePercent = 100;
 
 // Turning on a timer that is already on leaves its countdown alone.
 void turnOn(QTimer &timer)
@@ -38,7 +44,7 @@ AlarmController::AlarmController(SharedState &state, AlarmView &view, const Serv
       m_files(m_model, programFolder, *services.errors, this),
       m_timeCheck(m_model, *services.clock, services.wakeups, this),
       m_sounds(m_model, view, *services.sound, programFolder),
-      m_standardMessages(messagesPath(programFolder), *services.errors)
+      m_standardMessages(messagesPath(programFolder), *services.errors), m_outputRaise(services.loudness, programFolder)
 {
     const struct {
         QTimer &timer;
@@ -52,6 +58,14 @@ AlarmController::AlarmController(SharedState &state, AlarmView &view, const Serv
     connect(&m_flashing, &QTimer::timeout, this, &AlarmController::flash);
     connect(&m_clockRefresh, &QTimer::timeout, this, &AlarmController::refreshClock);
     connect(&m_soundRepeat, &QTimer::timeout, this, &AlarmController::repeatSound);
+    m_soundRetry.setObjectName(QStringLiteral("soundRetry"));
+    m_soundRetry.setSingleShot(true);
+    m_soundRetry.setInterval(kSoundRetryMs);
+    connect(&m_soundRetry, &QTimer::timeout, this, &AlarmController::repeatSound);
+    m_sounds.onAlarmSoundNotHeard = [this] {
+        if (m_model.ringing())
+            m_soundRetry.start();
+    };
     m_clockRefresh.start();
 
     connect(&m_model, &AlarmModel::changed, this, &AlarmController::showAlarm);
@@ -76,6 +90,12 @@ void AlarmController::startUp(const AlarmSettings &loaded, const Schedule &sched
                               const QDateTime &launchedAt)
 {
     m_state.helpFile = helpPath(m_programFolder);
+    QString optionsError;
+    m_options = OptionsFile::read(optionsPath(m_programFolder), &optionsError);
+    if (!optionsError.isEmpty())
+        qWarning().noquote() << optionsError; // the defaults serve
+    m_outputRaise.setEnabled(m_options.ringEvenWhenMuted);
+    m_outputRaise.startUp();
     fillTimeLists();
     // Nothing rings before the start screen has closed: a minute that passes while it shows rings then.
     m_startingUp = true;
@@ -296,6 +316,17 @@ void AlarmController::chooseSnoozeLength(int minutes)
     m_view.setSnoozeLengthMark(m_model.snoozeMinutes());
 }
 
+void AlarmController::setRingEvenWhenMuted(bool on)
+{
+    m_options.ringEvenWhenMuted = on;
+    m_outputRaise.setEnabled(on);
+    if (on && m_model.ringing())
+        m_outputRaise.raise(kAlarmVolumePercent);
+    QString error;
+    if (!OptionsFile::write(optionsPath(m_programFolder), m_options, &error))
+        m_services.errors->report(error);
+}
+
 void AlarmController::leaveTopThen(const std::function<void()> &openWindow)
 {
     m_services.order->clearTopmost(m_view.nativeWindow());
@@ -317,6 +348,8 @@ void AlarmController::resumeTimeCheck()
 
 bool AlarmController::saveSettings(Then then)
 {
+    if (then == Then::Leave)
+        m_outputRaise.leave();
     return m_files.save(then);
 }
 
@@ -370,7 +403,7 @@ void AlarmController::ring()
         if (!m_model.ringing())
             return;
         m_sounds.silence();
-        m_sounds.playAlarmSound();
+        repeatSound();
         // Last, so that a desktop slow to take the notification holds up neither the window nor the sound.
         if (m_services.notifier)
             m_services.notifier->showRinging(alarmTime(), m_model.message(), lateNote);
@@ -381,8 +414,10 @@ void AlarmController::stopRinging()
 {
     m_flashing.stop();
     m_soundRepeat.stop();
+    m_soundRetry.stop();
     m_view.setBackground(Colours::lightGrey);
     m_sounds.silence();
+    m_outputRaise.putBack();
     m_lateNote.clear();
     m_view.setCancelButtonVisible(false);
     m_view.setRingingCommands(false);
@@ -438,8 +473,12 @@ void AlarmController::flash()
     }
 }
 
+// Each time, an output muted meanwhile, or not raised for a sound server that did not answer, is raised.
 void AlarmController::repeatSound()
 {
+    m_soundRetry.stop(); // this sound stands in for one waiting to be tried again
+    if (m_model.ringing())
+        m_outputRaise.raise(kAlarmVolumePercent);
     m_sounds.playAlarmSound();
 }
 

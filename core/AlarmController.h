@@ -6,6 +6,8 @@
 #include "core/AlarmFiles.h"
 #include "core/AlarmModel.h"
 #include "core/AlarmView.h"
+#include "core/OutputRaise.h"
+#include "core/ProgramOptions.h"
 #include "core/Services.h"
 #include "core/SharedState.h"
 #include "core/SoundChoice.h"
@@ -58,6 +60,9 @@ public:
     void chooseDays(const AlarmDays &days);
     void toggleDay(Qt::DayOfWeek day);
     void chooseSnoozeLength(int minutes);
+    // Tools > Ring Even When Muted: whether a muted or nearly silent output is raised while the alarm rings.
+    bool ringsEvenWhenMuted() const { return m_options.ringEvenWhenMuted; }
+    void setRingEvenWhenMuted(bool on);
     // Every command that opens another window or the help takes the main window out of the on-top band first
     // (the standard-message picker is the one that does not).
     void leaveTopThen(const std::function<void()> &openWindow);
@@ -66,7 +71,8 @@ public:
     void resumeTimeCheck();
 
     // Writes all nine settings and the schedule (every change of the alarm is written as it happens; this is for
-    // leaving the program and for a message still being typed). A failure is reported, saying, while the program
+    // leaving the program and for a message still being typed). Leaving, an output raised for the ringing is put
+    // back. A failure is reported, saying, while the program
     // goes on, that a set alarm is still set. Returns whether they were written.
     using Then = AlarmFiles::Then;
     bool saveSettings(Then then = Then::GoOn);
@@ -121,10 +127,13 @@ private:
     TimeCheck m_timeCheck;
     SoundChoice m_sounds;
     StandardMessagesFile m_standardMessages;
+    ProgramOptions m_options;
+    OutputRaise m_outputRaise;
     // The timers of the ringing and the clock, children of the controller under their design names.
     QTimer m_flashing{this};     // flashes the window while it rings (Timer2)
     QTimer m_clockRefresh{this}; // the clock label, while it can be seen (Timer3)
     QTimer m_soundRepeat{this};  // plays the sound again while it rings (Timer4)
+    QTimer m_soundRetry{this};   // plays again a sound the sound server let no one hear, while it rings
     bool m_startingUp = false;   // the window is not yet shown as the alarm's state has it
     AlarmState m_shownState = AlarmState::NotSet;
     QString m_lateNote;   // that the ringing alarm went off late

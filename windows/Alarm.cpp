@@ -254,6 +254,8 @@ void Alarm::createActions()
     connect(m_editMessagesAction, &QAction::triggered, this, &Alarm::editStandardMessages);
     createDaysActions();
     createSnoozeLengthActions();
+    m_ringEvenWhenMutedAction = checkable("ringEvenWhenMutedAction", tr("Ring Even When &Muted"));
+    connect(m_ringEvenWhenMutedAction, &QAction::triggered, &m_controller, &AlarmController::setRingEvenWhenMuted);
 
     m_helpContentsAction = action("mnucontents", tr("&Contents ..."), QKeySequence(Qt::Key_F1));
     m_helpOnHelpAction = action("mnuhow", tr("&How to Use Help"));
@@ -329,6 +331,7 @@ void Alarm::createMenus()
     m_daysMenu->addActions(m_dayActions);
     m_snoozeLengthMenu = Look::named("snoozeLengthMenu", m_toolsMenu->addMenu(tr("S&nooze Length")));
     m_snoozeLengthMenu->addActions(m_snoozeLengthActions);
+    m_toolsMenu->addAction(m_ringEvenWhenMutedAction);
 
     m_helpMenu = Look::named("Mnuhelp", menuBar()->addMenu(tr("&Help")));
     m_helpMenu->addActions({m_helpContentsAction, m_helpOnHelpAction});
@@ -345,6 +348,7 @@ void Alarm::runStartUp(const AlarmSettings &loaded, const Schedule &schedule, Al
 {
     m_shownSplash = std::move(shownSplash);
     m_controller.startUp(loaded, schedule, mode, launchedAt);
+    m_ringEvenWhenMutedAction->setChecked(m_controller.ringsEvenWhenMuted());
 }
 
 // Leaving the program, by Exit or by closing the window, saves once.

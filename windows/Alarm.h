@@ -109,6 +109,7 @@ private:
     QAction *m_onceAction = nullptr, *m_everyDayAction = nullptr, *m_mondayToFridayAction = nullptr;
     QList<QAction *> m_dayActions;          // the weekdays, in the order of the user's locale
     QList<QAction *> m_snoozeLengthActions; // one for each of the snooze lengths offered
+    QAction *m_ringEvenWhenMutedAction = nullptr;
     QAction *m_helpContentsAction = nullptr, *m_helpOnHelpAction = nullptr, *m_aboutAction = nullptr;
 
     SharedState &m_state;
