@@ -62,9 +62,13 @@ AlarmController::AlarmController(SharedState &state, AlarmView &view, const Serv
     m_soundRetry.setSingleShot(true);
     m_soundRetry.setInterval(kSoundRetryMs);
     connect(&m_soundRetry, &QTimer::timeout, this, &AlarmController::repeatSound);
-    m_sounds.onAlarmSoundNotHeard = [this] {
-        if (m_model.ringing())
+    m_sounds.onAlarmSoundEnded = [this](bool heard) {
+        if (!m_model.ringing())
+            return;
+        if (!heard)
             m_soundRetry.start();
+        if (std::exchange(m_soundNotHeard, !heard) != !heard)
+            describeRinging();
     };
     m_clockRefresh.start();
 
@@ -391,10 +395,8 @@ void AlarmController::ring()
         m_soundRepeat.stop();
     turnOn(m_flashing);
     m_view.setRingingCommands(true);
-    QString description = tr("Alarm ringing for %1: %2").arg(alarmTime(), m_model.message());
-    if (!m_lateNote.isEmpty())
-        description += tr(" (%1)", "a late note after the ringing description").arg(m_lateNote);
-    m_view.setRingingDescription(description);
+    m_soundNotHeard = false;
+    describeRinging();
     m_view.showNormalState();
     refreshClock(); // the clock label shows the time the alarm went off, not the minute before
     // The ringing window is on screen before its sound starts; a sound that was playing gives way to it. Not when
@@ -408,6 +410,17 @@ void AlarmController::ring()
         if (m_services.notifier)
             m_services.notifier->showRinging(alarmTime(), m_model.message(), lateNote);
     });
+}
+
+void AlarmController::describeRinging()
+{
+    QString description = tr("Alarm ringing for %1: %2").arg(alarmTime(), m_model.message());
+    if (!m_lateNote.isEmpty())
+        description += tr(" (%1)", "a late note after the ringing description").arg(m_lateNote);
+    if (m_soundNotHeard)
+        description += QLatin1Char(' ') + tr("Its sound could not be played (no sound output, or the sound server did "
+                                             "not answer): trying again every few seconds.");
+    m_view.setRingingDescription(description);
 }
 
 void AlarmController::stopRinging()

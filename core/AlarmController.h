@@ -107,6 +107,8 @@ private:
     void ring();
     // Ends the ringing (flashing, sound, on top, notification, the ringing commands), leaving the alarm as it is.
     void stopRinging();
+    // What the ringing window says: the alarm, whether it is late, and whether its sound could not be played.
+    void describeRinging();
     // Says that the alarm fell due while the program was not running, too long ago to ring now.
     void sayMissed(const TimeReached &due);
     // The next due time's followers: the clock label's tooltip and the computer's wake-up.
@@ -136,8 +138,9 @@ private:
     QTimer m_soundRetry{this};   // plays again a sound the sound server let no one hear, while it rings
     bool m_startingUp = false;   // the window is not yet shown as the alarm's state has it
     AlarmState m_shownState = AlarmState::NotSet;
-    QString m_lateNote;   // that the ringing alarm went off late
-    QString m_missedNote; // that an alarm was missed while the program was not running, until the user acts
-    QDateTime m_wakeFor;  // the due instant the computer's wake-up is asked for; invalid for none
+    QString m_lateNote;           // that the ringing alarm went off late
+    bool m_soundNotHeard = false; // the ringing alarm's last sound could not be played
+    QString m_missedNote;         // that an alarm was missed while the program was not running, until the user acts
+    QDateTime m_wakeFor;          // the due instant the computer's wake-up is asked for; invalid for none
     std::optional<bool> m_computerWakes; // whether the computer will wake for it, once that is known
 };

@@ -114,8 +114,8 @@ void SoundChoice::start(const Wanted &wanted)
         m_playing = false;
         if (std::optional<Wanted> next = std::exchange(m_waiting, std::nullopt))
             start(*next);
-        else if (alarm && !playedWhole && onAlarmSoundNotHeard)
-            onAlarmSoundNotHeard();
+        else if (alarm && onAlarmSoundEnded)
+            onAlarmSoundEnded(playedWhole);
     });
 }
 

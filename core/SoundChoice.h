@@ -19,9 +19,9 @@ public:
     void showUserWaveFileChosen(); // after the wave file picker has closed, whatever was chosen
     void playSound();              // Play Sound
     void playAlarmSound();         // what the alarm plays when it goes off and on each repeat
-    // Runs when the alarm's sound was not heard whole (the sound server could not be reached, or answered late),
-    // so that it can be played again.
-    std::function<void()> onAlarmSoundNotHeard;
+    // Runs when the alarm's sound has ended, told whether it was heard whole (not when the sound server could not
+    // be reached, or answered late), so that one not heard can be played again.
+    std::function<void(bool heard)> onAlarmSoundEnded;
 
     // One sound at a time, while the program goes on: a sound asked for while another plays waits for it to end
     // (the last one asked for; as a repeat tick waited for a sound that held the program), and silence() stops the

@@ -385,9 +385,11 @@ TEST_F(ControllerTest, AnAlarmSoundNotHeardIsPlayedAgainUntilHeardOrTheRingingEn
     QTimer &retry = timer("soundRetry");
     tickAt(QTime(7, 30));
     ASSERT_EQ(fakes.sound.played.size(), 1);
+    const QString ringing = view.description;
     for (int failures = 1; failures <= 3; ++failures) {
         fakes.sound.finish(false);
         ASSERT_TRUE(retry.isActive()) << "after failure " << failures;
+        EXPECT_TRUE(view.description.startsWith(ringing + " Its sound could not be played")) << failures;
         EXPECT_GE(retry.interval(), 1000);
         EXPECT_LE(retry.interval(), 10000);
         EXPECT_EQ(fakes.sound.played.size(), failures) << "not at once";
@@ -399,6 +401,7 @@ TEST_F(ControllerTest, AnAlarmSoundNotHeardIsPlayedAgainUntilHeardOrTheRingingEn
     }
     fakes.sound.finish(true);
     EXPECT_FALSE(retry.isActive()) << "a sound heard is not played again (Play Message Once)";
+    EXPECT_EQ(view.description, ringing) << "nor said to be unheard";
 
     struct Ending {
         const char *name;
