@@ -2,7 +2,8 @@
 # The alarm is heard, every time. A muted output, or one at 10 %, is raised while the alarm rings (the recorded
 # monitor loud) and put back exactly as it was on Cancel, on Snooze, and at the next start after a kill -9; with
 # Ring Even When Muted turned off it is left alone. A sound server stopped from a second before the alarm minute to
-# four after (the sound started late and cut short) is followed by the sound played again, whole.
+# four after (the sound started late and cut short) is followed by the sound played again, whole; with no output at
+# all it keeps trying until one is there.
 . "$(dirname "$0")/lib/common.sh"
 e2e_begin
 
@@ -100,5 +101,22 @@ loud=$(longest_loud "$E2E_DIR/rec.wav")
 check "stopped server: the sound is then played whole (${loud} ms loud at a stretch)" test "$loud" -ge 2800
 check "stopped server: each failure is one line" \
     test "$(grep -c 'Sound not played' "$E2E_DIR/alarm.log")" -le 3
+stop_alarm
+
+# No output at all when it goes off: it keeps trying, and plays once an output is there.
+pactl unload-module module-null-sink
+write_settings "Head" "07" "30" "No output" "Yes" "$PROG/tone.wav" "No" "No" ""
+rm -f "$PROG/schedule.dat" "$E2E_DIR/rec.wav"
+: >"$E2E_DIR/alarm.log"
+start_alarm '@2026-12-13 07:29:57'
+wid=$(wait_window '^07:30$' 10) && check "no output: it rings" until_true 12 is_on_top "$wid"
+tries() { [ "$(grep -c 'Sound not played' "$E2E_DIR/alarm.log")" -ge "$1" ]; }
+check "no output: it keeps trying" until_true 20 tries 2
+pactl load-module module-null-sink sink_name="$PA_SINK" rate=44100 channels=2 >/dev/null
+record_sink 20 "$E2E_DIR/rec.wav"
+check "no output: once one is there, the sound plays" until_true 10 alarm_stream_playing
+sleep 5
+stop_recording
+check "no output: and is heard" heard "$E2E_DIR/rec.wav"
 stop_alarm
 e2e_end
