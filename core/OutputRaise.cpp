@@ -121,8 +121,10 @@ void OutputRaise::raise(int percent)
 void OutputRaise::putBack()
 {
     m_wanted = false;
-    if (m_loudness && m_raisedFrom && !m_raising)
-        m_loudness->restore(*m_raisedFrom);
+    if (!m_loudness || !m_raisedFrom || m_raising || m_restoring)
+        return;
+    m_restoring = true;
+    m_loudness->restore(*m_raisedFrom);
 }
 
 void OutputRaise::leave()
@@ -149,6 +151,7 @@ void OutputRaise::takeRaised(const std::optional<OutputLevel> &before)
 // One not put back (the sound server gone meanwhile) is tried again as the ringing ends next, or at the next start.
 void OutputRaise::takeRestored(bool restored)
 {
+    m_restoring = false;
     if (!restored || !m_raisedFrom)
         return;
     m_raisedFrom.reset();

@@ -51,6 +51,7 @@ private:
     bool m_enabled = true;
     bool m_wanted = false;                   // the alarm rings, and wants the output raised
     bool m_raising = false;                  // a raise was asked for and not answered yet
+    bool m_restoring = false;                // the same for putting it back
     int m_percent = 100;                     // the level the ringing alarm asked for
     std::optional<OutputLevel> m_raisedFrom; // how the output was before it was raised, until it is put back
 };

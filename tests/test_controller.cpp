@@ -991,6 +991,7 @@ TEST_P(RingingEndTest, IsPutBackExactlyAsItWasAndItsRecordGoesOnlyThen)
     EXPECT_TRUE(fakes.loudness.restores.isEmpty()) << "not while it rings";
 
     end(GetParam());
+    controller->saveSettings(AlarmController::Then::Leave); // leaving as well asks nothing more while it is asked
     ASSERT_EQ(fakes.loudness.restores, QList<OutputLevel>{kMutedLow});
     EXPECT_TRUE(QFile::exists(record())) << "kept until the server says it is done";
     fakes.loudness.onRestored(false);
