@@ -100,10 +100,11 @@ int main(int argc, char *argv[])
     XdgAutostart autostart;
     ClockWakeups wakeups;
     WakeFromSleep computerWakeup;
+    PulseLoudness loudness;
     SharedState state;
     const std::unique_ptr<Alarm> window = Alarm::start(
-        state, {&clock, &sound, &order, &help, &errors, &notifier, &autostart, &wakeups, &computerWakeup}, folder,
-        answer.quietStart ? AlarmController::StartMode::Quiet : AlarmController::StartMode::Normal, launchedAt);
+        state, {&clock, &sound, &order, &help, &errors, &notifier, &autostart, &wakeups, &computerWakeup, &loudness},
+        folder, answer.quietStart ? AlarmController::StartMode::Quiet : AlarmController::StartMode::Normal, launchedAt);
     if (!window)
         return 1;
     instance.setFrontHandler([&window] { window->bringToFront(); });

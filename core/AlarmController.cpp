@@ -3,6 +3,7 @@
 #include "core/Colours.h"
 #include "core/Paths.h"
 
+#include <QDebug>
 #include <QLocale>
 
 namespace {
@@ -20,6 +21,11 @@ constexpr qint64 kMissedGraceMs = 10 * 60 * 1000;
 constexpr qint64 kWakeAheadSecs = 60;
 // An alarm on a date further ahead than this names its date in the caption.
 constexpr qint64 kDateInCaptionAfterMs = 24 * 60 * 60 * 1000;
+// A sound the sound server let no one hear (it could not be reached, or answered too late) is played again whole
+// after this while, until it is heard or the ringing ends.
+constexpr int kSoundRetryMs = 3000;
+// The level a muted or nearly silent output is raised to while the alarm rings.
+constexpr int kAlarmVolumePercent = 100;
 
 // Turning on a timer that is already on leaves its countdown alone.
 void turnOn(QTimer &timer)
@@ -40,7 +46,7 @@ AlarmController::AlarmController(SharedState &state, AlarmView &view, const Serv
       m_files(m_model, programFolder, *services.errors, this),
       m_timeCheck(m_model, *services.clock, services.wakeups, this),
       m_sounds(m_model, view, *services.sound, programFolder),
-      m_standardMessages(messagesPath(programFolder), *services.errors)
+      m_standardMessages(messagesPath(programFolder), *services.errors), m_outputRaise(services.loudness, programFolder)
 {
     const struct {
         QTimer &timer;
@@ -54,6 +60,18 @@ AlarmController::AlarmController(SharedState &state, AlarmView &view, const Serv
     connect(&m_flashing, &QTimer::timeout, this, &AlarmController::flash);
     connect(&m_clockRefresh, &QTimer::timeout, this, &AlarmController::refreshClock);
     connect(&m_soundRepeat, &QTimer::timeout, this, &AlarmController::repeatSound);
+    m_soundRetry.setObjectName(QStringLiteral("soundRetry"));
+    m_soundRetry.setSingleShot(true);
+    m_soundRetry.setInterval(kSoundRetryMs);
+    connect(&m_soundRetry, &QTimer::timeout, this, &AlarmController::repeatSound);
+    m_sounds.onAlarmSoundEnded = [this](bool heard) {
+        if (!m_model.ringing())
+            return;
+        if (!heard)
+            m_soundRetry.start();
+        if (std::exchange(m_soundNotHeard, !heard) != !heard)
+            describeRinging();
+    };
     m_clockRefresh.start();
     // A minute a look, so that a clock changed meanwhile is followed too.
     m_captionRefresh.setInterval(60 * 1000);
@@ -82,6 +100,12 @@ void AlarmController::startUp(const AlarmSettings &loaded, const Schedule &sched
                               const QDateTime &launchedAt)
 {
     m_state.helpFile = helpPath(m_programFolder);
+    QString optionsError;
+    m_options = OptionsFile::read(optionsPath(m_programFolder), &optionsError);
+    if (!optionsError.isEmpty())
+        qWarning().noquote() << optionsError; // the defaults serve
+    m_outputRaise.setEnabled(m_options.ringEvenWhenMuted);
+    m_outputRaise.startUp();
     fillTimeLists();
     // Nothing rings before the start screen has closed: a minute that passes while it shows rings then.
     m_startingUp = true;
@@ -353,6 +377,17 @@ void AlarmController::chooseStopRingingAfter(int minutes)
     m_view.setStopRingingMark(m_model.stopRingingMinutes());
 }
 
+void AlarmController::setRingEvenWhenMuted(bool on)
+{
+    m_options.ringEvenWhenMuted = on;
+    m_outputRaise.setEnabled(on);
+    if (on && m_model.ringing())
+        m_outputRaise.raise(kAlarmVolumePercent);
+    QString error;
+    if (!OptionsFile::write(optionsPath(m_programFolder), m_options, &error))
+        m_services.errors->report(error);
+}
+
 void AlarmController::leaveTopThen(const std::function<void()> &openWindow)
 {
     m_services.order->clearTopmost(m_view.nativeWindow());
@@ -374,6 +409,8 @@ void AlarmController::resumeTimeCheck()
 
 bool AlarmController::saveSettings(Then then)
 {
+    if (then == Then::Leave)
+        m_outputRaise.leave();
     return m_files.save(then);
 }
 
@@ -432,10 +469,8 @@ void AlarmController::ring()
         m_soundRepeat.stop();
     turnOn(m_flashing);
     m_view.setRingingCommands(true);
-    QString description = tr("Alarm ringing for %1: %2").arg(alarmTime(), m_model.message());
-    if (!m_lateNote.isEmpty())
-        description += tr(" (%1)", "a late note after the ringing description").arg(m_lateNote);
-    m_view.setRingingDescription(description);
+    m_soundNotHeard = false;
+    describeRinging();
     m_view.showNormalState();
     refreshClock(); // the clock label shows the time the alarm went off, not the minute before
     // The ringing window is on screen before its sound starts; a sound that was playing gives way to it. Not when
@@ -444,19 +479,32 @@ void AlarmController::ring()
         if (!m_model.ringing())
             return;
         m_sounds.silence();
-        m_sounds.playAlarmSound();
+        repeatSound();
         // Last, so that a desktop slow to take the notification holds up neither the window nor the sound.
         if (m_services.notifier)
             m_services.notifier->showRinging(alarmTime(), m_model.message(), lateNote);
     });
 }
 
+void AlarmController::describeRinging()
+{
+    QString description = tr("Alarm ringing for %1: %2").arg(alarmTime(), m_model.message());
+    if (!m_lateNote.isEmpty())
+        description += tr(" (%1)", "a late note after the ringing description").arg(m_lateNote);
+    if (m_soundNotHeard)
+        description += QLatin1Char(' ') + tr("Its sound could not be played (no sound output, or the sound server did "
+                                             "not answer): trying again every few seconds.");
+    m_view.setRingingDescription(description);
+}
+
 void AlarmController::stopRinging()
 {
     m_flashing.stop();
     m_soundRepeat.stop();
+    m_soundRetry.stop();
     m_view.setBackground(Colours::lightGrey);
     m_sounds.silence();
+    m_outputRaise.putBack();
     m_lateNote.clear();
     m_view.setCancelButtonVisible(false);
     m_view.setRingingCommands(false);
@@ -512,8 +560,12 @@ void AlarmController::flash()
     }
 }
 
+// Each time, an output muted meanwhile, or not raised for a sound server that did not answer, is raised.
 void AlarmController::repeatSound()
 {
+    m_soundRetry.stop(); // this sound stands in for one waiting to be tried again
+    if (m_model.ringing())
+        m_outputRaise.raise(kAlarmVolumePercent);
     m_sounds.playAlarmSound();
 }
 

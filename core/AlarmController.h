@@ -6,6 +6,8 @@
 #include "core/AlarmFiles.h"
 #include "core/AlarmModel.h"
 #include "core/AlarmView.h"
+#include "core/OutputRaise.h"
+#include "core/ProgramOptions.h"
 #include "core/Services.h"
 #include "core/SharedState.h"
 #include "core/SoundChoice.h"
@@ -66,6 +68,9 @@ public:
     void chooseSnoozeLength(int minutes);
     // How long it rings unanswered before it goes quiet by itself: 0 (until answered), or one of the lengths offered.
     void chooseStopRingingAfter(int minutes);
+    // Tools > Ring Even When Muted: whether a muted or nearly silent output is raised while the alarm rings.
+    bool ringsEvenWhenMuted() const { return m_options.ringEvenWhenMuted; }
+    void setRingEvenWhenMuted(bool on);
     // Every command that opens another window or the help takes the main window out of the on-top band first
     // (the standard-message picker is the one that does not).
     void leaveTopThen(const std::function<void()> &openWindow);
@@ -74,7 +79,8 @@ public:
     void resumeTimeCheck();
 
     // Writes all nine settings and the schedule (every change of the alarm is written as it happens; this is for
-    // leaving the program and for a message still being typed). A failure is reported, saying, while the program
+    // leaving the program and for a message still being typed). Leaving, an output raised for the ringing is put
+    // back. A failure is reported, saying, while the program
     // goes on, that a set alarm is still set. Returns whether they were written.
     using Then = AlarmFiles::Then;
     bool saveSettings(Then then = Then::GoOn);
@@ -111,6 +117,8 @@ private:
     void ring();
     // Ends the ringing (flashing, sound, on top, notification, the ringing commands), leaving the alarm as it is.
     void stopRinging();
+    // What the ringing window says: the alarm, whether it is late, and whether its sound could not be played.
+    void describeRinging();
     // Says that the alarm fell due while the program was not running, too long ago to ring now.
     void sayMissed(const TimeReached &due);
     // The next due time's followers: the clock label's tooltip and the computer's wake-up.
@@ -131,14 +139,18 @@ private:
     TimeCheck m_timeCheck;
     SoundChoice m_sounds;
     StandardMessagesFile m_standardMessages;
+    ProgramOptions m_options;
+    OutputRaise m_outputRaise;
     // The timers of the ringing and the clock, children of the controller under their design names.
     QTimer m_flashing{this};       // flashes the window while it rings (Timer2)
     QTimer m_clockRefresh{this};   // the clock label, while it can be seen (Timer3)
     QTimer m_soundRepeat{this};    // plays the sound again while it rings (Timer4)
+    QTimer m_soundRetry{this};     // plays again a sound the sound server let no one hear, while it rings
     QTimer m_captionRefresh{this}; // while the caption names a date: until the alarm is within a day
     bool m_startingUp = false;     // the window is not yet shown as the alarm's state has it
     AlarmState m_shownState = AlarmState::NotSet;
-    QString m_lateNote;   // that the ringing alarm went off late
+    QString m_lateNote;           // that the ringing alarm went off late
+    bool m_soundNotHeard = false; // the ringing alarm's last sound could not be played
     QString m_missedNote; // an alarm missed while the program was not running, or rung unanswered, until the user acts
     QDateTime m_wakeFor;  // the due instant the computer's wake-up is asked for; invalid for none
     std::optional<bool> m_computerWakes; // whether the computer will wake for it, once that is known

@@ -6,9 +6,11 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QList>
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QWindow;
 
@@ -25,7 +27,9 @@ public:
     virtual ~SoundPlayer() = default;
     // Starts the sound and returns at once. finished runs on the program's thread when the sound has ended, or
     // at the latest a short grace period after its length if the sound server stops answering; not after stop().
-    virtual void play(const QByteArray &path, std::function<void()> finished) = 0;
+    // It is told whether the sound was heard whole: not when the sound server could not be reached, failed, or
+    // answered too late (the sound never started, or was cut short).
+    virtual void play(const QByteArray &path, std::function<void(bool playedWhole)> finished) = 0;
     // Silences the sound that plays, at once; nothing more is heard of it.
     virtual void stop() = 0;
 };
@@ -118,8 +122,36 @@ public:
     std::function<void(bool willWake)> onAnswer;
 };
 
+// How loud the sound output is, as the sound server keeps it.
+struct OutputLevel {
+    QByteArray output; // the server's name for the output
+    bool muted = false;
+    QList<quint32> volumes; // each channel's volume, kFullVolume being the output's full volume
+    bool operator==(const OutputLevel &) const = default;
+};
+inline constexpr quint32 kFullVolume = 65536;
+
+// Makes the output the alarm plays on loud enough to be heard while it rings, and puts it back afterwards. Never
+// waits for the sound server: the answers come later, on the program's thread.
+class OutputLoudness {
+public:
+    virtual ~OutputLoudness() = default;
+    // If the output the alarm plays on is muted or below floorPercent of its full volume, unmutes it and raises it
+    // to percent. Answers through onRaised with how it was before, or nothing when it was left as it was (loud
+    // enough, no sound server, no output).
+    virtual void raise(int percent, int floorPercent) = 0;
+    // Puts an output back as it was before; answers through onRestored whether that is done (an output that is
+    // gone counts as done, nothing being left to put back).
+    virtual void restore(const OutputLevel &before) = 0;
+    // For leaving the program: waits a short while at the most for what was asked, and gives its answers now.
+    virtual void finish() = 0;
+
+    std::function<void(const std::optional<OutputLevel> &before)> onRaised;
+    std::function<void(bool restored)> onRestored;
+};
+
 // The services a run of the program uses; tests build one from recorders. A run without a notifier shows none,
-// and one without a computer wake-up says nothing of waking.
+// one without a computer wake-up says nothing of waking, and one without a loudness leaves the output as it is.
 struct Services {
     Clock *clock = nullptr;
     SoundPlayer *sound = nullptr;
@@ -130,4 +162,5 @@ struct Services {
     SessionAutostart *autostart = nullptr;
     TimeCheckWakeups *wakeups = nullptr;
     ComputerWakeup *computerWakeup = nullptr;
+    OutputLoudness *loudness = nullptr;
 };

@@ -88,31 +88,33 @@ std::optional<QByteArray> SoundChoice::alarmSoundPath(const AlarmSound &sound, c
 
 void SoundChoice::playSound()
 {
-    play(playSoundPath(m_model.sound(), m_programFolder));
+    play(playSoundPath(m_model.sound(), m_programFolder), false);
 }
 
 void SoundChoice::playAlarmSound()
 {
-    play(alarmSoundPath(m_model.sound(), m_programFolder));
+    play(alarmSoundPath(m_model.sound(), m_programFolder), true);
 }
 
-void SoundChoice::play(const std::optional<QByteArray> &path)
+void SoundChoice::play(const std::optional<QByteArray> &path, bool alarm)
 {
     if (!path)
         return;
     if (m_playing)
-        m_waiting = *path;
+        m_waiting = Wanted{*path, alarm};
     else
-        start(*path);
+        start(Wanted{*path, alarm});
 }
 
-void SoundChoice::start(const QByteArray &path)
+void SoundChoice::start(const Wanted &wanted)
 {
     m_playing = true;
-    m_sound.play(path, [this] {
+    m_sound.play(wanted.path, [this, alarm = wanted.alarm](bool playedWhole) {
         m_playing = false;
-        if (std::optional<QByteArray> next = std::exchange(m_waiting, std::nullopt))
+        if (std::optional<Wanted> next = std::exchange(m_waiting, std::nullopt))
             start(*next);
+        else if (alarm && onAlarmSoundEnded)
+            onAlarmSoundEnded(playedWhole);
     });
 }
 

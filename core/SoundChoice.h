@@ -5,6 +5,7 @@
 #include "core/AlarmView.h"
 #include "core/Services.h"
 
+#include <functional>
 #include <optional>
 
 class SoundChoice {
@@ -18,6 +19,9 @@ public:
     void showUserWaveFileChosen(); // after the wave file picker has closed, whatever was chosen
     void playSound();              // Play Sound
     void playAlarmSound();         // what the alarm plays when it goes off and on each repeat
+    // Runs when the alarm's sound has ended, told whether it was heard whole (not when the sound server could not
+    // be reached, or answered late), so that one not heard can be played again.
+    std::function<void(bool heard)> onAlarmSoundEnded;
 
     // One sound at a time, while the program goes on: a sound asked for while another plays waits for it to end
     // (the last one asked for; as a repeat tick waited for a sound that held the program), and silence() stops the
@@ -32,13 +36,18 @@ public:
     static std::optional<QByteArray> alarmSoundPath(const AlarmSound &sound, const QString &programFolder);
 
 private:
-    void play(const std::optional<QByteArray> &path);
-    void start(const QByteArray &path);
+    // A sound asked for: its file, and whether it is the alarm's.
+    struct Wanted {
+        QByteArray path;
+        bool alarm = false;
+    };
+    void play(const std::optional<QByteArray> &path, bool alarm);
+    void start(const Wanted &wanted);
 
     AlarmModel &m_model;
     AlarmView &m_view;
     SoundPlayer &m_sound;
     QString m_programFolder;
     bool m_playing = false;
-    std::optional<QByteArray> m_waiting;
+    std::optional<Wanted> m_waiting;
 };

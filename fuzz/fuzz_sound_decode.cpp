@@ -13,7 +13,7 @@ namespace {
 // The sound output seam, checking what it is handed instead of playing it.
 class CheckingOutput : public SoundOutput {
 public:
-    void play(const Sound &sound, const std::atomic<bool> &) override
+    bool play(const Sound &sound, const std::atomic<bool> &) override
     {
         if (sound.channels < 1 || sound.channels > 32 || sound.sampleRate < 1000 || sound.sampleRate > 384000 ||
             sound.samples.isEmpty() || sound.samples.size() % sound.channels != 0)
@@ -21,6 +21,7 @@ public:
         for (float sample : sound.samples)
             if (!(sample >= -1.0f && sample <= 1.0f)) // also catches NaN
                 std::abort();
+        return true;
     }
 };
 

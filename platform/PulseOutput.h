@@ -1,7 +1,18 @@
 #pragma once
-// Plays sounds through the desktop's sound server (PulseAudio, or PipeWire's PulseAudio service).
+// Plays sounds through the desktop's sound server (PulseAudio, or PipeWire's PulseAudio service), and sees that
+// the output they play on can be heard.
 
+#include "core/Services.h"
 #include "platform/SoundOutput.h"
+
+#include <QSocketNotifier>
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <optional>
+#include <stop_token>
+#include <thread>
 
 class PulseOutput : public SoundOutput {
 public:
@@ -9,6 +20,45 @@ public:
     // stop (within about a tenth of a second, at most a third of a second more while the server closes the
     // stream), the sound silenced and its stream closed. A server that cannot be reached makes it return at once
     // (with a warning on stderr); a server that stops answering makes it return at the latest the sound's length
-    // plus two seconds after the call, its connection dropped.
-    void play(const Sound &sound, const std::atomic<bool> &stop) override;
+    // plus two seconds after the call, its connection dropped. Returns false when the sound was not played whole.
+    bool play(const Sound &sound, const std::atomic<bool> &stop) override;
+};
+
+// The output the alarm plays on (the server's default output) raised while it rings, and put back: through the
+// server's own controls, on a thread of its own, each request bounded by a couple of seconds however still the
+// server stays.
+class PulseLoudness : public OutputLoudness {
+public:
+    PulseLoudness();
+    // Waits for the request under way, if any (bounded as above); those not begun are dropped.
+    ~PulseLoudness() override;
+
+    void raise(int percent, int floorPercent) override;
+    void restore(const OutputLevel &before) override;
+    void finish() override;
+
+private:
+    struct Request {
+        std::optional<OutputLevel> restore; // else a raise
+        int percent = 100;
+        int floorPercent = 0;
+    };
+    struct Answer {
+        bool raise = false;
+        std::optional<OutputLevel> raisedFrom;
+        bool restored = false;
+    };
+    void ask(Request request);
+    void work(std::stop_token quit);
+    void giveAnswers();
+
+    std::mutex m_mutex;
+    std::condition_variable_any m_changed;
+    std::deque<Request> m_requests;
+    std::deque<Answer> m_answers;
+    bool m_busy = false; // the worker is on a request
+    // The worker wakes the program's thread through an eventfd, as the sound player's does.
+    const int m_wakeFd;
+    QSocketNotifier m_wake;
+    std::jthread m_worker;
 };

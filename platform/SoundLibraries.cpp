@@ -99,6 +99,9 @@ const PulseLibrary *pulseLibrary(std::string *failure)
         opening.resolve(library.sample_spec_valid, "pa_sample_spec_valid");
         opening.resolve(library.channel_map_init_extend, "pa_channel_map_init_extend");
         opening.resolve(library.usec_to_bytes, "pa_usec_to_bytes");
+        opening.resolve(library.context_get_sink_info_by_name, "pa_context_get_sink_info_by_name");
+        opening.resolve(library.context_set_sink_mute_by_name, "pa_context_set_sink_mute_by_name");
+        opening.resolve(library.context_set_sink_volume_by_name, "pa_context_set_sink_volume_by_name");
         opening.warnIfFailed();
         return opening;
     }();

@@ -45,6 +45,10 @@ struct PulseLibrary {
     decltype(&pa_sample_spec_valid) sample_spec_valid = nullptr;
     decltype(&pa_channel_map_init_extend) channel_map_init_extend = nullptr;
     decltype(&pa_usec_to_bytes) usec_to_bytes = nullptr;
+    // The output's loudness (platform/PulseOutput.cpp, PulseLoudness).
+    decltype(&pa_context_get_sink_info_by_name) context_get_sink_info_by_name = nullptr;
+    decltype(&pa_context_set_sink_mute_by_name) context_set_sink_mute_by_name = nullptr;
+    decltype(&pa_context_set_sink_volume_by_name) context_set_sink_volume_by_name = nullptr;
 };
 
 // The library with every function the program uses, or null when it cannot be opened; then failure, when

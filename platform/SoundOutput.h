@@ -19,9 +19,11 @@ struct Sound {
 // Where a decoded sound is played, on the sound player's worker, which it holds for no longer than this: play()
 // returns when the sound has finished, soon after stop becomes true (the sound silenced at once and let go of, so
 // that the next one plays alone), or at the latest the sound's length plus a short grace period later if the
-// sound server stops answering. It leaves no thread of its own behind.
+// sound server stops answering. It leaves no thread of its own behind. Returns false when the sound was not heard
+// whole: the server could not be reached, failed, or answered too late (the sound never started, or was cut short);
+// true when it was played to its end, or stopped.
 class SoundOutput {
 public:
     virtual ~SoundOutput() = default;
-    virtual void play(const Sound &sound, const std::atomic<bool> &stop) = 0;
+    virtual bool play(const Sound &sound, const std::atomic<bool> &stop) = 0;
 };

@@ -197,7 +197,7 @@ void WavePlayer::startWorker()
         m_worker = std::jthread([this](std::stop_token quit) { work(quit); });
 }
 
-void WavePlayer::play(const QByteArray &path, std::function<void()> finished)
+void WavePlayer::play(const QByteArray &path, std::function<void(bool playedWhole)> finished)
 {
     startWorker();
     m_current = ++m_requests;
@@ -232,11 +232,13 @@ void WavePlayer::work(std::stop_token quit)
         }
         // One sound at a time: the next request is taken only once the output has let go of this one.
         const std::optional<Sound> sound = decodeSoundFile(request.path, &m_silence);
+        bool whole = true;
         if (!m_silence)
-            m_out.play(sound ? *sound : defaultSound(m_themeBell), m_silence);
+            whole = m_out.play(sound ? *sound : defaultSound(m_themeBell), m_silence);
         {
             const std::lock_guard lock(m_mutex);
             m_ended = request.number;
+            m_endedWhole = whole;
         }
         if (m_wakeFd >= 0)
             ::eventfd_write(m_wakeFd, 1);
@@ -248,13 +250,15 @@ void WavePlayer::takeEnd()
     eventfd_t wakes = 0;
     ::eventfd_read(m_wakeFd, &wakes);
     quint64 ended = 0;
+    bool whole = true;
     {
         const std::lock_guard lock(m_mutex);
         ended = m_ended;
+        whole = m_endedWhole;
     }
     if (ended != m_current)
         return; // stopped, or followed by another
     m_current = 0;
-    if (const std::function<void()> finished = std::exchange(m_finished, nullptr))
-        finished();
+    if (const std::function<void(bool)> finished = std::exchange(m_finished, nullptr))
+        finished(whole);
 }

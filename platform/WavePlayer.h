@@ -44,7 +44,7 @@ public:
     // sound (PulseOutput: at most a third of a second).
     ~WavePlayer() override;
 
-    void play(const QByteArray &path, std::function<void()> finished) override;
+    void play(const QByteArray &path, std::function<void(bool playedWhole)> finished) override;
     void stop() override;
 
 private:
@@ -67,7 +67,8 @@ private:
     // Silences the sound the worker plays. Set under the mutex, as the worker clears it when it takes a request, so
     // that a stop is never lost between the two.
     std::atomic<bool> m_silence{false};
-    quint64 m_ended = 0; // the last request the worker is done with
+    quint64 m_ended = 0;      // the last request the worker is done with
+    bool m_endedWhole = true; // whether that one was heard whole
     // The worker wakes the program's thread through an eventfd that the event loop watches, and hands over what
     // ended under the mutex: Qt's own queues between threads are not instrumented, so ThreadSanitizer would see
     // no order between the worker's writes and the program's reads.
@@ -77,7 +78,7 @@ private:
     // On the program's thread only.
     quint64 m_requests = 0;
     quint64 m_current = 0; // the request whose end is awaited, 0 for none
-    std::function<void()> m_finished;
+    std::function<void(bool playedWhole)> m_finished;
 
     std::jthread m_worker; // started by startWorker()
 };

@@ -30,7 +30,7 @@ public:
     int stops = 0;                // stop() calls that silenced a playing sound
     std::function<void()> onPlay; // what the program shows as the sound starts
 
-    void play(const QByteArray &path, std::function<void()> finished) override
+    void play(const QByteArray &path, std::function<void(bool playedWhole)> finished) override
     {
         played << path;
         m_finished = std::move(finished);
@@ -44,15 +44,15 @@ public:
         m_finished = nullptr;
     }
     bool playing() const { return bool(m_finished); }
-    // The sound that plays comes to its end.
-    void finish()
+    // The sound that plays comes to its end: heard whole, or not (the sound server late, or gone).
+    void finish(bool whole = true)
     {
-        if (const std::function<void()> finished = std::exchange(m_finished, nullptr))
-            finished();
+        if (const std::function<void(bool)> finished = std::exchange(m_finished, nullptr))
+            finished(whole);
     }
 
 private:
-    std::function<void()> m_finished;
+    std::function<void(bool)> m_finished;
 };
 
 // The decoded sounds that reached the sound server, in order.
@@ -66,7 +66,11 @@ public:
             list << s.source;
         return list;
     }
-    void play(const Sound &sound, const std::atomic<bool> &) override { played << sound; }
+    bool play(const Sound &sound, const std::atomic<bool> &) override
+    {
+        played << sound;
+        return true;
+    }
 };
 
 // What the program asks of the window order, in order, and whether the window is on top now. Given a log, it
@@ -158,6 +162,17 @@ public:
     QList<bool> followed; // each call of followAlarm, in order
 };
 
+// What the program asked of the output's loudness, in order; the test gives the sound server's answers.
+class RecordingLoudness : public OutputLoudness {
+public:
+    QList<QPair<int, int>> raises; // the percent and the floor of each raise
+    QList<OutputLevel> restores;
+    int finishes = 0;
+    void raise(int percent, int floorPercent) override { raises << qMakePair(percent, floorPercent); }
+    void restore(const OutputLevel &before) override { restores << before; }
+    void finish() override { ++finishes; }
+};
+
 struct FakeServices {
     FakeClock clock;
     RecordingPlayer sound;
@@ -165,10 +180,12 @@ struct FakeServices {
     RecordingHelp help;
     RecordingErrors errors;
     FakeWakeups wakeups;
+    RecordingLoudness loudness;
     Services services()
     {
         Services services{&clock, &sound, &order, &help, &errors};
         services.wakeups = &wakeups;
+        services.loudness = &loudness;
         return services;
     }
 };

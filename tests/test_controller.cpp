@@ -5,8 +5,10 @@
 #include "TestSupport.h"
 #include "core/AlarmController.h"
 #include "core/Colours.h"
+#include "core/OutputRaise.h"
 
 #include <QRegularExpression>
+#include <QTest>
 #include <QTimeZone>
 
 #include <ctime>
@@ -374,6 +376,57 @@ TEST_F(ControllerTest, ARepeatWaitsForTheSoundThatPlaysAndCancelSilencesIt)
     EXPECT_EQ(fakes.sound.stops, 1);
     EXPECT_FALSE(fakes.sound.playing());
     EXPECT_EQ(fakes.sound.played.size(), 3) << "the repeat that waited is forgotten";
+}
+
+// A sound the sound server let no one hear (unreachable, or late and cut short) is played again whole, a few
+// seconds later, until one is heard; the ringing's end forgets it. Play Sound is not retried.
+TEST_F(ControllerTest, AnAlarmSoundNotHeardIsPlayedAgainUntilHeardOrTheRingingEnds)
+{
+    QTimer &retry = timer("soundRetry");
+    tickAt(QTime(7, 30));
+    ASSERT_EQ(fakes.sound.played.size(), 1);
+    const QString ringing = view.description;
+    for (int failures = 1; failures <= 3; ++failures) {
+        fakes.sound.finish(false);
+        ASSERT_TRUE(retry.isActive()) << "after failure " << failures;
+        EXPECT_TRUE(view.description.startsWith(ringing + " Its sound could not be played")) << failures;
+        EXPECT_GE(retry.interval(), 1000);
+        EXPECT_LE(retry.interval(), 10000);
+        EXPECT_EQ(fakes.sound.played.size(), failures) << "not at once";
+        const int interval = retry.interval();
+        retry.start(0); // its time is up
+        EXPECT_TRUE(QTest::qWaitFor([&] { return fakes.sound.played.size() == failures + 1; }, 5000));
+        retry.setInterval(interval);
+        EXPECT_EQ(fakes.sound.played.last(), fakes.sound.played.first()) << "the same sound, whole";
+    }
+    fakes.sound.finish(true);
+    EXPECT_FALSE(retry.isActive()) << "a sound heard is not played again (Play Message Once)";
+    EXPECT_EQ(view.description, ringing) << "nor said to be unheard";
+
+    struct Ending {
+        const char *name;
+        std::function<void(AlarmController &)> end;
+    };
+    const Ending endings[] = {{"cancel", [](AlarmController &c) { c.cancelAlarm(); }},
+                              {"snooze", [](AlarmController &c) { c.snooze(); }}};
+    for (const Ending &ending : endings) {
+        controller->setAlarm();
+        tickAt(QTime(7, 31));
+        controller->chooseMinute(32);
+        tickAt(QTime(7, 32));
+        ASSERT_TRUE(controller->ringing()) << ending.name;
+        fakes.sound.finish(false);
+        ASSERT_TRUE(retry.isActive()) << ending.name;
+        ending.end(*controller);
+        EXPECT_FALSE(retry.isActive()) << ending.name;
+        controller->cancelAlarm();
+    }
+
+    const qsizetype before = fakes.sound.played.size();
+    controller->sounds().playSound();
+    fakes.sound.finish(false);
+    EXPECT_FALSE(retry.isActive()) << "Play Sound";
+    EXPECT_EQ(fakes.sound.played.size(), before + 1);
 }
 
 TEST_F(ControllerTest, TheAlarmSoundTakesOverFromPlaySound)
@@ -922,4 +975,138 @@ TEST_F(ControllerTest, ASetAlarmSaysSoWhenTheUserTurnedAutostartOff)
     EXPECT_TRUE(view.description.contains("its autostart entry is turned off")) << view.description.toStdString();
     controller->cancelAlarm();
     EXPECT_FALSE(view.description.contains("autostart")) << "not set, nothing to start";
+}
+
+// ---- A muted or nearly silent output never silences the alarm ----------------------------------------------------
+
+namespace {
+const OutputLevel kMutedLow{"alsa_output.speakers", true, {6554, 3277}};
+enum class RingingEnd { Cancel, Snooze, Exit, KilledAndStartedAgain };
+std::string ringingEndName(const testing::TestParamInfo<RingingEnd> &info)
+{
+    const char *names[] = {"Cancel", "Snooze", "Exit", "KilledAndStartedAgain"};
+    return names[int(info.param)];
+}
+} // namespace
+
+class OutputRaiseTest : public ControllerTest {
+protected:
+    QString record() const { return dir.file("output.dat"); }
+};
+
+class RingingEndTest : public OutputRaiseTest, public testing::WithParamInterface<RingingEnd> {
+protected:
+    void ringRaised()
+    {
+        tickAt(QTime(7, 30));
+        ASSERT_TRUE(controller->ringing());
+        ASSERT_EQ(fakes.loudness.raises, (QList<QPair<int, int>>{{100, kQuietOutputPercent}}));
+        fakes.loudness.onRaised(kMutedLow);
+    }
+    void end(RingingEnd how)
+    {
+        switch (how) {
+        case RingingEnd::Cancel:
+            controller->cancelAlarm();
+            break;
+        case RingingEnd::Snooze:
+            controller->snooze();
+            break;
+        case RingingEnd::Exit:
+            controller->saveSettings(AlarmController::Then::Leave);
+            EXPECT_EQ(fakes.loudness.finishes, 1) << "waited for, before the program ends";
+            break;
+        case RingingEnd::KilledAndStartedAgain:
+            EXPECT_TRUE(fakes.loudness.restores.isEmpty());
+            restartAt(QDateTime(QDate(2026, 12, 13), QTime(7, 45)), true);
+            break;
+        }
+    }
+};
+
+// Ringing, a muted output is raised and what it was is kept until it is put back exactly as it was: on Cancel, on
+// Snooze, on Exit, and at the next start after the program was killed.
+TEST_P(RingingEndTest, IsPutBackExactlyAsItWasAndItsRecordGoesOnlyThen)
+{
+    ringRaised();
+    QString error;
+    EXPECT_EQ(OutputRecord::read(record(), &error), kMutedLow) << error.toStdString();
+    EXPECT_TRUE(fakes.loudness.restores.isEmpty()) << "not while it rings";
+
+    end(GetParam());
+    controller->saveSettings(AlarmController::Then::Leave); // leaving as well asks nothing more while it is asked
+    ASSERT_EQ(fakes.loudness.restores, QList<OutputLevel>{kMutedLow});
+    EXPECT_TRUE(QFile::exists(record())) << "kept until the server says it is done";
+    fakes.loudness.onRestored(false);
+    EXPECT_TRUE(QFile::exists(record())) << "a restore that failed is tried again later";
+    fakes.loudness.onRestored(true);
+    EXPECT_FALSE(QFile::exists(record()));
+    EXPECT_EQ(fakes.loudness.raises.size(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Controller, RingingEndTest,
+                         testing::Values(RingingEnd::Cancel, RingingEnd::Snooze, RingingEnd::Exit,
+                                         RingingEnd::KilledAndStartedAgain),
+                         &ringingEndName);
+
+// An answer that comes after the ringing has ended is put back at once; an output loud enough is left alone.
+TEST_F(OutputRaiseTest, ARaiseAnsweredAfterTheRingingEndedIsPutBackAtOnce)
+{
+    tickAt(QTime(7, 30));
+    controller->cancelAlarm();
+    EXPECT_TRUE(fakes.loudness.restores.isEmpty());
+    fakes.loudness.onRaised(kMutedLow);
+    EXPECT_EQ(fakes.loudness.restores, QList<OutputLevel>{kMutedLow});
+
+    fakes.loudness.onRestored(true);
+    controller->setAlarm();
+    controller->chooseMinute(31);
+    tickAt(QTime(7, 31));
+    ASSERT_EQ(fakes.loudness.raises.size(), 2);
+    fakes.loudness.onRaised(std::nullopt);
+    EXPECT_FALSE(QFile::exists(record()));
+    controller->cancelAlarm();
+    EXPECT_EQ(fakes.loudness.restores.size(), 1) << "nothing to put back";
+}
+
+// Ring Even When Muted turned off leaves the output alone, and stays off after a restart (in options.dat, alarm.dat
+// keeping its nine fields).
+TEST_F(OutputRaiseTest, TurnedOffTheOutputIsLeftAloneAndTheChoiceIsKept)
+{
+    EXPECT_TRUE(controller->ringsEvenWhenMuted()) << "on by default";
+    const QByteArray settings = dir.read("alarm.dat");
+    controller->setRingEvenWhenMuted(false);
+    EXPECT_EQ(dir.read("alarm.dat"), settings);
+    restartAt(QDateTime(QDate(2026, 12, 13), QTime(7, 29)));
+    EXPECT_FALSE(controller->ringsEvenWhenMuted());
+    fakes.clock.instant = QDateTime();
+    tickAt(QTime(7, 30));
+    ASSERT_TRUE(controller->ringing());
+    EXPECT_TRUE(fakes.loudness.raises.isEmpty());
+}
+
+// A damaged record is removed and nothing in it reaches the output.
+TEST_F(OutputRaiseTest, ADamagedRecordIsRemovedAndNothingIsPutBack)
+{
+    const struct {
+        const char *name;
+        QList<QByteArray> fields;
+    } damaged[] = {
+        {"too few fields", {"sink", "muted"}},
+        {"no name", {"", "muted", "100"}},
+        {"a name with a line break", {"si\nnk", "muted", "100"}},
+        {"neither muted nor unmuted", {"sink", "loud", "100"}},
+        {"a volume that is no number", {"sink", "muted", "10x"}},
+        {"a deafening volume", {"sink", "muted", "4000000000"}},
+        {"too many channels", {"sink", "muted", QByteArray("1,").repeated(40) + "1"}},
+    };
+    for (const auto &record : damaged) {
+        dir.writeFields("output.dat", record.fields);
+        restartAt(QDateTime(QDate(2026, 12, 13), QTime(7, 29)));
+        EXPECT_TRUE(fakes.loudness.restores.isEmpty()) << record.name;
+        EXPECT_FALSE(QFile::exists(this->record())) << record.name;
+    }
+    dir.write("output.dat", QByteArray(100000, '"'));
+    restartAt(QDateTime(QDate(2026, 12, 13), QTime(7, 29)));
+    EXPECT_TRUE(fakes.loudness.restores.isEmpty()) << "a large file is not read";
 }

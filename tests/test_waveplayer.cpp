@@ -40,7 +40,7 @@ void playToTheEnd(SoundOutput &out, const QByteArray &path, const QByteArray &th
 {
     WavePlayer player(out, themeBell);
     bool ended = false;
-    player.play(path, [&] { ended = true; });
+    player.play(path, [&](bool) { ended = true; });
     EXPECT_TRUE(QTest::qWaitFor([&] { return ended; }, 5000)) << "the player never said the sound had ended";
 }
 
@@ -308,7 +308,7 @@ public:
     std::atomic<int> stopped{0};
     std::atomic<int> playing{0};
     std::atomic<int> mostAtOnce{0};
-    void play(const Sound &, const std::atomic<bool> &stop) override
+    bool play(const Sound &, const std::atomic<bool> &stop) override
     {
         ++started;
         const int now = ++playing;
@@ -322,6 +322,7 @@ public:
             ++stopped;
         QThread::msleep(100);
         --playing;
+        return true;
     }
 };
 
@@ -334,9 +335,9 @@ TEST(WavePlayTest, StopSilencesTheSoundAtOnceAndItNeverReportsAnEnd)
     WavePlayer player(out);
     int ends = 0;
 
-    player.play(path, [&] { ++ends; });
+    player.play(path, [&](bool) { ++ends; });
     ASSERT_TRUE(QTest::qWaitFor([&] { return out.started == 1; }, 5000));
-    player.play(path, [&] { ++ends; }); // a new sound silences the one that plays
+    player.play(path, [&](bool) { ++ends; }); // a new sound silences the one that plays
     ASSERT_TRUE(QTest::qWaitFor([&] { return out.started == 2 && out.stopped == 1; }, 5000));
     EXPECT_EQ(out.mostAtOnce, 1) << "the new sound waits for the output to let go of the old one";
 
@@ -354,7 +355,7 @@ TEST(WavePlayTest, APlayerLeftWhileItPlaysSilencesItsSound)
     OutputUntilStopped out;
     {
         WavePlayer player(out);
-        player.play("/nowhere/gone.wav", [] { ADD_FAILURE() << "no end is reported after the player has gone"; });
+        player.play("/nowhere/gone.wav", [](bool) { ADD_FAILURE() << "no end is reported after the player has gone"; });
         ASSERT_TRUE(QTest::qWaitFor([&] { return out.started == 1; }, 5000));
     }
     EXPECT_EQ(out.stopped, 1);
@@ -493,12 +494,15 @@ Sound testTone(int milliseconds)
     return Sound{"test tone", 1, rate, testSignal(rate * milliseconds / 1000, 1, rate)};
 }
 
-qint64 millisecondsToPlay(SoundOutput &out, const Sound &sound)
+// How long play() took, and whether it said the sound was heard whole.
+qint64 millisecondsToPlay(SoundOutput &out, const Sound &sound, bool *whole = nullptr)
 {
     QElapsedTimer timer;
     timer.start();
     const std::atomic<bool> playOn{false};
-    out.play(sound, playOn);
+    const bool played = out.play(sound, playOn);
+    if (whole)
+        *whole = played;
     return timer.elapsed();
 }
 
@@ -532,15 +536,20 @@ TEST_F(PulseOutputTest, ServerThatStopsAnsweringHoldsPlayOnlyForTheSoundAndAGrac
     ASSERT_TRUE(server.answers());
     ASSERT_TRUE(server.freeze());
 
-    // The second sound is played while the first one's stream is still stuck.
-    EXPECT_LT(millisecondsToPlay(output, testTone(500)), 6000);
-    EXPECT_LT(millisecondsToPlay(output, testTone(500)), 6000);
+    // The second sound is played while the first one's stream is still stuck; neither is said to be heard.
+    bool whole = true;
+    EXPECT_LT(millisecondsToPlay(output, testTone(500), &whole), 6000);
+    EXPECT_FALSE(whole);
+    whole = true;
+    EXPECT_LT(millisecondsToPlay(output, testTone(500), &whole), 6000);
+    EXPECT_FALSE(whole);
 
     // Once the server answers again, so does play(): the abandoned streams are in no one's way.
     ASSERT_TRUE(server.thaw());
     server.startRecording();
-    const qint64 took = millisecondsToPlay(output, testTone(500));
+    const qint64 took = millisecondsToPlay(output, testTone(500), &whole);
     EXPECT_LT(took, 6000);
+    EXPECT_TRUE(whole);
     EXPECT_GT(peak(server.stopRecording()), 0.2f);
 }
 
@@ -588,7 +597,7 @@ TEST_F(PulseOutputTest, APlayerLeftWhileTheServerIsStuckEndsAtOnceAndLeavesNoThr
             WavePlayer player(output);
             if (!stuckWhilePlaying)
                 ASSERT_TRUE(server.freeze());
-            player.play(path, [] { ADD_FAILURE() << "no end is reported after the player has gone"; });
+            player.play(path, [](bool) { ADD_FAILURE() << "no end is reported after the player has gone"; });
             if (stuckWhilePlaying) {
                 ASSERT_TRUE(QTest::qWaitFor([&] { return server.alarmStreams() == 1; }, 5000));
                 ASSERT_TRUE(server.freeze());

@@ -257,6 +257,8 @@ void Alarm::createActions()
     m_snoozeLengthActions = createMinuteActions("snooze", kSnoozeLengths, &AlarmController::chooseSnoozeLength);
     m_stopRingingActions =
         createMinuteActions("stopRinging", kStopRingingChoices, &AlarmController::chooseStopRingingAfter);
+    m_ringEvenWhenMutedAction = checkable("ringEvenWhenMutedAction", tr("Ring Even When &Muted"));
+    connect(m_ringEvenWhenMutedAction, &QAction::triggered, &m_controller, &AlarmController::setRingEvenWhenMuted);
 
     m_helpContentsAction = action("mnucontents", tr("&Contents ..."), QKeySequence(Qt::Key_F1));
     m_helpOnHelpAction = action("mnuhow", tr("&How to Use Help"));
@@ -360,6 +362,7 @@ void Alarm::createMenus()
     m_daysMenu->addActions({m_skipNextAction, m_onDateAction});
     m_snoozeLengthMenu = Look::named("snoozeLengthMenu", m_toolsMenu->addMenu(tr("S&nooze Length")));
     m_snoozeLengthMenu->addActions(m_snoozeLengthActions);
+    m_toolsMenu->addAction(m_ringEvenWhenMutedAction);
     m_stopRingingMenu = Look::named("stopRingingMenu", m_toolsMenu->addMenu(tr("&Stop Ringing After")));
     m_stopRingingMenu->addActions(m_stopRingingActions);
 
@@ -379,6 +382,7 @@ void Alarm::runStartUp(const AlarmSettings &loaded, const Schedule &schedule, Al
 {
     m_shownSplash = std::move(shownSplash);
     m_controller.startUp(loaded, schedule, mode, launchedAt);
+    m_ringEvenWhenMutedAction->setChecked(m_controller.ringsEvenWhenMuted());
 }
 
 // Leaving the program, by Exit or by closing the window, saves once.

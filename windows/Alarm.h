@@ -118,6 +118,7 @@ private:
     QAction *m_skipNextAction = nullptr, *m_onDateAction = nullptr;
     QList<QAction *> m_snoozeLengthActions; // one for each of the snooze lengths offered
     QList<QAction *> m_stopRingingActions;  // Never, and each length of ringing unanswered offered
+    QAction *m_ringEvenWhenMutedAction = nullptr;
     QAction *m_helpContentsAction = nullptr, *m_helpOnHelpAction = nullptr, *m_aboutAction = nullptr;
 
     SharedState &m_state;

@@ -1,0 +1,122 @@
+#!/usr/bin/env bash
+# The alarm is heard, every time. A muted output, or one at 10 %, is raised while the alarm rings (the recorded
+# monitor loud) and put back exactly as it was on Cancel, on Snooze, and at the next start after a kill -9; with
+# Ring Even When Muted turned off it is left alone. A sound server stopped from a second before the alarm minute to
+# four after (the sound started late and cut short) is followed by the sound played again, whole; with no output at
+# all it keeps trying until one is there.
+. "$(dirname "$0")/lib/common.sh"
+e2e_begin
+
+# A steady 3 s tone, so that a sound played whole is one loud stretch of 3 s in the recording.
+sox -q -n -r 44100 -c 1 "$PROG/tone.wav" synth 3 sine 660 vol 0.5
+
+sink_state() { echo "$(pactl get-sink-mute "$PA_SINK") $(pactl get-sink-volume "$PA_SINK" | head -1)"; }
+sink_is() { [ "$(sink_state)" = "$1" ]; }
+sink_unmuted() { pactl get-sink-mute "$PA_SINK" | grep -q 'Mute: no'; }
+sink_raised() { sink_unmuted && pactl get-sink-volume "$PA_SINK" | head -1 | grep -q ' 100% .* 100% '; }
+# longest_loud FILE: the longest stretch of the recording, in ms, whose sound never stays quiet 150 ms (a sound
+# cut short and played again are 3 s apart; a busy machine's drop-out in the recording is shorter).
+longest_loud() {
+    sox "$1" -t dat -r 4410 -c 1 - 2>/dev/null | awk '
+        /^;/ {next}
+        { t = $1 * 1000; if ($2 > 0.05 || $2 < -0.05) { if (start < 0 || t - last > 150) start = t; last = t;
+          if (last - start > most) most = last - start } }
+        BEGIN { start = -1; most = 0 } END { printf "%d\n", most }'
+}
+
+# muted_case NAME MUTE VOLUME END: the sink set so before the alarm, the alarm rung and ended by END
+# (cancel, snooze or kill).
+muted_case() {
+    local name=$1 mute=$2 volume=$3 end=$4 before wid loud
+    pactl set-sink-mute "$PA_SINK" "$mute"
+    pactl set-sink-volume "$PA_SINK" "$volume"
+    before=$(sink_state)
+    write_settings "Head" "07" "30" "Muted $name" "Yes" "$PROG/tone.wav" "Five" "No" ""
+    rm -f "$PROG/schedule.dat"
+    rm -f "$E2E_DIR/rec.wav"
+    record_sink 30 "$E2E_DIR/rec.wav"
+    start_alarm '@2026-12-13 07:29:57'
+    wid=$(wait_window '^07:30$' 10) || { check "$name: the window is up" false; return; }
+    check "$name: it rings" until_true 12 is_on_top "$wid"
+    check "$name: the output is unmuted at full volume while it rings" until_true 5 sink_raised
+    check "$name: output.dat keeps what was changed" until_true 3 test -s "$PROG/output.dat"
+    sleep 4
+    stop_recording
+    check "$name: the recorded monitor is loud" awk -v p="$(peak "$E2E_DIR/rec.wav")" 'BEGIN{exit !(p > 0.3)}'
+    case $end in
+    cancel) xdotool windowactivate --sync "$wid" key ctrl+c ;;
+    snooze) xdotool windowactivate --sync "$wid" key ctrl+n ;;
+    kill)
+        kill -9 "$ALARM_PID"
+        wait "$ALARM_PID" 2>/dev/null
+        ALARM_PID=
+        check "$name: killed, the output stays raised" sink_raised
+        start_alarm '@2026-12-13 07:45:00'
+        ;;
+    esac
+    check "$name: the output is put back exactly as it was ($before)" until_true 10 sink_is "$before"
+    check "$name: and output.dat is gone" until_true 5 not test -e "$PROG/output.dat"
+    check "$name: alarm.dat keeps nine fields" test "$(awk 'BEGIN{RS="\r\n"} END{print NR}' "$PROG/alarm.dat")" = 9
+    stop_alarm
+}
+muted_case "muted, cancelled" 1 60% cancel
+muted_case "at 10 %, snoozed" 0 10% snooze
+muted_case "muted at 10 %, killed" 1 10% kill
+
+# Turned off, a muted output stays muted, and the monitor silent.
+pactl set-sink-mute "$PA_SINK" 1
+printf '"ringEvenWhenMuted=off"\r\n' >"$PROG/options.dat"
+write_settings "Head" "07" "30" "Left muted" "Yes" "$PROG/tone.wav" "Five" "No" ""
+rm -f "$PROG/schedule.dat" "$E2E_DIR/rec.wav"
+record_sink 30 "$E2E_DIR/rec.wav"
+start_alarm '@2026-12-13 07:29:57'
+wid=$(wait_window '^07:30$' 10) && check "turned off: it rings" until_true 12 is_on_top "$wid"
+check "turned off: its sound plays" until_true 5 alarm_stream_playing
+check "turned off: the output stays muted" not until_true 3 sink_unmuted
+stop_recording
+check "turned off: the recorded monitor is silent" awk -v p="$(peak "$E2E_DIR/rec.wav")" 'BEGIN{exit !(p < 0.01)}'
+check "turned off: the choice is kept" grep -q 'ringEvenWhenMuted=off' "$PROG/options.dat"
+stop_alarm
+rm -f "$PROG/options.dat"
+pactl set-sink-mute "$PA_SINK" 0
+
+# The server stopped from 07:29:59 to 07:30:04: the sound cut short is played again whole.
+write_settings "Head" "07" "30" "Stopped server" "Yes" "$PROG/tone.wav" "No" "No" ""
+rm -f "$PROG/schedule.dat"
+: >"$E2E_DIR/alarm.log"
+rm -f "$E2E_DIR/rec.wav"
+record_sink 40 "$E2E_DIR/rec.wav"
+start_alarm '@2026-12-13 07:29:57'
+wid=$(wait_window '^07:30$' 10) || { check "stopped server: the window is up" false; e2e_end; }
+pa_pid=$(cat "$PA_RUN/pulse/pid")
+sleep 1.5
+kill -STOP "$pa_pid"
+sleep 5
+kill -CONT "$pa_pid"
+check "stopped server: it rings" until_true 12 is_on_top "$wid"
+check "stopped server: a failure is said" until_true 10 grep -q 'Sound not played' "$E2E_DIR/alarm.log"
+sleep 12
+stop_recording
+loud=$(longest_loud "$E2E_DIR/rec.wav")
+check "stopped server: the sound is then played whole (${loud} ms loud at a stretch)" test "$loud" -ge 2800
+check "stopped server: each failure is one line" \
+    test "$(grep -c 'Sound not played' "$E2E_DIR/alarm.log")" -le 3
+stop_alarm
+
+# No output at all when it goes off: it keeps trying, and plays once an output is there.
+pactl unload-module module-null-sink
+write_settings "Head" "07" "30" "No output" "Yes" "$PROG/tone.wav" "No" "No" ""
+rm -f "$PROG/schedule.dat" "$E2E_DIR/rec.wav"
+: >"$E2E_DIR/alarm.log"
+start_alarm '@2026-12-13 07:29:57'
+wid=$(wait_window '^07:30$' 10) && check "no output: it rings" until_true 12 is_on_top "$wid"
+tries() { [ "$(grep -c 'Sound not played' "$E2E_DIR/alarm.log")" -ge "$1" ]; }
+check "no output: it keeps trying" until_true 20 tries 2
+pactl load-module module-null-sink sink_name="$PA_SINK" rate=44100 channels=2 >/dev/null
+record_sink 20 "$E2E_DIR/rec.wav"
+check "no output: once one is there, the sound plays" until_true 10 alarm_stream_playing
+sleep 5
+stop_recording
+check "no output: and is heard" heard "$E2E_DIR/rec.wav"
+stop_alarm
+e2e_end
