@@ -175,6 +175,18 @@
         <source>&amp;Stop Ringing After</source>
         <translation>Klingeln &amp;stoppen nach</translation>
     </message>
+    <message>
+        <source>Ring Even When &amp;Muted</source>
+        <translation>Auch bei stummgeschaltetem &amp;Ton klingeln</translation>
+    </message>
+    <message>
+        <source>Skip &amp;Next</source>
+        <translation>&amp;Nächsten auslassen</translation>
+    </message>
+    <message>
+        <source>On a Dat&amp;e…</source>
+        <translation>An einem Dat&amp;um…</translation>
+    </message>
 </context>
 <context>
     <name>AlarmController</name>
@@ -240,6 +252,24 @@
         <source>Rang %1 minutes at %2 without an answer.</source>
         <extracomment>%1 is 5, 10 or 30; %2 the time it began ringing.</extracomment>
         <translation>Hat um %2 %1 Minuten lang ohne Antwort geklingelt.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>an alarm on a date: its date, then its time</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>ddd d MMM</source>
+        <comment>a short date format: the weekday, the day and the month, as in Fri 18 Dec</comment>
+        <translation>ddd, d. MMM</translation>
+    </message>
+    <message>
+        <source>Its sound could not be played (no sound output, or the sound server did not answer): trying again every few seconds.</source>
+        <translation>Sein Klang konnte nicht abgespielt werden (keine Tonausgabe, oder der Soundserver hat nicht geantwortet): neuer Versuch alle paar Sekunden.</translation>
+    </message>
+    <message>
+        <source>Next: %1 %2 (%3 skipped)</source>
+        <translation>Nächster Alarm: %1, %2 (%3 ausgelassen)</translation>
     </message>
 </context>
 <context>
@@ -341,6 +371,17 @@ Ein erneuter Start, während es läuft, holt den laufenden Wecker nach vorn.
     <message>
         <source>unexpected argument &apos;%1&apos; (Alarm takes none)</source>
         <translation>unerwartetes Argument »%1« (Alarm nimmt keine an)</translation>
+    </message>
+</context>
+<context>
+    <name>DatePicker</name>
+    <message>
+        <source>Alarm on a Date</source>
+        <translation>Wecken an einem Datum</translation>
+    </message>
+    <message>
+        <source>The day the alarm rings on</source>
+        <translation>Der Tag, an dem der Wecker klingelt</translation>
     </message>
 </context>
 <context>
@@ -867,10 +908,6 @@ Alarm goes on as if it were not there: the alarm rings once, with a snooze of %1
 Alarm macht weiter, als gäbe es die Datei nicht: Der Wecker klingelt einmal, mit %1 Minuten Schlummerdauer.</translation>
     </message>
     <message>
-        <source>its day dealt with %1 is not a date such as &quot;2026-12-14&quot;</source>
-        <translation>der erledigte Tag %1 ist kein Datum wie „2026-12-14“</translation>
-    </message>
-    <message>
         <source>time dealt with</source>
         <translation>die erledigte Zeit</translation>
     </message>
@@ -885,6 +922,22 @@ Alarm macht weiter, als gäbe es die Datei nicht: Der Wecker klingelt einmal, mi
     <message>
         <source>its time to stop ringing %1 is not Never, 5, 10 or 30 minutes</source>
         <translation>seine Zeit bis zum Verstummen %1 ist nicht Never, 5, 10 oder 30 Minuten</translation>
+    </message>
+    <message>
+        <source>its %1 %2 is not a date such as &quot;2026-12-14&quot;</source>
+        <translation>%1 %2 ist kein Datum wie „2026-12-14“</translation>
+    </message>
+    <message>
+        <source>day dealt with</source>
+        <translation>der erledigte Tag</translation>
+    </message>
+    <message>
+        <source>day skipped</source>
+        <translation>der ausgelassene Tag</translation>
+    </message>
+    <message>
+        <source>date</source>
+        <translation>das Datum</translation>
     </message>
 </context>
 <context>

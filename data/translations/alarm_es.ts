@@ -175,6 +175,18 @@
         <source>&amp;Stop Ringing After</source>
         <translation>Dejar de sonar &amp;tras</translation>
     </message>
+    <message>
+        <source>Ring Even When &amp;Muted</source>
+        <translation>S&amp;onar aunque esté silenciado</translation>
+    </message>
+    <message>
+        <source>Skip &amp;Next</source>
+        <translation>&amp;Omitir la siguiente</translation>
+    </message>
+    <message>
+        <source>On a Dat&amp;e…</source>
+        <translation>En una &amp;fecha…</translation>
+    </message>
 </context>
 <context>
     <name>AlarmController</name>
@@ -240,6 +252,24 @@
         <source>Rang %1 minutes at %2 without an answer.</source>
         <extracomment>%1 is 5, 10 or 30; %2 the time it began ringing.</extracomment>
         <translation>Sonó %1 minutos a las %2 sin respuesta.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>an alarm on a date: its date, then its time</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>ddd d MMM</source>
+        <comment>a short date format: the weekday, the day and the month, as in Fri 18 Dec</comment>
+        <translation>ddd d MMM</translation>
+    </message>
+    <message>
+        <source>Its sound could not be played (no sound output, or the sound server did not answer): trying again every few seconds.</source>
+        <translation>No se pudo reproducir su sonido (no hay salida de sonido o el servidor de sonido no respondió): se vuelve a intentar cada pocos segundos.</translation>
+    </message>
+    <message>
+        <source>Next: %1 %2 (%3 skipped)</source>
+        <translation>Próxima alarma: %1 a las %2 (%3 omitido)</translation>
     </message>
 </context>
 <context>
@@ -342,6 +372,17 @@ Iniciarlo de nuevo mientras se ejecuta trae al frente la alarma en marcha.
     <message>
         <source>unexpected argument &apos;%1&apos; (Alarm takes none)</source>
         <translation>argumento inesperado «%1» (Alarm no admite ninguno)</translation>
+    </message>
+</context>
+<context>
+    <name>DatePicker</name>
+    <message>
+        <source>Alarm on a Date</source>
+        <translation>Alarma en una fecha</translation>
+    </message>
+    <message>
+        <source>The day the alarm rings on</source>
+        <translation>El día en que suena la alarma</translation>
     </message>
 </context>
 <context>
@@ -868,10 +909,6 @@ Alarm goes on as if it were not there: the alarm rings once, with a snooze of %1
 Alarm continúa como si no existiera: la alarma suena una vez, con una posposición de %1 minutos.</translation>
     </message>
     <message>
-        <source>its day dealt with %1 is not a date such as &quot;2026-12-14&quot;</source>
-        <translation>su día ya atendido %1 no es una fecha como «2026-12-14»</translation>
-    </message>
-    <message>
         <source>time dealt with</source>
         <translation>su hora ya atendida</translation>
     </message>
@@ -886,6 +923,22 @@ Alarm continúa como si no existiera: la alarma suena una vez, con una posposici
     <message>
         <source>its time to stop ringing %1 is not Never, 5, 10 or 30 minutes</source>
         <translation>su tiempo para dejar de sonar %1 no es Never, 5, 10 ni 30 minutos</translation>
+    </message>
+    <message>
+        <source>its %1 %2 is not a date such as &quot;2026-12-14&quot;</source>
+        <translation>%1 %2 no es una fecha como «2026-12-14»</translation>
+    </message>
+    <message>
+        <source>day dealt with</source>
+        <translation>su día ya atendido</translation>
+    </message>
+    <message>
+        <source>day skipped</source>
+        <translation>su día omitido</translation>
+    </message>
+    <message>
+        <source>date</source>
+        <translation>su fecha</translation>
     </message>
 </context>
 <context>

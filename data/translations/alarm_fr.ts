@@ -175,6 +175,18 @@
         <source>&amp;Stop Ringing After</source>
         <translation>Arrêter de &amp;sonner après</translation>
     </message>
+    <message>
+        <source>Ring Even When &amp;Muted</source>
+        <translation>So&amp;nner même en sourdine</translation>
+    </message>
+    <message>
+        <source>Skip &amp;Next</source>
+        <translation>&amp;Ignorer la prochaine</translation>
+    </message>
+    <message>
+        <source>On a Dat&amp;e…</source>
+        <translation>À une &amp;date…</translation>
+    </message>
 </context>
 <context>
     <name>AlarmController</name>
@@ -240,6 +252,24 @@
         <source>Rang %1 minutes at %2 without an answer.</source>
         <extracomment>%1 is 5, 10 or 30; %2 the time it began ringing.</extracomment>
         <translation>A sonné %1 minutes à %2 sans réponse.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>an alarm on a date: its date, then its time</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>ddd d MMM</source>
+        <comment>a short date format: the weekday, the day and the month, as in Fri 18 Dec</comment>
+        <translation>ddd d MMM</translation>
+    </message>
+    <message>
+        <source>Its sound could not be played (no sound output, or the sound server did not answer): trying again every few seconds.</source>
+        <translation>Son son n’a pas pu être joué (aucune sortie audio, ou le serveur de son n’a pas répondu) : nouvel essai toutes les quelques secondes.</translation>
+    </message>
+    <message>
+        <source>Next: %1 %2 (%3 skipped)</source>
+        <translation>Prochaine alarme : %1 à %2 (%3 ignoré)</translation>
     </message>
 </context>
 <context>
@@ -342,6 +372,17 @@ Le relancer pendant qu&apos;il tourne ramène l&apos;alarme en cours au premier 
     <message>
         <source>unexpected argument &apos;%1&apos; (Alarm takes none)</source>
         <translation>argument inattendu «&#xa0;%1&#xa0;» (Alarm n&apos;en accepte aucun)</translation>
+    </message>
+</context>
+<context>
+    <name>DatePicker</name>
+    <message>
+        <source>Alarm on a Date</source>
+        <translation>Alarme à une date</translation>
+    </message>
+    <message>
+        <source>The day the alarm rings on</source>
+        <translation>Le jour où l&apos;alarme sonne</translation>
     </message>
 </context>
 <context>
@@ -868,10 +909,6 @@ Alarm goes on as if it were not there: the alarm rings once, with a snooze of %1
 Alarm continue comme s&apos;il n&apos;existait pas&#xa0;: l&apos;alarme sonne une fois, avec un report de %1 minutes.</translation>
     </message>
     <message>
-        <source>its day dealt with %1 is not a date such as &quot;2026-12-14&quot;</source>
-        <translation>son jour traité %1 n&apos;est pas une date comme «&#xa0;2026-12-14&#xa0;»</translation>
-    </message>
-    <message>
         <source>time dealt with</source>
         <translation>son heure traitée</translation>
     </message>
@@ -886,6 +923,22 @@ Alarm continue comme s&apos;il n&apos;existait pas&#xa0;: l&apos;alarme sonne un
     <message>
         <source>its time to stop ringing %1 is not Never, 5, 10 or 30 minutes</source>
         <translation>sa durée avant de cesser de sonner %1 n’est pas Never, 5, 10 ou 30 minutes</translation>
+    </message>
+    <message>
+        <source>its %1 %2 is not a date such as &quot;2026-12-14&quot;</source>
+        <translation>%1 %2 n&apos;est pas une date comme « 2026-12-14 »</translation>
+    </message>
+    <message>
+        <source>day dealt with</source>
+        <translation>son jour traité</translation>
+    </message>
+    <message>
+        <source>day skipped</source>
+        <translation>son jour ignoré</translation>
+    </message>
+    <message>
+        <source>date</source>
+        <translation>sa date</translation>
     </message>
 </context>
 <context>

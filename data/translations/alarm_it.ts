@@ -175,6 +175,18 @@
         <source>&amp;Stop Ringing After</source>
         <translation>Smetti di &amp;suonare dopo</translation>
     </message>
+    <message>
+        <source>Ring Even When &amp;Muted</source>
+        <translation>Suona anche con audio &amp;escluso</translation>
+    </message>
+    <message>
+        <source>Skip &amp;Next</source>
+        <translation>Salta la &amp;prossima</translation>
+    </message>
+    <message>
+        <source>On a Dat&amp;e…</source>
+        <translation>In una &amp;data…</translation>
+    </message>
 </context>
 <context>
     <name>AlarmController</name>
@@ -240,6 +252,24 @@
         <source>Rang %1 minutes at %2 without an answer.</source>
         <extracomment>%1 is 5, 10 or 30; %2 the time it began ringing.</extracomment>
         <translation>Ha suonato %1 minuti alle %2 senza risposta.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>an alarm on a date: its date, then its time</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>ddd d MMM</source>
+        <comment>a short date format: the weekday, the day and the month, as in Fri 18 Dec</comment>
+        <translation>ddd d MMM</translation>
+    </message>
+    <message>
+        <source>Its sound could not be played (no sound output, or the sound server did not answer): trying again every few seconds.</source>
+        <translation>Non è stato possibile riprodurre il suo suono (nessuna uscita audio, o il server audio non ha risposto): nuovo tentativo ogni pochi secondi.</translation>
+    </message>
+    <message>
+        <source>Next: %1 %2 (%3 skipped)</source>
+        <translation>Prossima: %1 alle %2 (saltato: %3)</translation>
     </message>
 </context>
 <context>
@@ -343,6 +373,17 @@ sveglia già attiva.
     <message>
         <source>unexpected argument &apos;%1&apos; (Alarm takes none)</source>
         <translation>argomento inatteso &apos;%1&apos; (Alarm non accetta argomenti)</translation>
+    </message>
+</context>
+<context>
+    <name>DatePicker</name>
+    <message>
+        <source>Alarm on a Date</source>
+        <translation>Sveglia in una data</translation>
+    </message>
+    <message>
+        <source>The day the alarm rings on</source>
+        <translation>Il giorno in cui suona la sveglia</translation>
     </message>
 </context>
 <context>
@@ -869,10 +910,6 @@ Alarm goes on as if it were not there: the alarm rings once, with a snooze of %1
 Alarm prosegue come se non ci fosse: la sveglia suona una volta, con un posticipo di %1 minuti.</translation>
     </message>
     <message>
-        <source>its day dealt with %1 is not a date such as &quot;2026-12-14&quot;</source>
-        <translation>il giorno già gestito %1 non è una data come &quot;2026-12-14&quot;</translation>
-    </message>
-    <message>
         <source>time dealt with</source>
         <translation>l&apos;ora già gestita</translation>
     </message>
@@ -887,6 +924,22 @@ Alarm prosegue come se non ci fosse: la sveglia suona una volta, con un posticip
     <message>
         <source>its time to stop ringing %1 is not Never, 5, 10 or 30 minutes</source>
         <translation>il suo tempo per smettere di suonare %1 non è Never, 5, 10 o 30 minuti</translation>
+    </message>
+    <message>
+        <source>its %1 %2 is not a date such as &quot;2026-12-14&quot;</source>
+        <translation>%1 %2 non è una data come &quot;2026-12-14&quot;</translation>
+    </message>
+    <message>
+        <source>day dealt with</source>
+        <translation>il giorno già gestito</translation>
+    </message>
+    <message>
+        <source>day skipped</source>
+        <translation>il giorno saltato</translation>
+    </message>
+    <message>
+        <source>date</source>
+        <translation>la data</translation>
     </message>
 </context>
 <context>

@@ -175,6 +175,18 @@
         <source>&amp;Stop Ringing After</source>
         <translation>自動で鳴り止む時間(&amp;S)</translation>
     </message>
+    <message>
+        <source>Ring Even When &amp;Muted</source>
+        <translation>ミュート時も鳴らす(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Skip &amp;Next</source>
+        <translation>次回をスキップ(&amp;N)</translation>
+    </message>
+    <message>
+        <source>On a Dat&amp;e…</source>
+        <translation>日付を指定(&amp;E)…</translation>
+    </message>
 </context>
 <context>
     <name>AlarmController</name>
@@ -240,6 +252,24 @@
         <source>Rang %1 minutes at %2 without an answer.</source>
         <extracomment>%1 is 5, 10 or 30; %2 the time it began ringing.</extracomment>
         <translation>%2 に %1 分間鳴りましたが、応答がありませんでした。</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>an alarm on a date: its date, then its time</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>ddd d MMM</source>
+        <comment>a short date format: the weekday, the day and the month, as in Fri 18 Dec</comment>
+        <translation>M月d日(ddd)</translation>
+    </message>
+    <message>
+        <source>Its sound could not be played (no sound output, or the sound server did not answer): trying again every few seconds.</source>
+        <translation>音を再生できませんでした (音声出力がないか、サウンドサーバーが応答しませんでした)。数秒ごとに再試行します。</translation>
+    </message>
+    <message>
+        <source>Next: %1 %2 (%3 skipped)</source>
+        <translation>次回: %1 %2 (%3 はスキップ)</translation>
     </message>
 </context>
 <context>
@@ -342,6 +372,17 @@ alarm.dat に、定型メッセージは message.dat に保存されます。場
     <message>
         <source>unexpected argument &apos;%1&apos; (Alarm takes none)</source>
         <translation>予期しない引数 &apos;%1&apos; (Alarm は引数を取りません)</translation>
+    </message>
+</context>
+<context>
+    <name>DatePicker</name>
+    <message>
+        <source>Alarm on a Date</source>
+        <translation>日付を指定したアラーム</translation>
+    </message>
+    <message>
+        <source>The day the alarm rings on</source>
+        <translation>アラームが鳴る日</translation>
     </message>
 </context>
 <context>
@@ -868,10 +909,6 @@ Alarm goes on as if it were not there: the alarm rings once, with a snooze of %1
 Alarm はこのファイルがないものとして動作を続けます: アラームは 1 回だけ鳴り、スヌーズ間隔は %1 分です。</translation>
     </message>
     <message>
-        <source>its day dealt with %1 is not a date such as &quot;2026-12-14&quot;</source>
-        <translation>処理済みの日 %1 が「2026-12-14」のような日付ではありません</translation>
-    </message>
-    <message>
         <source>time dealt with</source>
         <translation>処理済みの時刻</translation>
     </message>
@@ -886,6 +923,22 @@ Alarm はこのファイルがないものとして動作を続けます: アラ
     <message>
         <source>its time to stop ringing %1 is not Never, 5, 10 or 30 minutes</source>
         <translation>鳴り止むまでの時間 %1 が Never、5、10、30 分のいずれでもありません</translation>
+    </message>
+    <message>
+        <source>its %1 %2 is not a date such as &quot;2026-12-14&quot;</source>
+        <translation>%1 %2 が「2026-12-14」のような日付ではありません</translation>
+    </message>
+    <message>
+        <source>day dealt with</source>
+        <translation>処理済みの日</translation>
+    </message>
+    <message>
+        <source>day skipped</source>
+        <translation>スキップする日</translation>
+    </message>
+    <message>
+        <source>date</source>
+        <translation>日付</translation>
     </message>
 </context>
 <context>

@@ -175,6 +175,18 @@
         <source>&amp;Stop Ringing After</source>
         <translation>&amp;Zatrzymaj dzwonienie po</translation>
     </message>
+    <message>
+        <source>Ring Even When &amp;Muted</source>
+        <translation>Dzwoń &amp;też przy wyciszonym dźwięku</translation>
+    </message>
+    <message>
+        <source>Skip &amp;Next</source>
+        <translation>P&amp;omiń następny</translation>
+    </message>
+    <message>
+        <source>On a Dat&amp;e…</source>
+        <translation>W &amp;wybrany dzień…</translation>
+    </message>
 </context>
 <context>
     <name>AlarmController</name>
@@ -240,6 +252,24 @@
         <source>Rang %1 minutes at %2 without an answer.</source>
         <extracomment>%1 is 5, 10 or 30; %2 the time it began ringing.</extracomment>
         <translation>Dzwonił %1 minut o %2 bez odpowiedzi.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>an alarm on a date: its date, then its time</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>ddd d MMM</source>
+        <comment>a short date format: the weekday, the day and the month, as in Fri 18 Dec</comment>
+        <translation>ddd, d MMM</translation>
+    </message>
+    <message>
+        <source>Its sound could not be played (no sound output, or the sound server did not answer): trying again every few seconds.</source>
+        <translation>Nie udało się odtworzyć dźwięku (brak wyjścia dźwięku lub serwer dźwięku nie odpowiedział): ponowna próba co kilka sekund.</translation>
+    </message>
+    <message>
+        <source>Next: %1 %2 (%3 skipped)</source>
+        <translation>Następny: %1, %2 (pominięto: %3)</translation>
     </message>
 </context>
 <context>
@@ -342,6 +372,17 @@ Ponowne uruchomienie w trakcie działania wysuwa działający alarm na wierzch.
     <message>
         <source>unexpected argument &apos;%1&apos; (Alarm takes none)</source>
         <translation>nieoczekiwany argument &apos;%1&apos; (Alarm nie przyjmuje argumentów)</translation>
+    </message>
+</context>
+<context>
+    <name>DatePicker</name>
+    <message>
+        <source>Alarm on a Date</source>
+        <translation>Alarm w wybrany dzień</translation>
+    </message>
+    <message>
+        <source>The day the alarm rings on</source>
+        <translation>Dzień, w którym zadzwoni alarm</translation>
     </message>
 </context>
 <context>
@@ -868,10 +909,6 @@ Alarm goes on as if it were not there: the alarm rings once, with a snooze of %1
 Alarm działa dalej tak, jakby tego pliku nie było: alarm zadzwoni raz, a drzemka trwa %1 minut.</translation>
     </message>
     <message>
-        <source>its day dealt with %1 is not a date such as &quot;2026-12-14&quot;</source>
-        <translation>obsłużony dzień %1 nie jest datą, np. &quot;2026-12-14&quot;</translation>
-    </message>
-    <message>
         <source>time dealt with</source>
         <translation>obsłużony czas</translation>
     </message>
@@ -886,6 +923,22 @@ Alarm działa dalej tak, jakby tego pliku nie było: alarm zadzwoni raz, a drzem
     <message>
         <source>its time to stop ringing %1 is not Never, 5, 10 or 30 minutes</source>
         <translation>jego czas do przestania dzwonienia %1 to nie Never, 5, 10 ani 30 minut</translation>
+    </message>
+    <message>
+        <source>its %1 %2 is not a date such as &quot;2026-12-14&quot;</source>
+        <translation>%1 %2 nie jest datą, np. &quot;2026-12-14&quot;</translation>
+    </message>
+    <message>
+        <source>day dealt with</source>
+        <translation>obsłużony dzień</translation>
+    </message>
+    <message>
+        <source>day skipped</source>
+        <translation>pominięty dzień</translation>
+    </message>
+    <message>
+        <source>date</source>
+        <translation>data</translation>
     </message>
 </context>
 <context>

@@ -175,6 +175,18 @@
         <source>&amp;Stop Ringing After</source>
         <translation>&amp;Parar de tocar após</translation>
     </message>
+    <message>
+        <source>Ring Even When &amp;Muted</source>
+        <translation>&amp;Tocar mesmo no mudo</translation>
+    </message>
+    <message>
+        <source>Skip &amp;Next</source>
+        <translation>&amp;Pular o próximo</translation>
+    </message>
+    <message>
+        <source>On a Dat&amp;e…</source>
+        <translation>Em uma da&amp;ta…</translation>
+    </message>
 </context>
 <context>
     <name>AlarmController</name>
@@ -240,6 +252,24 @@
         <source>Rang %1 minutes at %2 without an answer.</source>
         <extracomment>%1 is 5, 10 or 30; %2 the time it began ringing.</extracomment>
         <translation>Tocou %1 minutos às %2 sem resposta.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>an alarm on a date: its date, then its time</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>ddd d MMM</source>
+        <comment>a short date format: the weekday, the day and the month, as in Fri 18 Dec</comment>
+        <translation>ddd, d &apos;de&apos; MMM</translation>
+    </message>
+    <message>
+        <source>Its sound could not be played (no sound output, or the sound server did not answer): trying again every few seconds.</source>
+        <translation>Não foi possível tocar o som (nenhuma saída de som, ou o servidor de som não respondeu): tentando de novo a cada poucos segundos.</translation>
+    </message>
+    <message>
+        <source>Next: %1 %2 (%3 skipped)</source>
+        <translation>Próximo: %1 às %2 (pulado: %3)</translation>
     </message>
 </context>
 <context>
@@ -343,6 +373,17 @@ para a frente.
     <message>
         <source>unexpected argument &apos;%1&apos; (Alarm takes none)</source>
         <translation>argumento inesperado &apos;%1&apos; (o Alarm não aceita argumentos)</translation>
+    </message>
+</context>
+<context>
+    <name>DatePicker</name>
+    <message>
+        <source>Alarm on a Date</source>
+        <translation>Alarme em uma data</translation>
+    </message>
+    <message>
+        <source>The day the alarm rings on</source>
+        <translation>O dia em que o alarme toca</translation>
     </message>
 </context>
 <context>
@@ -869,10 +910,6 @@ Alarm goes on as if it were not there: the alarm rings once, with a snooze of %1
 O Alarm continua como se ele não existisse: o alarme toca uma vez, com soneca de %1 minutos.</translation>
     </message>
     <message>
-        <source>its day dealt with %1 is not a date such as &quot;2026-12-14&quot;</source>
-        <translation>o dia já tratado %1 não é uma data como &quot;2026-12-14&quot;</translation>
-    </message>
-    <message>
         <source>time dealt with</source>
         <translation>o horário já tratado</translation>
     </message>
@@ -887,6 +924,22 @@ O Alarm continua como se ele não existisse: o alarme toca uma vez, com soneca d
     <message>
         <source>its time to stop ringing %1 is not Never, 5, 10 or 30 minutes</source>
         <translation>seu tempo para parar de tocar %1 não é Never, 5, 10 ou 30 minutos</translation>
+    </message>
+    <message>
+        <source>its %1 %2 is not a date such as &quot;2026-12-14&quot;</source>
+        <translation>%1 %2 não é uma data como &quot;2026-12-14&quot;</translation>
+    </message>
+    <message>
+        <source>day dealt with</source>
+        <translation>o dia já tratado</translation>
+    </message>
+    <message>
+        <source>day skipped</source>
+        <translation>o dia pulado</translation>
+    </message>
+    <message>
+        <source>date</source>
+        <translation>a data</translation>
     </message>
 </context>
 <context>

@@ -175,6 +175,18 @@
         <source>&amp;Stop Ringing After</source>
         <translation>Остановить &amp;звонок через</translation>
     </message>
+    <message>
+        <source>Ring Even When &amp;Muted</source>
+        <translation>Звонить, даже если звук &amp;выключен</translation>
+    </message>
+    <message>
+        <source>Skip &amp;Next</source>
+        <translation>Пропустить с&amp;ледующий</translation>
+    </message>
+    <message>
+        <source>On a Dat&amp;e…</source>
+        <translation>В &amp;выбранный день…</translation>
+    </message>
 </context>
 <context>
     <name>AlarmController</name>
@@ -240,6 +252,24 @@
         <source>Rang %1 minutes at %2 without an answer.</source>
         <extracomment>%1 is 5, 10 or 30; %2 the time it began ringing.</extracomment>
         <translation>Звонил %1 минут в %2 без ответа.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>an alarm on a date: its date, then its time</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>ddd d MMM</source>
+        <comment>a short date format: the weekday, the day and the month, as in Fri 18 Dec</comment>
+        <translation>ddd, d MMM</translation>
+    </message>
+    <message>
+        <source>Its sound could not be played (no sound output, or the sound server did not answer): trying again every few seconds.</source>
+        <translation>Не удалось воспроизвести звук (нет устройства вывода звука или звуковой сервер не ответил): повторная попытка каждые несколько секунд.</translation>
+    </message>
+    <message>
+        <source>Next: %1 %2 (%3 skipped)</source>
+        <translation>Следующий сигнал: %1, %2 (пропуск: %3)</translation>
     </message>
 </context>
 <context>
@@ -341,6 +371,17 @@ Starting it again while it runs brings the running alarm to the front.
     <message>
         <source>unexpected argument &apos;%1&apos; (Alarm takes none)</source>
         <translation>лишний аргумент «%1» (Alarm не принимает аргументов)</translation>
+    </message>
+</context>
+<context>
+    <name>DatePicker</name>
+    <message>
+        <source>Alarm on a Date</source>
+        <translation>Будильник на дату</translation>
+    </message>
+    <message>
+        <source>The day the alarm rings on</source>
+        <translation>День, в который звонит будильник</translation>
     </message>
 </context>
 <context>
@@ -867,10 +908,6 @@ Alarm goes on as if it were not there: the alarm rings once, with a snooze of %1
 Alarm продолжит работу так, будто этого файла нет: будильник сработает один раз, с отсрочкой на %1 минут.</translation>
     </message>
     <message>
-        <source>its day dealt with %1 is not a date such as &quot;2026-12-14&quot;</source>
-        <translation>обработанный день %1 — не дата вида «2026-12-14»</translation>
-    </message>
-    <message>
         <source>time dealt with</source>
         <translation>время, до которого сигнал обработан</translation>
     </message>
@@ -885,6 +922,22 @@ Alarm продолжит работу так, будто этого файла �
     <message>
         <source>its time to stop ringing %1 is not Never, 5, 10 or 30 minutes</source>
         <translation>его время до остановки звонка %1 — не Never, 5, 10 или 30 минут</translation>
+    </message>
+    <message>
+        <source>its %1 %2 is not a date such as &quot;2026-12-14&quot;</source>
+        <translation>%1 %2 — не дата вида «2026-12-14»</translation>
+    </message>
+    <message>
+        <source>day dealt with</source>
+        <translation>обработанный день</translation>
+    </message>
+    <message>
+        <source>day skipped</source>
+        <translation>пропускаемый день</translation>
+    </message>
+    <message>
+        <source>date</source>
+        <translation>дата</translation>
     </message>
 </context>
 <context>

@@ -175,6 +175,18 @@
         <source>&amp;Stop Ringing After</source>
         <translation>自动停止响铃(&amp;S)</translation>
     </message>
+    <message>
+        <source>Ring Even When &amp;Muted</source>
+        <translation>静音时也响铃(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Skip &amp;Next</source>
+        <translation>跳过下一次(&amp;N)</translation>
+    </message>
+    <message>
+        <source>On a Dat&amp;e…</source>
+        <translation>指定日期(&amp;E)…</translation>
+    </message>
 </context>
 <context>
     <name>AlarmController</name>
@@ -240,6 +252,24 @@
         <source>Rang %1 minutes at %2 without an answer.</source>
         <extracomment>%1 is 5, 10 or 30; %2 the time it began ringing.</extracomment>
         <translation>%2 响铃 %1 分钟，无人应答。</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>an alarm on a date: its date, then its time</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>ddd d MMM</source>
+        <comment>a short date format: the weekday, the day and the month, as in Fri 18 Dec</comment>
+        <translation>M月d日 ddd</translation>
+    </message>
+    <message>
+        <source>Its sound could not be played (no sound output, or the sound server did not answer): trying again every few seconds.</source>
+        <translation>无法播放其声音（没有声音输出，或声音服务器没有应答）：每隔几秒重试一次。</translation>
+    </message>
+    <message>
+        <source>Next: %1 %2 (%3 skipped)</source>
+        <translation>下次：%1 %2（跳过%3）</translation>
     </message>
 </context>
 <context>
@@ -341,6 +371,17 @@ Starting it again while it runs brings the running alarm to the front.
     <message>
         <source>unexpected argument &apos;%1&apos; (Alarm takes none)</source>
         <translation>多余的参数“%1”（Alarm 不接受参数）</translation>
+    </message>
+</context>
+<context>
+    <name>DatePicker</name>
+    <message>
+        <source>Alarm on a Date</source>
+        <translation>指定日期的闹钟</translation>
+    </message>
+    <message>
+        <source>The day the alarm rings on</source>
+        <translation>闹钟响铃的日期</translation>
     </message>
 </context>
 <context>
@@ -867,10 +908,6 @@ Alarm goes on as if it were not there: the alarm rings once, with a snooze of %1
 Alarm 将当作该文件不存在而继续运行：闹钟只响一次，稍后提醒间隔为 %1 分钟。</translation>
     </message>
     <message>
-        <source>its day dealt with %1 is not a date such as &quot;2026-12-14&quot;</source>
-        <translation>其已处理日期 %1 不是日期，例如“2026-12-14”</translation>
-    </message>
-    <message>
         <source>time dealt with</source>
         <translation>已处理时间</translation>
     </message>
@@ -885,6 +922,22 @@ Alarm 将当作该文件不存在而继续运行：闹钟只响一次，稍后�
     <message>
         <source>its time to stop ringing %1 is not Never, 5, 10 or 30 minutes</source>
         <translation>其停止响铃时间 %1 不是 Never、5、10 或 30 分钟</translation>
+    </message>
+    <message>
+        <source>its %1 %2 is not a date such as &quot;2026-12-14&quot;</source>
+        <translation>其%1 %2 不是日期，例如“2026-12-14”</translation>
+    </message>
+    <message>
+        <source>day dealt with</source>
+        <translation>已处理日期</translation>
+    </message>
+    <message>
+        <source>day skipped</source>
+        <translation>跳过的日期</translation>
+    </message>
+    <message>
+        <source>date</source>
+        <translation>指定日期</translation>
     </message>
 </context>
 <context>

@@ -28,17 +28,17 @@ start_alarm_on_clock '2026-12-14 06:00:00'
 wid=$(wait_window '^07:30$' 10) || { check "the armed window is up" false; e2e_end; }
 check "the set alarm's window comes up when asked" until_true 10 brought_up "$wid"
 days_item n
-check "Skip Next keeps Monday skipped in schedule.dat" until_true 5 test "$(field 6 "$PROG/schedule.dat")" = 2026-12-14
+check "Skip Next keeps Monday skipped in schedule.dat" until_true 5 test "$(field 7 "$PROG/schedule.dat")" = 2026-12-14
 check "alarm.dat keeps its nine fields" test "$(awk 'BEGIN{RS="\r\n"} END{print NR}' "$PROG/alarm.dat")" = 9
 stop_alarm
-check "the skip is still there after leaving" test "$(field 6 "$PROG/schedule.dat")" = 2026-12-14
+check "the skip is still there after leaving" test "$(field 7 "$PROG/schedule.dat")" = 2026-12-14
 
 start_alarm_on_clock '2026-12-14 07:29:56'
 wid=$(wait_window '^07:30$' 10) || { check "the armed window is up again" false; e2e_end; }
 check "started again, Monday 07:30 passes without a ring" not until_true 8 is_on_top "$wid"
 set_clock '2026-12-15 07:29:56'
 check "Tuesday 07:30 rings" until_true 15 ringing "$wid"
-check "once Monday is over it is skipped no longer" until_true 5 test -z "$(field 6 "$PROG/schedule.dat")"
+check "once Monday is over it is skipped no longer" until_true 5 test -z "$(field 8 "$PROG/schedule.dat")"
 xdotool windowactivate --sync "$wid" key ctrl+c
 check "cancelled, the weekday alarm waits for Wednesday" until_true 5 caption_is "$wid" "07:30"
 stop_alarm
@@ -54,7 +54,7 @@ picker=$(wait_window '^Alarm on a Date$' 10)
 check "On a Date opens the calendar window" test -n "$picker"
 [ -n "$picker" ] && xdotool windowactivate --sync "$picker" key Right Right Right Right Return
 check "the caption names the date: Fri 18 Dec 07:30" until_true 5 caption_is "$wid" "Fri 18 Dec 07:30"
-check "schedule.dat keeps the date" until_true 5 test "$(field 7 "$PROG/schedule.dat")" = 2026-12-18
+check "schedule.dat keeps the date" until_true 5 test "$(field 8 "$PROG/schedule.dat")" = 2026-12-18
 check "alarm.dat says it is set" test "$(field 5 "$PROG/alarm.dat")" = Yes
 stop_alarm
 
@@ -68,7 +68,7 @@ set_clock '2026-12-18 07:29:56'
 check "Friday 18 December 07:30 rings" until_true 15 ringing "$wid"
 xdotool windowactivate --sync "$wid" key ctrl+c
 check "cancelled, it is not set afterwards" until_true 5 caption_is "$wid" "Not Set"
-check "schedule.dat no longer holds the date" until_true 5 test -z "$(field 7 "$PROG/schedule.dat")"
+check "schedule.dat no longer holds the date" until_true 5 test -z "$(field 8 "$PROG/schedule.dat")"
 set_clock '2026-12-19 07:29:56'
 check "the next morning passes without a ring" not until_true 8 is_on_top "$wid"
 stop_alarm
