@@ -6,6 +6,7 @@
 #include "TestSupport.h"
 #include "windows/EditMessage.h"
 #include "windows/Messages.h"
+#include "windows/DatePicker.h"
 #include "windows/DetailWindow.h"
 #include "windows/AboutBox.h"
 #include "windows/InformationWindow.h"
@@ -135,6 +136,11 @@ protected:
             {"Edit Standard Messages",
              [this] { return std::make_unique<EditMessage>(main->controller().standardMessages(), main.get()); }},
             {"Alarm Help", [] { return std::make_unique<HelpWindow>(); }},
+            {"Alarm on a Date",
+             [this] {
+                 return std::make_unique<DatePicker>(QDate(2026, 12, 18), QDate(2026, 12, 14), QDate(2027, 12, 14),
+                                                     main.get());
+             }},
         };
     }
 
@@ -548,6 +554,7 @@ TEST_F(DesktopWindows, TabGoesThroughEachWindowInReadingOrder)
         {"Standard Messages", {"Standard Messages"}},
         {"Edit Standard Messages", {"Message 1", "Message 2", "Message 3", "Message 4", "Message 5", "Ok"}},
         {"Alarm Help", {"Help text"}},
+        {"Alarm on a Date", {"The day the alarm rings on", "OK", "Cancel"}},
     };
     forEachWindow([&paths](const QString &caption, QWidget *window) {
         QWidget *first = window->nextInFocusChain();

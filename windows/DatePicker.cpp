@@ -3,6 +3,7 @@
 #include <QCalendarWidget>
 #include <QDialogButtonBox>
 #include <QLocale>
+#include <QTableView>
 #include <QVBoxLayout>
 
 DatePicker::DatePicker(const QDate &chosen, const QDate &first, const QDate &last, QWidget *parent)
@@ -18,7 +19,11 @@ DatePicker::DatePicker(const QDate &chosen, const QDate &first, const QDate &las
     m_calendar->setGridVisible(true);
     m_calendar->setDateRange(first, last);
     m_calendar->setSelectedDate(chosen.isValid() ? chosen : first);
-    m_calendar->setAccessibleName(tr("The day the alarm rings on"));
+    // The days' table inside takes the focus, so a screen reader reads its name, not the calendar's.
+    const QString name = tr("The day the alarm rings on");
+    m_calendar->setAccessibleName(name);
+    if (auto *days = m_calendar->findChild<QTableView *>())
+        days->setAccessibleName(name);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->setObjectName(QStringLiteral("buttons"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
