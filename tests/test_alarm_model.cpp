@@ -316,9 +316,10 @@ public:
             controller->snooze();
             reference.snooze(now);
             break;
-        case Kind::Days:
+        case Kind::Days: // the set alarm looks again: a day made due in the alarm's minute rings in it
             controller->chooseDays(daysOfChoice(s.a));
             reference.chooseDays(daysOfChoice(s.a));
+            reference.look(now);
             break;
         case Kind::SkipNext:
             controller->toggleSkipNext();
