@@ -30,6 +30,8 @@ CHANGES
 # debhelper gives the build a home of its own: keep the compiler cache where it is, and let builds in other
 # folders share it.
 export CCACHE_DIR=${CCACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/ccache} CCACHE_BASEDIR=$source
+# Compiled on every core unless the caller's build options say otherwise (dpkg builds on one by default).
+export DEB_BUILD_OPTIONS=${DEB_BUILD_OPTIONS:-parallel=$(nproc)}
 (cd "$source" && dpkg-buildpackage --build=binary --no-sign) >"$out/build.log" 2>&1 ||
     { tail -40 "$out/build.log"; echo "package.sh: the package build failed (log: $out/build.log)" >&2; exit 1; }
 

@@ -11,8 +11,10 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+#ifdef ALARM_PROGRAM_PATH // the sound tests alone do not run the program
     if (qEnvironmentVariableIsEmpty("ALARM_PROGRAM"))
         qputenv("ALARM_PROGRAM", ALARM_PROGRAM_PATH);
+#endif
     if (qEnvironmentVariableIsEmpty("ALARM_DATA"))
         qputenv("ALARM_DATA", ALARM_DATA_DIR);
     const QByteArray language = qgetenv("ALARM_TEST_LANGUAGE");

@@ -3,7 +3,7 @@
 #include "platform/PulseOutput.h"
 #include "platform/WavePlayer.h"
 #include "tests/Fakes.h"
-#include "tests/TestSupport.h"
+#include "tests/CoreTestSupport.h"
 
 #include <QDir>
 #include <QElapsedTimer>
