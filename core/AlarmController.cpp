@@ -69,8 +69,10 @@ AlarmController::AlarmController(SharedState &state, AlarmView &view, const Serv
             return;
         if (!heard)
             m_soundRetry.start();
-        if (std::exchange(m_soundNotHeard, !heard) != !heard)
+        if (std::exchange(m_soundNotHeard, !heard) != !heard) {
             describeRinging();
+            notifyRinging();
+        }
     };
     m_clockRefresh.start();
     // A minute a look, so that a clock changed meanwhile is followed too.
@@ -475,15 +477,21 @@ void AlarmController::ring()
     refreshClock(); // the clock label shows the time the alarm went off, not the minute before
     // The ringing window is on screen before its sound starts; a sound that was playing gives way to it. Not when
     // the alarm was cancelled meanwhile.
-    m_view.whenOnScreen([this, lateNote = m_lateNote] {
+    m_view.whenOnScreen([this] {
         if (!m_model.ringing())
             return;
         m_sounds.silence();
         repeatSound();
         // Last, so that a desktop slow to take the notification holds up neither the window nor the sound.
-        if (m_services.notifier)
-            m_services.notifier->showRinging(alarmTime(), m_model.message(), lateNote);
+        notifyRinging();
     });
+}
+
+QString AlarmController::soundNote() const
+{
+    return m_soundNotHeard ? tr("Its sound could not be played (no sound output, or the sound server did not "
+                                "answer): trying again every few seconds.")
+                           : QString();
 }
 
 void AlarmController::describeRinging()
@@ -492,9 +500,14 @@ void AlarmController::describeRinging()
     if (!m_lateNote.isEmpty())
         description += tr(" (%1)", "a late note after the ringing description").arg(m_lateNote);
     if (m_soundNotHeard)
-        description += QLatin1Char(' ') + tr("Its sound could not be played (no sound output, or the sound server did "
-                                             "not answer): trying again every few seconds.");
+        description += QLatin1Char(' ') + soundNote();
     m_view.setRingingDescription(description);
+}
+
+void AlarmController::notifyRinging()
+{
+    if (m_services.notifier)
+        m_services.notifier->showRinging(alarmTime(), m_model.message(), m_lateNote, soundNote());
 }
 
 void AlarmController::stopRinging()

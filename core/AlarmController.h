@@ -119,6 +119,11 @@ private:
     void stopRinging();
     // What the ringing window says: the alarm, whether it is late, and whether its sound could not be played.
     void describeRinging();
+    // The ringing alarm's notification, saying what the window says: whether it is late, and whether its sound
+    // could not be played.
+    void notifyRinging();
+    // That the ringing alarm's sound could not be played; empty while it is heard.
+    QString soundNote() const;
     // Says that the alarm fell due while the program was not running, too long ago to ring now.
     void sayMissed(const TimeReached &due);
     // The next due time's followers: the clock label's tooltip and the computer's wake-up.

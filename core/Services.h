@@ -65,8 +65,10 @@ class AlarmNotifier {
 public:
     virtual ~AlarmNotifier() = default;
     // Shows the notification of the ringing alarm, with the first line of its message, in place of one shown
-    // before. lateNote is empty for an alarm on time, else says when it was due.
-    virtual void showRinging(const QString &alarmTime, const QString &message, const QString &lateNote) = 0;
+    // before. lateNote is empty for an alarm on time, else says when it was due; soundNote is empty while its
+    // sound is heard, else says that it could not be played.
+    virtual void showRinging(const QString &alarmTime, const QString &message, const QString &lateNote,
+                             const QString &soundNote) = 0;
     // Shows that the alarm was missed, in place of one shown before: the note says how (it fell due while the
     // program was not running, or rang unanswered until it went quiet) and when.
     virtual void showMissed(const QString &alarmTime, const QString &note) = 0;

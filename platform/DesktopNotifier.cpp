@@ -274,14 +274,16 @@ DesktopNotifier::~DesktopNotifier()
                          << "has held it for over" << exitBound.count() << "ms";
 }
 
-void DesktopNotifier::showRinging(const QString &alarmTime, const QString &message, const QString &lateNote)
+void DesktopNotifier::showRinging(const QString &alarmTime, const QString &message, const QString &lateNote,
+                                  const QString &soundNote)
 {
     // The body is read as markup by most servers: the user's text is escaped so that it shows as typed.
     QStringList lines;
     if (const QString line = firstLine(message); !line.isEmpty())
         lines << line.toHtmlEscaped();
-    if (!lateNote.isEmpty())
-        lines << lateNote.toHtmlEscaped();
+    for (const QString &note : {lateNote, soundNote})
+        if (!note.isEmpty())
+            lines << note.toHtmlEscaped();
     const Notification notification{lateNote.isEmpty() ? tr("Alarm %1").arg(alarmTime)
                                                        : tr("Alarm %1 (late)").arg(alarmTime),
                                     lines.join(QLatin1Char('\n'))};

@@ -36,7 +36,8 @@ public:
     // behind, said in one line, and the program ends without it.
     ~DesktopNotifier() override;
 
-    void showRinging(const QString &alarmTime, const QString &message, const QString &lateNote) override;
+    void showRinging(const QString &alarmTime, const QString &message, const QString &lateNote,
+                     const QString &soundNote) override;
     void showMissed(const QString &alarmTime, const QString &note) override;
     void withdraw() override;
 

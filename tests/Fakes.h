@@ -173,6 +173,22 @@ public:
     void finish() override { ++finishes; }
 };
 
+// What the notifications said, in order: "ringing TIME", with what a note says of its sound, "missed TIME: NOTE",
+// and "withdrawn".
+class RecordingNotifier : public AlarmNotifier {
+public:
+    QStringList shown;
+    void showRinging(const QString &alarmTime, const QString &, const QString &, const QString &soundNote) override
+    {
+        shown << (soundNote.isEmpty() ? "ringing " + alarmTime : "ringing " + alarmTime + ": " + soundNote);
+    }
+    void showMissed(const QString &alarmTime, const QString &note) override
+    {
+        shown << "missed " + alarmTime + ": " + note;
+    }
+    void withdraw() override { shown << "withdrawn"; }
+};
+
 struct FakeServices {
     FakeClock clock;
     RecordingPlayer sound;
@@ -181,11 +197,13 @@ struct FakeServices {
     RecordingErrors errors;
     FakeWakeups wakeups;
     RecordingLoudness loudness;
+    RecordingNotifier notifier;
     Services services()
     {
         Services services{&clock, &sound, &order, &help, &errors};
         services.wakeups = &wakeups;
         services.loudness = &loudness;
+        services.notifier = &notifier;
         return services;
     }
 };

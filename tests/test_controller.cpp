@@ -379,7 +379,8 @@ TEST_F(ControllerTest, ARepeatWaitsForTheSoundThatPlaysAndCancelSilencesIt)
 }
 
 // A sound the sound server let no one hear (unreachable, or late and cut short) is played again whole, a few
-// seconds later, until one is heard; the ringing's end forgets it. Play Sound is not retried.
+// seconds later, until one is heard; the window and the notification say so meanwhile, once; the ringing's end
+// forgets it. Play Sound is not retried.
 TEST_F(ControllerTest, AnAlarmSoundNotHeardIsPlayedAgainUntilHeardOrTheRingingEnds)
 {
     QTimer &retry = timer("soundRetry");
@@ -399,9 +400,13 @@ TEST_F(ControllerTest, AnAlarmSoundNotHeardIsPlayedAgainUntilHeardOrTheRingingEn
         retry.setInterval(interval);
         EXPECT_EQ(fakes.sound.played.last(), fakes.sound.played.first()) << "the same sound, whole";
     }
+    const QString notHeard = view.description.mid(ringing.size() + 1);
+    EXPECT_EQ(fakes.notifier.shown, QStringList({"ringing 07:30", "ringing 07:30: " + notHeard}))
+        << "the notification says it too, once while it lasts";
     fakes.sound.finish(true);
     EXPECT_FALSE(retry.isActive()) << "a sound heard is not played again (Play Message Once)";
     EXPECT_EQ(view.description, ringing) << "nor said to be unheard";
+    EXPECT_EQ(fakes.notifier.shown.last(), "ringing 07:30") << "nor in the notification";
 
     struct Ending {
         const char *name;

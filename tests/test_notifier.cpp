@@ -152,7 +152,7 @@ protected:
 
     void ring(const QString &time = QStringLiteral("07:30"))
     {
-        notifier->showRinging(time, QStringLiteral("Wake up"), {});
+        notifier->showRinging(time, QStringLiteral("Wake up"), {}, {});
     }
     bool serverGot(qsizetype calls)
     {
@@ -210,6 +210,7 @@ struct TextCase {
     const char *alarmTime;
     const char *message;
     const char *lateNote;
+    const char *soundNote;
     const char *summary;
     const char *body;
 };
@@ -224,24 +225,29 @@ class NotificationTextTest : public NotifierTest, public testing::WithParamInter
 TEST_P(NotificationTextTest, SummaryHasTheTimeAndBodyTheMessagesFirstLineAsText)
 {
     const TextCase &c = GetParam();
-    notifier->showRinging(c.alarmTime, QString::fromUtf8(c.message), QString::fromUtf8(c.lateNote));
+    notifier->showRinging(c.alarmTime, QString::fromUtf8(c.message), QString::fromUtf8(c.lateNote),
+                          QString::fromUtf8(c.soundNote));
     ASSERT_TRUE(serverGot(1));
     EXPECT_EQ(server->notified.first().summary, QString::fromUtf8(c.summary));
     EXPECT_EQ(server->notified.first().body, QString::fromUtf8(c.body));
 }
 
 const TextCase kTexts[] = {
-    {"on_time", "07:30", "Wake up", "", "Alarm 07:30", "Wake up"},
-    {"first_line_only", "07:30", "Dentist at nine\nbring the card", "", "Alarm 07:30", "Dentist at nine"},
-    {"first_line_of_a_windows_text", "07:30", "Dentist\r\nat nine", "", "Alarm 07:30", "Dentist"},
-    {"markup_shows_as_typed", "12:00", "Tea & <b>toast</b> \"now\"", "", "Alarm 12:00",
+    {"on_time", "07:30", "Wake up", "", "", "Alarm 07:30", "Wake up"},
+    {"first_line_only", "07:30", "Dentist at nine\nbring the card", "", "", "Alarm 07:30", "Dentist at nine"},
+    {"first_line_of_a_windows_text", "07:30", "Dentist\r\nat nine", "", "", "Alarm 07:30", "Dentist"},
+    {"markup_shows_as_typed", "12:00", "Tea & <b>toast</b> \"now\"", "", "", "Alarm 12:00",
      "Tea &amp; &lt;b&gt;toast&lt;/b&gt; &quot;now&quot;"},
-    {"late", "06:05", "Bins out", "Late: it was due at 06:05.", "Alarm 06:05 (late)",
+    {"late", "06:05", "Bins out", "Late: it was due at 06:05.", "", "Alarm 06:05 (late)",
      "Bins out\nLate: it was due at 06:05."},
-    {"no_message", "23:00", "", "", "Alarm 23:00", ""},
-    {"late_without_message", "23:00", "", "Late: it was due at 23:00.", "Alarm 23:00 (late)",
+    {"sound_not_played", "07:30", "Wake up", "", "No sound (output gone).", "Alarm 07:30",
+     "Wake up\nNo sound (output gone)."},
+    {"late_and_not_played", "06:05", "Bins out", "Late: it was due at 06:05.", "No sound <now>.", "Alarm 06:05 (late)",
+     "Bins out\nLate: it was due at 06:05.\nNo sound &lt;now&gt;."},
+    {"no_message", "23:00", "", "", "", "Alarm 23:00", ""},
+    {"late_without_message", "23:00", "", "Late: it was due at 23:00.", "", "Alarm 23:00 (late)",
      "Late: it was due at 23:00."},
-    {"non_latin_text", "08:15", "Frühstück ☕ 朝ご飯", "", "Alarm 08:15", "Frühstück ☕ 朝ご飯"},
+    {"non_latin_text", "08:15", "Frühstück ☕ 朝ご飯", "", "", "Alarm 08:15", "Frühstück ☕ 朝ご飯"},
 };
 INSTANTIATE_TEST_SUITE_P(Notifier, NotificationTextTest, testing::ValuesIn(kTexts),
                          [](const auto &info) { return std::string(info.param.name); });
@@ -491,7 +497,7 @@ TEST(NotifierWithoutServer, RingsOnWithOneWarningAndUsesAServerThatComesLater)
     PrintedLines printed;
     QElapsedTimer clock;
     clock.start();
-    notifier.showRinging(QStringLiteral("07:30"), QStringLiteral("Wake up"), {});
+    notifier.showRinging(QStringLiteral("07:30"), QStringLiteral("Wake up"), {}, {});
     EXPECT_LT(clock.elapsed(), kAtOnceMs);
     ASSERT_TRUE(eventually([&] { return !printed.lines().isEmpty(); })) << "the bus's refusal never came";
     const QString warning = printed.lines().first();
@@ -499,11 +505,11 @@ TEST(NotifierWithoutServer, RingsOnWithOneWarningAndUsesAServerThatComesLater)
 
     // Rung again and withdrawn, then a server starts: the notifier's thread may send that Notify before or after
     // the server is there. Either way the ringing after it shows alone, in place of or after the withdrawn one.
-    notifier.showRinging(QStringLiteral("07:30"), QStringLiteral("Wake up"), {});
+    notifier.showRinging(QStringLiteral("07:30"), QStringLiteral("Wake up"), {}, {});
     notifier.withdraw();
     NotificationServer server(bus.connect(QStringLiteral("server")));
     ASSERT_TRUE(server.registered);
-    notifier.showRinging(QStringLiteral("07:45"), QStringLiteral("Wake up"), {});
+    notifier.showRinging(QStringLiteral("07:45"), QStringLiteral("Wake up"), {}, {});
     ASSERT_TRUE(eventually([&] { return !server.log.isEmpty() && server.log.last().endsWith("Alarm 07:45"); }))
         << server.log.join('\n').toStdString();
     EXPECT_EQ(server.shown.size(), 1) << server.log.join('\n').toStdString();
@@ -521,8 +527,8 @@ TEST(NotifierWithoutBus, RingsOnWithOneWarning)
         std::optional<DesktopNotifier> notifier(std::in_place, noBus);
         QElapsedTimer clock;
         clock.start();
-        notifier->showRinging(QStringLiteral("07:30"), QStringLiteral("Wake up"), {});
-        notifier->showRinging(QStringLiteral("07:30"), QStringLiteral("Wake up"), {});
+        notifier->showRinging(QStringLiteral("07:30"), QStringLiteral("Wake up"), {}, {});
+        notifier->showRinging(QStringLiteral("07:30"), QStringLiteral("Wake up"), {}, {});
         notifier->withdraw();
         notifier.reset(); // all it was asked is done once its thread has ended
         EXPECT_LT(clock.elapsed(), kAtOnceMs);

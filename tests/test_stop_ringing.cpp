@@ -10,21 +10,6 @@
 
 namespace {
 
-// What the notifications said, in order.
-class RecordingNotifier : public AlarmNotifier {
-public:
-    QStringList shown;
-    void showRinging(const QString &alarmTime, const QString &, const QString &) override
-    {
-        shown << "ringing " + alarmTime;
-    }
-    void showMissed(const QString &alarmTime, const QString &note) override
-    {
-        shown << "missed " + alarmTime + ": " + note;
-    }
-    void withdraw() override { shown << "withdrawn"; }
-};
-
 // An alarm for 07:30, set at 07:29 on Sunday 13 December, with the days and the time to stop ringing given.
 class StopRingingTest : public testing::Test {
 protected:
@@ -32,7 +17,6 @@ protected:
     {
         dir.writeSettings("No");
         Services services = fakes.services();
-        services.notifier = &notifier;
         controller = std::make_unique<AlarmController>(state, view, services, dir.path());
         controller->startUp(*loadSettings(dir.path(), fakes.errors), loadSchedule(dir.path(), fakes.errors));
         controller->chooseDays(days);
@@ -51,7 +35,7 @@ protected:
 
     ProgramDir dir;
     FakeServices fakes;
-    RecordingNotifier notifier;
+    RecordingNotifier &notifier = fakes.notifier;
     QStringList log;
     LoggingView view{log};
     SharedState state;

@@ -3,7 +3,7 @@
 # monitor loud) and put back exactly as it was on Cancel, on Snooze, and at the next start after a kill -9; with
 # Ring Even When Muted turned off it is left alone. A sound server stopped from a second before the alarm minute to
 # four after (the sound started late and cut short) is followed by the sound played again, whole; with no output at
-# all it keeps trying until one is there.
+# all it keeps trying until one is there; an output that goes while it rings is followed by the one that is there.
 . "$(dirname "$0")/lib/common.sh"
 e2e_begin
 
@@ -118,5 +118,27 @@ check "no output: once one is there, the sound plays" until_true 10 alarm_stream
 sleep 5
 stop_recording
 check "no output: and is heard" heard "$E2E_DIR/rec.wav"
+stop_alarm
+
+# The output it plays on goes while it rings (headphones unplugged, a Bluetooth speaker out of range): its sound
+# goes on on the output that is there (the sound server moves the stream; a sound cut short instead would be
+# played again, as above). Played once, as the alarm plays by default, and long enough to be cut.
+sox -q -n -r 44100 -c 1 "$PROG/long.wav" synth 10 sine 660 vol 0.5
+pactl load-module module-null-sink sink_name=e2e_headphones rate=44100 channels=2 >/dev/null
+pactl set-default-sink e2e_headphones
+sink_index() { pactl list short sinks | awk -v name="$1" '$2 == name {print $1}'; }
+plays_on() { pactl list short sink-inputs | grep -q "^[0-9]*[[:space:]]$(sink_index "$1")[[:space:]]"; }
+write_settings "Head" "07" "30" "Unplugged" "Yes" "$PROG/long.wav" "No" "No" ""
+rm -f "$PROG/schedule.dat" "$E2E_DIR/rec.wav"
+record_sink 40 "$E2E_DIR/rec.wav"
+start_alarm '@2026-12-13 07:29:57'
+wid=$(wait_window '^07:30$' 10) && check "unplugged: it rings" until_true 12 is_on_top "$wid"
+check "unplugged: its sound plays on the headphones" until_true 10 plays_on e2e_headphones
+pactl unload-module "$(pactl list short modules | awk '/sink_name=e2e_headphones/ {print $1}')"
+check "unplugged: the sound goes on on the output that is there" until_true 5 plays_on "$PA_SINK"
+sleep 3
+stop_recording
+check "unplugged: where it is heard" heard "$E2E_DIR/rec.wav"
+check "unplugged: it still rings" is_on_top "$wid"
 stop_alarm
 e2e_end
