@@ -489,6 +489,8 @@ TEST_F(ControllerTest, TestAlarmSoundPlaysAsTheAlarmWillAndEnds)
     controller->chooseAlarmVolume(75);
     controller->setGentleStart(true);
     QTimer &limit = timer("testLimit");
+    EXPECT_GE(limit.interval(), 2000) << "a few seconds";
+    EXPECT_LE(limit.interval(), 5000) << "a few seconds";
     const std::optional<QByteArray> alarmSound = SoundChoice::alarmSoundPath(controller->model().sound(), dir.path());
     struct Ending {
         const char *name;
@@ -497,7 +499,14 @@ TEST_F(ControllerTest, TestAlarmSoundPlaysAsTheAlarmWillAndEnds)
     };
     const Ending endings[] = {
         {"chosen again", [&] { controller->testAlarmSound(); }, true},
-        {"its time is up", [&] { limit.start(0); }, true},
+        {"its time is up",
+         [&] {
+             const int interval = limit.interval();
+             limit.start(0);
+             QTest::qWaitFor([&] { return !limit.isActive(); }, 5000);
+             limit.setInterval(interval);
+         },
+         true},
         {"its sound ended", [&] { fakes.sound.finish(); }, false},
         {"the alarm goes off", [&] { tickAt(QTime(7, 30)); }, true},
     };
@@ -510,8 +519,6 @@ TEST_F(ControllerTest, TestAlarmSoundPlaysAsTheAlarmWillAndEnds)
         EXPECT_EQ(fakes.sound.levels.last().percent, 75) << ending.name;
         EXPECT_TRUE(fakes.sound.levels.last().risingFrom.has_value()) << ending.name;
         EXPECT_TRUE(controller->testingAlarmSound()) << ending.name;
-        EXPECT_GE(limit.interval(), 2000) << ending.name;
-        EXPECT_LE(limit.interval(), 5000) << ending.name;
 
         ending.end();
         EXPECT_TRUE(QTest::qWaitFor([&] { return !controller->testingAlarmSound(); }, 5000)) << ending.name;
