@@ -10,14 +10,6 @@ sox -q -n -r 44100 -c 1 "$PROG/tone.wav" synth 3 sine 660 vol 0.5
 pactl set-sink-mute "$PA_SINK" 0
 pactl set-sink-volume "$PA_SINK" 100%
 
-popups() {
-    local id count=0
-    for id in $(xdotool search --onlyvisible --maxdepth 1 --pid "$ALARM_PID" 2>/dev/null); do
-        xwininfo -id "$id" 2>/dev/null | grep -q 'Override Redirect State: yes' && count=$((count + 1))
-    done
-    echo "$count"
-}
-popups_open() { [ "$(popups)" -ge "$1" ]; }
 # ratio_near_half A B: whether A / B is a half, within what a recording of a null sink's monitor keeps.
 ratio_near_half() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(b > 0 && a / b > 0.4 && a / b < 0.6) }'; }
 
@@ -55,11 +47,11 @@ wid=$(wait_window '^Not Set$' 10) || { check "the main window is up" false; e2e_
 xdotool windowactivate --sync "$wid"
 until_true 5 is_active "$wid"
 xdotool key alt+s
-until_true 5 popups_open 1 && xdotool key v
+menu_item alt+s v
 until_true 5 popups_open 2 && xdotool key 5
 check "50 %: chosen, it is kept in options.dat" until_true 5 grep -q 'alarmVolume=50' "$PROG/options.dat"
 check "50 %: alarm.dat keeps nine fields" test "$(awk 'BEGIN{RS="\r\n"} END{print NR}' "$PROG/alarm.dat")" = 9
-until_true 5 not popups_open 1
+until_true 5 not popup_open
 test_sound() { menu_item alt+s t; }
 recorded "Test Alarm Sound" test_sound
 half=$PEAK
