@@ -26,6 +26,8 @@ constexpr qint64 kDateInCaptionAfterMs = 24 * 60 * 60 * 1000;
 constexpr int kSoundRetryMs = 3000;
 // The level a muted or nearly silent output is raised to while the alarm rings.
 constexpr int kAlarmVolumePercent = 100;
+// How long Test Alarm Sound plays at the most: enough to hear the sound and its level.
+constexpr int kTestSoundMs = 5000;
 
 // Turning on a timer that is already on leaves its countdown alone.
 void turnOn(QTimer &timer)
@@ -74,6 +76,11 @@ AlarmController::AlarmController(SharedState &state, AlarmView &view, const Serv
             notifyRinging();
         }
     };
+    m_testLimit.setObjectName(QStringLiteral("testLimit"));
+    m_testLimit.setSingleShot(true);
+    m_testLimit.setInterval(kTestSoundMs);
+    connect(&m_testLimit, &QTimer::timeout, this, &AlarmController::endTestSound);
+    m_sounds.onTestSoundEnded = [this] { m_testLimit.stop(); };
     m_clockRefresh.start();
     // A minute a look, so that a clock changed meanwhile is followed too.
     m_captionRefresh.setInterval(60 * 1000);
@@ -385,9 +392,54 @@ void AlarmController::setRingEvenWhenMuted(bool on)
     m_outputRaise.setEnabled(on);
     if (on && m_model.ringing())
         m_outputRaise.raise(kAlarmVolumePercent);
+    writeOptions();
+}
+
+void AlarmController::chooseAlarmVolume(int percent)
+{
+    if (!kAlarmVolumeSteps.contains(percent))
+        return;
+    m_options.alarmVolume = percent;
+    writeOptions();
+}
+
+void AlarmController::setGentleStart(bool on)
+{
+    m_options.gentleStart = on;
+    writeOptions();
+}
+
+void AlarmController::writeOptions()
+{
     QString error;
     if (!OptionsFile::write(optionsPath(m_programFolder), m_options, &error))
         m_services.errors->report(error);
+}
+
+SoundLevel AlarmController::alarmLevel(std::chrono::steady_clock::time_point risingFrom) const
+{
+    SoundLevel level{m_options.alarmVolume, std::nullopt};
+    if (m_options.gentleStart)
+        level.risingFrom = risingFrom;
+    return level;
+}
+
+void AlarmController::testAlarmSound()
+{
+    if (testingAlarmSound()) {
+        endTestSound();
+        return;
+    }
+    if (m_model.ringing())
+        return;
+    if (m_sounds.playTestSound(alarmLevel(std::chrono::steady_clock::now())))
+        m_testLimit.start();
+}
+
+void AlarmController::endTestSound()
+{
+    m_testLimit.stop();
+    m_sounds.silence();
 }
 
 void AlarmController::leaveTopThen(const std::function<void()> &openWindow)
@@ -462,6 +514,8 @@ void AlarmController::goQuiet()
 
 void AlarmController::ring()
 {
+    if (testingAlarmSound())
+        endTestSound();
     m_services.order->setTopmost(m_view.nativeWindow());
     m_view.setCancelButtonVisible(true);
     m_view.setCancelMenuEnabled(true);
@@ -481,6 +535,8 @@ void AlarmController::ring()
         if (!m_model.ringing())
             return;
         m_sounds.silence();
+        if (!m_soundSince) // rung again without an answer between (the check resumed): the rise goes on
+            m_soundSince = std::chrono::steady_clock::now();
         repeatSound();
         // Last, so that a desktop slow to take the notification holds up neither the window nor the sound.
         notifyRinging();
@@ -517,6 +573,7 @@ void AlarmController::stopRinging()
     m_soundRetry.stop();
     m_view.setBackground(Colours::lightGrey);
     m_sounds.silence();
+    m_soundSince.reset();
     m_outputRaise.putBack();
     m_lateNote.clear();
     m_view.setCancelButtonVisible(false);
@@ -579,6 +636,7 @@ void AlarmController::repeatSound()
     m_soundRetry.stop(); // this sound stands in for one waiting to be tried again
     if (m_model.ringing())
         m_outputRaise.raise(kAlarmVolumePercent);
+    m_sounds.setAlarmLevel(alarmLevel(m_soundSince.value_or(std::chrono::steady_clock::now())));
     m_sounds.playAlarmSound();
 }
 

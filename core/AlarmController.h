@@ -71,6 +71,19 @@ public:
     // Tools > Ring Even When Muted: whether a muted or nearly silent output is raised while the alarm rings.
     bool ringsEvenWhenMuted() const { return m_options.ringEvenWhenMuted; }
     void setRingEvenWhenMuted(bool on);
+    // Sounds > Alarm Volume: the alarm's own level, one of kAlarmVolumeSteps (anything else is ignored). A ringing
+    // alarm takes it with its next sound.
+    int alarmVolume() const { return m_options.alarmVolume; }
+    void chooseAlarmVolume(int percent);
+    // Sounds > Gentle Start: whether the alarm's sound rises from quiet to its level over the first
+    // kGentleStartSeconds of the ringing.
+    bool gentleStart() const { return m_options.gentleStart; }
+    void setGentleStart(bool on);
+    // Sounds > Test Alarm Sound, and the Test button of Check Alarm: the alarm's sound for a few seconds at the
+    // alarm's level, with the gentle start if chosen, as it will ring. Called again while the test plays, it stops
+    // it; the alarm going off ends it too. Does nothing while the alarm rings.
+    void testAlarmSound();
+    bool testingAlarmSound() const { return m_testLimit.isActive(); }
     // Every command that opens another window or the help takes the main window out of the on-top band first
     // (the standard-message picker is the one that does not).
     void leaveTopThen(const std::function<void()> &openWindow);
@@ -115,6 +128,10 @@ private:
     // Rang unanswered as long as it may: quiet, and said on the window and in a notification.
     void goQuiet();
     void ring();
+    // The level of the alarm's sound, its gentle start (if chosen) from the instant given.
+    SoundLevel alarmLevel(std::chrono::steady_clock::time_point risingFrom) const;
+    void writeOptions();
+    void endTestSound();
     // Ends the ringing (flashing, sound, on top, notification, the ringing commands), leaving the alarm as it is.
     void stopRinging();
     // What the ringing window says: the alarm, whether it is late, and whether its sound could not be played.
@@ -152,10 +169,13 @@ private:
     QTimer m_soundRepeat{this};    // plays the sound again while it rings (Timer4)
     QTimer m_soundRetry{this};     // plays again a sound the sound server let no one hear, while it rings
     QTimer m_captionRefresh{this}; // while the caption names a date: until the alarm is within a day
+    QTimer m_testLimit{this};      // how long Test Alarm Sound plays at the most; runs while it plays
     bool m_startingUp = false;     // the window is not yet shown as the alarm's state has it
     AlarmState m_shownState = AlarmState::NotSet;
     QString m_lateNote;           // that the ringing alarm went off late
     bool m_soundNotHeard = false; // the ringing alarm's last sound could not be played
+    // When the ringing alarm's first sound started, which its gentle start rises from.
+    std::optional<std::chrono::steady_clock::time_point> m_soundSince;
     QString m_missedNote; // an alarm missed while the program was not running, or rung unanswered, until the user acts
     QDateTime m_wakeFor;  // the due instant the computer's wake-up is asked for; invalid for none
     std::optional<bool> m_computerWakes; // whether the computer will wake for it, once that is known

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QString>
 
+#include <chrono>
 #include <functional>
 #include <optional>
 
@@ -21,10 +22,22 @@ public:
     virtual QDateTime now() const = 0;
 };
 
+// How loud a sound plays: a level of its own, whatever the desktop's volume, and perhaps a gentle start that rises
+// from quiet to that level over kGentleStartSeconds from an instant of the steady clock (the alarm's first sound:
+// the rise goes on across the repeats).
+struct SoundLevel {
+    int percent = 100; // of the sound as recorded
+    std::optional<std::chrono::steady_clock::time_point> risingFrom;
+    bool operator==(const SoundLevel &) const = default;
+};
+inline constexpr int kGentleStartSeconds = 30;
+
 // Plays a sound file, or the desktop's default sound where the file cannot be played, while the program goes on.
 class SoundPlayer {
 public:
     virtual ~SoundPlayer() = default;
+    // The level of the sounds play() starts from now on.
+    virtual void setLevel(const SoundLevel &level) = 0;
     // Starts the sound and returns at once. finished runs on the program's thread when the sound has ended, or
     // at the latest a short grace period after its length if the sound server stops answering; not after stop().
     // It is told whether the sound was heard whole: not when the sound server could not be reached, failed, or

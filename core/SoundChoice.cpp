@@ -88,33 +88,44 @@ std::optional<QByteArray> SoundChoice::alarmSoundPath(const AlarmSound &sound, c
 
 void SoundChoice::playSound()
 {
-    play(playSoundPath(m_model.sound(), m_programFolder), false);
+    play(playSoundPath(m_model.sound(), m_programFolder), Purpose::Preview, SoundLevel{});
 }
 
 void SoundChoice::playAlarmSound()
 {
-    play(alarmSoundPath(m_model.sound(), m_programFolder), true);
+    play(alarmSoundPath(m_model.sound(), m_programFolder), Purpose::Alarm, m_alarmLevel);
 }
 
-void SoundChoice::play(const std::optional<QByteArray> &path, bool alarm)
+bool SoundChoice::playTestSound(const SoundLevel &level)
+{
+    const std::optional<QByteArray> path = alarmSoundPath(m_model.sound(), m_programFolder);
+    play(path, Purpose::Test, level);
+    return path.has_value();
+}
+
+void SoundChoice::play(const std::optional<QByteArray> &path, Purpose purpose, const SoundLevel &level)
 {
     if (!path)
         return;
     if (m_playing)
-        m_waiting = Wanted{*path, alarm};
+        m_waiting = Wanted{*path, purpose, level};
     else
-        start(Wanted{*path, alarm});
+        start(Wanted{*path, purpose, level});
 }
 
 void SoundChoice::start(const Wanted &wanted)
 {
     m_playing = true;
-    m_sound.play(wanted.path, [this, alarm = wanted.alarm](bool playedWhole) {
+    m_sound.setLevel(wanted.level);
+    m_sound.play(wanted.path, [this, purpose = wanted.purpose](bool playedWhole) {
         m_playing = false;
         if (std::optional<Wanted> next = std::exchange(m_waiting, std::nullopt))
             start(*next);
-        else if (alarm && onAlarmSoundEnded)
+        else if (purpose == Purpose::Alarm && onAlarmSoundEnded)
             onAlarmSoundEnded(playedWhole);
+        // A test is over once its sound has ended, whatever plays next.
+        if (purpose == Purpose::Test && onTestSoundEnded)
+            onTestSoundEnded();
     });
 }
 

@@ -17,11 +17,18 @@ public:
     void chooseNoSound();          // No Sound
     void chooseAlarmCall();        // Alarm Call
     void showUserWaveFileChosen(); // after the wave file picker has closed, whatever was chosen
-    void playSound();              // Play Sound
-    void playAlarmSound();         // what the alarm plays when it goes off and on each repeat
+    void playSound();              // Play Sound: the sound as recorded
+    void playAlarmSound();         // what the alarm plays when it goes off and on each repeat, at the alarm's level
+    // The level of the alarm's sound from its next start on.
+    void setAlarmLevel(const SoundLevel &level) { m_alarmLevel = level; }
+    // Test Alarm Sound: the alarm's sound at the level given, as the alarm will play it. Returns false when there is
+    // nothing to play (No Sound).
+    bool playTestSound(const SoundLevel &level);
     // Runs when the alarm's sound has ended, told whether it was heard whole (not when the sound server could not
     // be reached, or answered late), so that one not heard can be played again.
     std::function<void(bool heard)> onAlarmSoundEnded;
+    // Runs when the test sound has ended by itself, also when another sound waited for it (not when silenced).
+    std::function<void()> onTestSoundEnded;
 
     // One sound at a time, while the program goes on: a sound asked for while another plays waits for it to end
     // (the last one asked for; as a repeat tick waited for a sound that held the program), and silence() stops the
@@ -36,12 +43,14 @@ public:
     static std::optional<QByteArray> alarmSoundPath(const AlarmSound &sound, const QString &programFolder);
 
 private:
-    // A sound asked for: its file, and whether it is the alarm's.
+    // A sound asked for: its file, what it is played for, and its level.
+    enum class Purpose { Preview, Alarm, Test };
     struct Wanted {
         QByteArray path;
-        bool alarm = false;
+        Purpose purpose = Purpose::Preview;
+        SoundLevel level;
     };
-    void play(const std::optional<QByteArray> &path, bool alarm);
+    void play(const std::optional<QByteArray> &path, Purpose purpose, const SoundLevel &level);
     void start(const Wanted &wanted);
 
     AlarmModel &m_model;
@@ -50,4 +59,5 @@ private:
     QString m_programFolder;
     bool m_playing = false;
     std::optional<Wanted> m_waiting;
+    SoundLevel m_alarmLevel;
 };

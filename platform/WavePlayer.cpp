@@ -166,6 +166,42 @@ Sound defaultSound(const QByteArray &themeBell)
     return tone();
 }
 
+// The level is set on the samples rather than on the server's stream: the server may keep a stream's volume and bring
+// it back for the program's next stream, or (with flat volumes) move the output's own volume with it, which would
+// fight the output raised for a muted desktop; and the gentle start is then exact to the sample, with nothing to
+// send the server while the sound plays.
+double levelGain(const SoundLevel &level, double secondsRising)
+{
+    constexpr double quietestDb = -30.0;
+    const double gain = std::clamp(level.percent, 0, 100) / 100.0;
+    if (!level.risingFrom || secondsRising >= kGentleStartSeconds)
+        return gain;
+    const double risen = std::max(secondsRising, 0.0) / kGentleStartSeconds;
+    return gain * std::pow(10.0, quietestDb * (1.0 - risen) / 20.0);
+}
+
+void applyLevel(Sound &sound, const SoundLevel &level, std::chrono::steady_clock::time_point startsAt)
+{
+    if (level == SoundLevel{} || sound.sampleRate <= 0 || sound.channels <= 0)
+        return;
+    const double secondsRising =
+        level.risingFrom ? std::chrono::duration<double>(startsAt - *level.risingFrom).count() : 0.0;
+    const qint64 frames = sound.frames();
+    // Past the gentle start every frame has the same gain; only the frames within it are worked out one by one.
+    const qint64 risingFrames =
+        level.risingFrom
+            ? std::clamp<qint64>(qint64((kGentleStartSeconds - secondsRising) * sound.sampleRate), 0, frames)
+            : 0;
+    const double risenGain = levelGain(level, kGentleStartSeconds);
+    float *sample = sound.samples.data();
+    for (qint64 frame = 0; frame < frames; ++frame) {
+        const double gain =
+            frame < risingFrames ? levelGain(level, secondsRising + double(frame) / sound.sampleRate) : risenGain;
+        for (int c = 0; c < sound.channels; ++c, ++sample)
+            *sample = float(*sample * gain);
+    }
+}
+
 WavePlayer::WavePlayer(SoundOutput &out, QByteArray themeBell)
     : m_out(out), m_themeBell(std::move(themeBell)), m_wakeFd(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)),
       m_wake(m_wakeFd, QSocketNotifier::Read)
@@ -205,7 +241,7 @@ void WavePlayer::play(const QByteArray &path, std::function<void(bool playedWhol
     {
         const std::lock_guard lock(m_mutex);
         m_silence = true;
-        m_next = Request{path, m_current};
+        m_next = Request{path, m_current, m_level};
     }
     m_requested.notify_one();
 }
@@ -231,10 +267,14 @@ void WavePlayer::work(std::stop_token quit)
             m_silence = false;
         }
         // One sound at a time: the next request is taken only once the output has let go of this one.
-        const std::optional<Sound> sound = decodeSoundFile(request.path, &m_silence);
+        std::optional<Sound> sound = decodeSoundFile(request.path, &m_silence);
         bool whole = true;
-        if (!m_silence)
-            whole = m_out.play(sound ? *sound : defaultSound(m_themeBell), m_silence);
+        if (!m_silence) {
+            if (!sound)
+                sound = defaultSound(m_themeBell);
+            applyLevel(*sound, request.level, std::chrono::steady_clock::now());
+            whole = m_out.play(*sound, m_silence);
+        }
         {
             const std::lock_guard lock(m_mutex);
             m_ended = request.number;

@@ -32,6 +32,12 @@ std::optional<Sound> decodeSoundBytes(const QByteArray &data);
 // unreadable a short tone made here (source "tone").
 Sound defaultSound(const QByteArray &themeBell = kThemeBell);
 
+// The gain of a sound played at level, secondsRising after its gentle start began (not looked at without one): the
+// level's share of full scale, and during the gentle start a rise from 30 dB under it, even in decibels.
+double levelGain(const SoundLevel &level, double secondsRising);
+// Scales the samples to the level, as they will be heard when the sound starts at startsAt.
+void applyLevel(Sound &sound, const SoundLevel &level, std::chrono::steady_clock::time_point startsAt);
+
 // The alarm's sound player: on a worker thread of its own, decodes the file and plays it through the output, or
 // the default sound where the file cannot be decoded, so that the program answers while a sound of minutes plays.
 // One sound at a time: play() and stop() silence the sound that plays, at once, and a new sound starts once the
@@ -44,14 +50,16 @@ public:
     // sound (PulseOutput: at most a third of a second).
     ~WavePlayer() override;
 
+    void setLevel(const SoundLevel &level) override { m_level = level; }
     void play(const QByteArray &path, std::function<void(bool playedWhole)> finished) override;
     void stop() override;
 
 private:
-    // A sound asked for, numbered in the order of the requests.
+    // A sound asked for, numbered in the order of the requests, and its level.
     struct Request {
         QByteArray path;
         quint64 number = 0;
+        SoundLevel level;
     };
     void startWorker();
     void work(std::stop_token quit);
@@ -76,6 +84,7 @@ private:
     QSocketNotifier m_wake;
 
     // On the program's thread only.
+    SoundLevel m_level;
     quint64 m_requests = 0;
     quint64 m_current = 0; // the request whose end is awaited, 0 for none
     std::function<void(bool playedWhole)> m_finished;

@@ -22,17 +22,20 @@ public:
     QDateTime now() const override { return instant.isValid() ? instant : QDateTime(date, time); }
 };
 
-// The files the alarm asked to hear, in order. A sound plays until the test ends it (finish) or the program
-// stops it.
+// The files the alarm asked to hear, in order, and the level of each. A sound plays until the test ends it (finish)
+// or the program stops it.
 class RecordingPlayer : public SoundPlayer {
 public:
     QList<QByteArray> played;
+    QList<SoundLevel> levels;     // the level each sound of played started at
     int stops = 0;                // stop() calls that silenced a playing sound
     std::function<void()> onPlay; // what the program shows as the sound starts
 
+    void setLevel(const SoundLevel &level) override { m_level = level; }
     void play(const QByteArray &path, std::function<void(bool playedWhole)> finished) override
     {
         played << path;
+        levels << m_level;
         m_finished = std::move(finished);
         if (onPlay)
             onPlay();
@@ -53,6 +56,7 @@ public:
 
 private:
     std::function<void(bool)> m_finished;
+    SoundLevel m_level;
 };
 
 // The decoded sounds that reached the sound server, in order.

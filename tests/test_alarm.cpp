@@ -452,6 +452,32 @@ TEST_F(AlarmTest, DaysSnoozeLengthAndStopRingingMarksFollowTheChoice)
     EXPECT_EQ(dir.fields("schedule.dat").value(5), "5");
 }
 
+// The Alarm Volume and Gentle Start marks show what options.dat has at start-up, and then what was chosen.
+TEST_F(AlarmTest, AlarmVolumeAndGentleStartMarksFollowTheOptions)
+{
+    dir.writeSettings();
+    dir.writeFields("options.dat", {"alarmVolume=75", "gentleStart=on"});
+    start();
+    const auto checkedVolumes = [this] {
+        QList<int> checked;
+        for (const int percent : kAlarmVolumeSteps)
+            if (menuItem(("alarmVolume" + std::to_string(percent) + "Action").c_str())->isChecked())
+                checked << percent;
+        return checked;
+    };
+    EXPECT_EQ(checkedVolumes(), QList<int>{75});
+    EXPECT_TRUE(menuItem("gentleStartAction")->isChecked());
+
+    menuItem("alarmVolume25Action")->trigger();
+    EXPECT_EQ(checkedVolumes(), QList<int>{25});
+    menuItem("alarmVolume25Action")->trigger(); // chosen again: still the one chosen
+    EXPECT_EQ(checkedVolumes(), QList<int>{25});
+    menuItem("gentleStartAction")->trigger();
+    EXPECT_FALSE(menuItem("gentleStartAction")->isChecked());
+    EXPECT_EQ(dir.fields("options.dat"),
+              (QList<QByteArray>{"ringEvenWhenMuted=on", "alarmVolume=25", "gentleStart=off"}));
+}
+
 TEST_F(AlarmTest, MessageBoxTakesAtMost2000TypedCharacters)
 {
     dir.writeSettings();

@@ -444,6 +444,119 @@ TEST_F(ControllerTest, TheAlarmSoundTakesOverFromPlaySound)
     EXPECT_TRUE(fakes.sound.playing());
 }
 
+// ---- The alarm's own level --------------------------------------------------------------------------------------
+
+// The alarm's sound plays at the volume chosen, its gentle start rising from its first sound across the repeats and
+// anew when it rings again; Play Sound plays the sound as recorded.
+TEST_F(ControllerTest, TheAlarmPlaysAtItsVolumeAndRisesFromItsFirstSound)
+{
+    EXPECT_EQ(controller->alarmVolume(), 100) << "the default";
+    EXPECT_FALSE(controller->gentleStart()) << "the default";
+    controller->chooseAlarmVolume(50);
+    controller->chooseAlarmVolume(60); // not a step: ignored
+    controller->setGentleStart(true);
+    EXPECT_EQ(controller->alarmVolume(), 50);
+    controller->repeatEveryFiveSeconds();
+    tickAt(QTime(7, 30));
+    ASSERT_EQ(fakes.sound.levels.size(), 1);
+    const SoundLevel first = fakes.sound.levels[0];
+    EXPECT_EQ(first.percent, 50);
+    ASSERT_TRUE(first.risingFrom.has_value());
+    fakes.sound.finish();
+    controller->repeatSound();
+    ASSERT_EQ(fakes.sound.levels.size(), 2);
+    EXPECT_EQ(fakes.sound.levels[1], first) << "the rise goes on from the first sound";
+
+    controller->setGentleStart(false);
+    controller->chooseAlarmVolume(25);
+    fakes.sound.finish();
+    controller->repeatSound();
+    EXPECT_EQ(fakes.sound.levels.last(), (SoundLevel{25, std::nullopt})) << "a change is taken with the next sound";
+
+    controller->setGentleStart(true);
+    controller->cancelAlarm();
+    controller->setAlarm();
+    controller->chooseMinute(31);
+    tickAt(QTime(7, 31));
+    ASSERT_TRUE(controller->ringing());
+    ASSERT_TRUE(fakes.sound.levels.last().risingFrom.has_value());
+    EXPECT_GT(*fakes.sound.levels.last().risingFrom, *first.risingFrom) << "rung again, it rises again";
+    controller->cancelAlarm();
+
+    controller->sounds().playSound();
+    EXPECT_EQ(fakes.sound.levels.last(), SoundLevel{}) << "Play Sound: as recorded";
+}
+
+// Test Alarm Sound plays the alarm's sound as it will ring, for a few seconds at the most: its time running out,
+// its end, choosing it again and the alarm going off each end the test, and the next choice starts one anew.
+TEST_F(ControllerTest, TestAlarmSoundPlaysAsTheAlarmWillAndEnds)
+{
+    controller->chooseAlarmVolume(75);
+    controller->setGentleStart(true);
+    QTimer &limit = timer("testLimit");
+    EXPECT_GE(limit.interval(), 2000) << "a few seconds";
+    EXPECT_LE(limit.interval(), 5000) << "a few seconds";
+    const std::optional<QByteArray> alarmSound = SoundChoice::alarmSoundPath(controller->model().sound(), dir.path());
+    struct Ending {
+        const char *name;
+        std::function<void()> end;
+        bool stopsTheSound; // else it ended by itself
+    };
+    const Ending endings[] = {
+        {"chosen again", [&] { controller->testAlarmSound(); }, true},
+        {"its time is up",
+         [&] {
+             const int interval = limit.interval();
+             limit.start(0);
+             QTest::qWaitFor([&] { return !limit.isActive(); }, 5000);
+             limit.setInterval(interval);
+         },
+         true},
+        {"its sound ended", [&] { fakes.sound.finish(); }, false},
+        {"the alarm goes off", [&] { tickAt(QTime(7, 30)); }, true},
+    };
+    for (const Ending &ending : endings) {
+        const qsizetype played = fakes.sound.played.size();
+        const int stops = fakes.sound.stops;
+        controller->testAlarmSound();
+        ASSERT_EQ(fakes.sound.played.size(), played + 1) << ending.name;
+        EXPECT_EQ(fakes.sound.played.last(), alarmSound) << ending.name;
+        EXPECT_EQ(fakes.sound.levels.last().percent, 75) << ending.name;
+        EXPECT_TRUE(fakes.sound.levels.last().risingFrom.has_value()) << ending.name;
+        EXPECT_TRUE(controller->testingAlarmSound()) << ending.name;
+
+        ending.end();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !controller->testingAlarmSound(); }, 5000)) << ending.name;
+        EXPECT_EQ(fakes.sound.stops, stops + (ending.stopsTheSound ? 1 : 0)) << ending.name;
+    }
+    ASSERT_TRUE(controller->ringing());
+    EXPECT_EQ(fakes.sound.played.last(), alarmSound) << "the alarm's own sound plays";
+    const qsizetype played = fakes.sound.played.size();
+    controller->testAlarmSound();
+    EXPECT_EQ(fakes.sound.played.size(), played) << "no test while the alarm rings";
+    EXPECT_FALSE(controller->testingAlarmSound());
+    controller->cancelAlarm();
+
+    controller->sounds().chooseNoSound();
+    controller->testAlarmSound();
+    EXPECT_EQ(fakes.sound.played.size(), played) << "No Sound: nothing to test";
+    EXPECT_FALSE(controller->testingAlarmSound());
+}
+
+// The volume and the gentle start are kept in options.dat, alarm.dat keeping its nine fields byte for byte.
+TEST_F(ControllerTest, TheVolumeAndTheGentleStartAreKeptOverARestart)
+{
+    const QByteArray settings = dir.read("alarm.dat");
+    controller->chooseAlarmVolume(25);
+    controller->setGentleStart(true);
+    EXPECT_EQ(dir.read("alarm.dat"), settings);
+    restartAt(QDateTime(QDate(2026, 12, 13), QTime(7, 29)), true);
+    EXPECT_EQ(controller->alarmVolume(), 25);
+    EXPECT_TRUE(controller->gentleStart());
+    EXPECT_TRUE(controller->ringsEvenWhenMuted());
+    EXPECT_EQ(dir.read("alarm.dat"), settings);
+}
+
 // ---- A file error never takes the alarm with it ------------------------------------------------------------------
 
 TEST_F(ControllerTest, AFailedSaveLeavesTheAlarmSetAndSaysSo)

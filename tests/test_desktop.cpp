@@ -660,7 +660,7 @@ TEST_F(DesktopWindows, HelpHasATopicForEveryMenuCommandAndWindow)
             EXPECT_TRUE(headings.contains(heading)) << "no topic for " << qPrintable(heading);
         }
     }
-    EXPECT_EQ(commands, 21) << "the four menus hold 5, 4, 9 and 3 commands";
+    EXPECT_EQ(commands, 24) << "the four menus hold 5, 7, 9 and 3 commands";
 
     const QString text = help.toPlainText();
     forEachWindow([&text](const QString &, QWidget *window) {

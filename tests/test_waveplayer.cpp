@@ -24,6 +24,7 @@
 #include <cstring>
 #include <numbers>
 #include <optional>
+#include <chrono>
 #include <random>
 #include <thread>
 #include <sys/stat.h>
@@ -298,6 +299,49 @@ TEST(WavePlayTest, PlaysTheDecodedFile)
     ASSERT_EQ(out.played.size(), 1);
     EXPECT_EQ(out.played[0].source, path);
     EXPECT_EQ(out.played[0].samples, signal);
+}
+
+double rms(const QVector<float> &samples, qsizetype from, qsizetype count)
+{
+    double sum = 0;
+    for (qsizetype i = from; i < from + count && i < samples.size(); ++i)
+        sum += double(samples[i]) * samples[i];
+    return count > 0 ? std::sqrt(sum / count) : 0.0;
+}
+
+// The level reaches the output in the samples: 25 % is 12 dB under 100 %, and the gentle start rises from quiet in
+// its first second to the level by its thirtieth, counted from when it began (a rise long over plays at the level).
+TEST(WavePlayTest, TheLevelAndTheGentleStartReachTheOutput)
+{
+    constexpr int rate = 8000;
+    QTemporaryDir dir;
+    const QByteArray path = localPath(dir, "long.wav");
+    ASSERT_TRUE(writeSound(path, SF_FORMAT_WAV | SF_FORMAT_FLOAT, 1, rate, testSignal(31 * rate, 1, rate)));
+    const auto playedAt = [&](const SoundLevel &level) {
+        RecordingOutput out;
+        WavePlayer player(out);
+        player.setLevel(level);
+        bool ended = false;
+        player.play(path, [&](bool) { ended = true; });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return ended; }, 10000)) << "the player never said the sound had ended";
+        return out.played.value(0).samples;
+    };
+    const auto decibels = [](double ratio) { return 20 * std::log10(ratio); };
+    const QVector<float> full = playedAt({100, std::nullopt});
+    const QVector<float> quarter = playedAt({25, std::nullopt});
+    ASSERT_EQ(full.size(), 31 * rate);
+    ASSERT_EQ(quarter.size(), full.size());
+    EXPECT_NEAR(decibels(rms(quarter, 0, full.size()) / rms(full, 0, full.size())), -12.04, 0.1);
+
+    const QVector<float> gentle = playedAt({100, std::chrono::steady_clock::now()});
+    ASSERT_EQ(gentle.size(), full.size());
+    const double firstSecond = rms(gentle, 0, rate), thirtiethSecond = rms(gentle, 29 * rate, rate);
+    EXPECT_GE(decibels(thirtiethSecond / firstSecond), 10.0);
+    EXPECT_NEAR(decibels(thirtiethSecond / rms(full, 29 * rate, rate)), 0, 1.5) << "at the level by the thirtieth";
+    EXPECT_NEAR(decibels(rms(gentle, 30 * rate, rate) / rms(full, 30 * rate, rate)), 0, 0.1) << "and after it";
+
+    const QVector<float> risen = playedAt({100, std::chrono::steady_clock::now() - std::chrono::seconds(40)});
+    EXPECT_EQ(risen, full) << "a gentle start that began 40 s before is over";
 }
 
 // An output that plays until it is told to stop (or 10 s have passed, so that a failing test ends), and then

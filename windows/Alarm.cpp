@@ -241,6 +241,23 @@ void Alarm::createActions()
     connect(m_alarmCallAction, &QAction::triggered, this, [&sounds] { sounds.chooseAlarmCall(); });
     connect(m_userWaveAction, &QAction::triggered, this, &Alarm::chooseUserWaveFile);
     connect(m_playSoundAction, &QAction::triggered, this, [&sounds] { sounds.playSound(); });
+    for (const int percent : kAlarmVolumeSteps) {
+        const QByteArray name = "alarmVolume" + QByteArray::number(percent) + "Action";
+        QAction *a = checkable(name.constData(), volumeCaption(percent));
+        a->setData(percent);
+        connect(a, &QAction::triggered, this, [this, percent] {
+            m_controller.chooseAlarmVolume(percent);
+            showAlarmVolumeMarks();
+        });
+        m_alarmVolumeActions << a;
+    }
+    m_gentleStartAction = checkable("gentleStartAction", tr("&Gentle Start"));
+    connect(m_gentleStartAction, &QAction::triggered, this, [this](bool on) {
+        m_controller.setGentleStart(on);
+        showAlarmVolumeMarks();
+    });
+    m_testAlarmSoundAction = action("testAlarmSoundAction", tr("&Test Alarm Sound"));
+    connect(m_testAlarmSoundAction, &QAction::triggered, &m_controller, &AlarmController::testAlarmSound);
 
     m_playOnceAction = checkable("mnup1", tr("&Play Message Once"));
     m_repeatFiveAction = checkable("mnup2", tr("Repeat Message Every &Five Seconds"));
@@ -294,7 +311,7 @@ void Alarm::createDaysActions()
     m_onDateAction = checkable("onDateAction", tr("On a Dat&e…"), [this] { chooseDate(); });
 }
 
-// Items of a submenu of lengths in minutes, checkable: the window checks the one the alarm has (markMinutes).
+// Items of a submenu of lengths in minutes, checkable: the window checks the one the alarm has (markChoice).
 QList<QAction *> Alarm::createMinuteActions(const char *namePrefix, const QList<int> &lengths,
                                             void (AlarmController::*choose)(int))
 {
@@ -327,10 +344,32 @@ QString Alarm::minutesCaption(int minutes)
     }
 }
 
-void Alarm::markMinutes(const QList<QAction *> &actions, int minutes)
+// Each with its own access key within its menu: 2, 5, 7 and 1.
+QString Alarm::volumeCaption(int percent)
+{
+    switch (percent) {
+    case 25:
+        return tr("&25 %");
+    case 50:
+        return tr("&50 %");
+    case 75:
+        return tr("&75 %");
+    default: // 100, the loudest step
+        return tr("&100 %");
+    }
+}
+
+void Alarm::showAlarmVolumeMarks()
+{
+    markChoice(m_alarmVolumeActions, m_controller.alarmVolume());
+    m_gentleStartAction->setChecked(m_controller.gentleStart());
+}
+
+// Checks the item of a submenu of choices whose value (its data) is the one given, and only that one.
+void Alarm::markChoice(const QList<QAction *> &actions, int value)
 {
     for (QAction *a : actions)
-        a->setChecked(a->data().toInt() == minutes);
+        a->setChecked(a->data().toInt() == value);
 }
 
 void Alarm::createMenus()
@@ -348,6 +387,10 @@ void Alarm::createMenus()
     m_soundsMenu->addActions({m_noSoundAction, m_alarmCallAction, m_userWaveAction});
     m_soundsMenu->addSeparator();
     m_soundsMenu->addAction(m_playSoundAction);
+    m_soundsMenu->addSeparator();
+    m_alarmVolumeMenu = Look::named("alarmVolumeMenu", m_soundsMenu->addMenu(tr("Alarm &Volume")));
+    m_alarmVolumeMenu->addActions(m_alarmVolumeActions);
+    m_soundsMenu->addActions({m_gentleStartAction, m_testAlarmSoundAction});
 
     m_toolsMenu = Look::named("mnutools", menuBar()->addMenu(tr("&Tools")));
     m_toolsMenu->addActions({m_playOnceAction, m_repeatFiveAction, m_repeatTenAction});
@@ -372,8 +415,8 @@ void Alarm::createMenus()
     m_helpMenu->addAction(m_aboutAction);
 
     // An opened menu is a window of its own and would take the desktop's menu font, not the menu bar's.
-    for (QMenu *menu :
-         {m_fileMenu, m_soundsMenu, m_toolsMenu, m_helpMenu, m_daysMenu, m_snoozeLengthMenu, m_stopRingingMenu})
+    for (QMenu *menu : {m_fileMenu, m_soundsMenu, m_toolsMenu, m_helpMenu, m_alarmVolumeMenu, m_daysMenu,
+                        m_snoozeLengthMenu, m_stopRingingMenu})
         menu->setFont(menuBar()->font());
 }
 
@@ -383,6 +426,7 @@ void Alarm::runStartUp(const AlarmSettings &loaded, const Schedule &schedule, Al
     m_shownSplash = std::move(shownSplash);
     m_controller.startUp(loaded, schedule, mode, launchedAt);
     m_ringEvenWhenMutedAction->setChecked(m_controller.ringsEvenWhenMuted());
+    showAlarmVolumeMarks();
 }
 
 // Leaving the program, by Exit or by closing the window, saves once.
@@ -547,12 +591,12 @@ void Alarm::setCalendarMarks(bool skipOffered, bool skipped, bool onDate)
 
 void Alarm::setSnoozeLengthMark(int minutes)
 {
-    markMinutes(m_snoozeLengthActions, minutes);
+    markChoice(m_snoozeLengthActions, minutes);
 }
 
 void Alarm::setStopRingingMark(int minutes)
 {
-    markMinutes(m_stopRingingActions, minutes);
+    markChoice(m_stopRingingActions, minutes);
 }
 
 void Alarm::setNextRing(const QString &text)

@@ -84,7 +84,8 @@ private:
     QList<QAction *> createMinuteActions(const char *namePrefix, const QList<int> &lengths,
                                          void (AlarmController::*choose)(int));
     static QString minutesCaption(int minutes);
-    static void markMinutes(const QList<QAction *> &actions, int minutes);
+    static QString volumeCaption(int percent);
+    static void markChoice(const QList<QAction *> &actions, int value);
     void createMenus();
     void createControls();
     void followVisibility();
@@ -98,6 +99,8 @@ private:
     void displayStandardMessages();
     void editStandardMessages();
     void openHelp(HelpCommand command);
+    // The marks of the alarm's volume and gentle start, as the controller has them.
+    void showAlarmVolumeMarks();
 
     // The controls and menu items; each has its design name (Combo1, mnuset, ...) as its object name.
     QLabel *m_hourLabel = nullptr, *m_minuteLabel = nullptr, *m_alarmTimeLabel = nullptr, *m_messageLabel = nullptr,
@@ -110,6 +113,9 @@ private:
             *m_informationAction = nullptr, *m_exitAction = nullptr;
     QAction *m_noSoundAction = nullptr, *m_alarmCallAction = nullptr, *m_userWaveAction = nullptr,
             *m_playSoundAction = nullptr;
+    QMenu *m_alarmVolumeMenu = nullptr;
+    QList<QAction *> m_alarmVolumeActions; // one for each of the alarm's volume steps
+    QAction *m_gentleStartAction = nullptr, *m_testAlarmSoundAction = nullptr;
     QAction *m_playOnceAction = nullptr, *m_repeatFiveAction = nullptr, *m_repeatTenAction = nullptr,
             *m_displayMessagesAction = nullptr, *m_editMessagesAction = nullptr;
     QMenu *m_daysMenu = nullptr, *m_snoozeLengthMenu = nullptr, *m_stopRingingMenu = nullptr;

@@ -10,14 +10,6 @@ e2e_begin
 # schedule DAYS: the alarm's days as schedule.dat keeps them, a ten-minute snooze, none running.
 schedule() { printf '"%s"\r\n"10"\r\n""\r\n""\r\n' "$1" >"$PROG/schedule.dat"; }
 ringing() { is_on_top "$1" && is_normal "$1"; }
-# popups_open COUNT: whether at least that many of the program's menus are open (a menu and its submenu).
-popups_open() {
-    local id n=0
-    for id in $(xdotool search --onlyvisible --maxdepth 1 --pid "$ALARM_PID" 2>/dev/null); do
-        xwininfo -id "$id" 2>/dev/null | grep -q 'Override Redirect State: yes' && n=$((n + 1))
-    done
-    [ "$n" -ge "$1" ]
-}
 # days_item KEY: Tools, Alarm Days, then the item with that access key.
 days_item() { menu_item alt+t a && until_true 5 popups_open 2 && xdotool key "$1"; }
 

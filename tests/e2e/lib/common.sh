@@ -144,15 +144,18 @@ is_gone() { ! xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
 # window_shown REGEX: whether a window whose title matches is on the screen.
 window_shown() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
 
-# Whether one of the program's menus or combo box lists is open. Qt maps each as an override-redirect window of
-# its own, directly on the root; the program's other windows sit inside the window manager's frames.
-popup_open() {
-    local id
+# popups_open COUNT: whether at least that many of the program's menus or combo box lists are open (a menu and its
+# submenu are two). Qt maps each as an override-redirect window of its own, directly on the root; the program's other
+# windows sit inside the window manager's frames.
+popups_open() {
+    local id n=0
     for id in $(xdotool search --onlyvisible --maxdepth 1 --pid "$ALARM_PID" 2>/dev/null); do
-        xwininfo -id "$id" 2>/dev/null | grep -q 'Override Redirect State: yes' && return 0
+        xwininfo -id "$id" 2>/dev/null | grep -q 'Override Redirect State: yes' && n=$((n + 1))
     done
-    return 1
+    [ "$n" -ge "$1" ]
 }
+# Whether one of them is open.
+popup_open() { popups_open 1; }
 
 # menu_item MENU_KEY ITEM_KEY: opens a menu with its key and, once it shows, chooses an item with the item's key.
 menu_item() { xdotool key "$1" && until_true 5 popup_open && xdotool key "$2"; }
