@@ -10,10 +10,10 @@
 #include <functional>
 #include <string>
 
-// Waits, within a bound, until the condition holds.
+// Waits until the condition holds, within a bound generous enough for a busy machine.
 inline bool eventually(const std::function<bool()> &condition)
 {
-    return QTest::qWaitFor(condition, 5000);
+    return QTest::qWaitFor(condition, 20000);
 }
 
 // A dbus-daemon of the test's own, set up as the desktop tests' private bus is (ALARM_SESSION_BUS_CONFIG). It

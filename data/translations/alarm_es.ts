@@ -187,6 +187,34 @@
         <source>On a Dat&amp;e…</source>
         <translation>En una &amp;fecha…</translation>
     </message>
+    <message>
+        <source>&amp;Gentle Start</source>
+        <translation>&amp;Inicio suave</translation>
+    </message>
+    <message>
+        <source>&amp;Test Alarm Sound</source>
+        <translation>&amp;Probar sonido de alarma</translation>
+    </message>
+    <message>
+        <source>&amp;25 %</source>
+        <translation>&amp;25 %</translation>
+    </message>
+    <message>
+        <source>&amp;50 %</source>
+        <translation>&amp;50 %</translation>
+    </message>
+    <message>
+        <source>&amp;75 %</source>
+        <translation>&amp;75 %</translation>
+    </message>
+    <message>
+        <source>&amp;100 %</source>
+        <translation>&amp;100 %</translation>
+    </message>
+    <message>
+        <source>Alarm &amp;Volume</source>
+        <translation>&amp;Volumen de la alarma</translation>
+    </message>
 </context>
 <context>
     <name>AlarmController</name>

@@ -187,6 +187,34 @@
         <source>On a Dat&amp;e…</source>
         <translation>À une &amp;date…</translation>
     </message>
+    <message>
+        <source>&amp;Gentle Start</source>
+        <translation>&amp;Démarrage progressif</translation>
+    </message>
+    <message>
+        <source>&amp;Test Alarm Sound</source>
+        <translation>&amp;Tester le son de l&apos;alarme</translation>
+    </message>
+    <message>
+        <source>&amp;25 %</source>
+        <translation>&amp;25 %</translation>
+    </message>
+    <message>
+        <source>&amp;50 %</source>
+        <translation>&amp;50 %</translation>
+    </message>
+    <message>
+        <source>&amp;75 %</source>
+        <translation>&amp;75 %</translation>
+    </message>
+    <message>
+        <source>&amp;100 %</source>
+        <translation>&amp;100 %</translation>
+    </message>
+    <message>
+        <source>Alarm &amp;Volume</source>
+        <translation>&amp;Volume de l&apos;alarme</translation>
+    </message>
 </context>
 <context>
     <name>AlarmController</name>

@@ -187,6 +187,34 @@
         <source>On a Dat&amp;e…</source>
         <translation>日付を指定(&amp;E)…</translation>
     </message>
+    <message>
+        <source>&amp;Gentle Start</source>
+        <translation>だんだん大きく(&amp;G)</translation>
+    </message>
+    <message>
+        <source>&amp;Test Alarm Sound</source>
+        <translation>アラーム音のテスト(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;25 %</source>
+        <translation>&amp;25%</translation>
+    </message>
+    <message>
+        <source>&amp;50 %</source>
+        <translation>&amp;50%</translation>
+    </message>
+    <message>
+        <source>&amp;75 %</source>
+        <translation>&amp;75%</translation>
+    </message>
+    <message>
+        <source>&amp;100 %</source>
+        <translation>&amp;100%</translation>
+    </message>
+    <message>
+        <source>Alarm &amp;Volume</source>
+        <translation>アラームの音量(&amp;V)</translation>
+    </message>
 </context>
 <context>
     <name>AlarmController</name>

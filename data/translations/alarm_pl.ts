@@ -187,6 +187,34 @@
         <source>On a Dat&amp;e…</source>
         <translation>W &amp;wybrany dzień…</translation>
     </message>
+    <message>
+        <source>&amp;Gentle Start</source>
+        <translation>&amp;Łagodny start</translation>
+    </message>
+    <message>
+        <source>&amp;Test Alarm Sound</source>
+        <translation>&amp;Testuj dźwięk alarmu</translation>
+    </message>
+    <message>
+        <source>&amp;25 %</source>
+        <translation>&amp;25%</translation>
+    </message>
+    <message>
+        <source>&amp;50 %</source>
+        <translation>&amp;50%</translation>
+    </message>
+    <message>
+        <source>&amp;75 %</source>
+        <translation>&amp;75%</translation>
+    </message>
+    <message>
+        <source>&amp;100 %</source>
+        <translation>&amp;100%</translation>
+    </message>
+    <message>
+        <source>Alarm &amp;Volume</source>
+        <translation>&amp;Głośność alarmu</translation>
+    </message>
 </context>
 <context>
     <name>AlarmController</name>
