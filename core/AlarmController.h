@@ -3,6 +3,7 @@
 // (on top, flashing, the sound and its repeat, the notification), the computer's wake-up and the autostart entry
 // follow what the model and the time check (core/TimeCheck.h) say; the files follow the model (core/AlarmFiles.h).
 
+#include "core/AlarmCheck.h"
 #include "core/AlarmFiles.h"
 #include "core/AlarmModel.h"
 #include "core/AlarmView.h"
@@ -71,6 +72,12 @@ public:
     // Tools > Ring Even When Muted: whether a muted or nearly silent output is raised while the alarm rings.
     bool ringsEvenWhenMuted() const { return m_options.ringEvenWhenMuted; }
     void setRingEvenWhenMuted(bool on);
+    // Check Alarm: what the check is worked out from, as the alarm and the services say now. lookAtOutput asks
+    // the sound server how the output is, and checkChanged follows its answer.
+    AlarmFacts checkFacts() const;
+    void lookAtOutput();
+    // Plays the alarm's sound once, as it will ring; not while it rings.
+    void testAlarmSound();
     // Every command that opens another window or the help takes the main window out of the on-top band first
     // (the standard-message picker is the one that does not).
     void leaveTopThen(const std::function<void()> &openWindow);
@@ -96,6 +103,12 @@ public:
 
     bool ringing() const { return m_model.ringing(); }
     bool snoozed() const { return m_model.snoozed(); }
+
+signals:
+    // What the check finds may have changed: the output answered, the wake-up was answered, the alarm moved.
+    void checkChanged();
+
+public:
     Schedule schedule() const { return m_model.schedule(); }
 
     SoundChoice &sounds() { return m_sounds; }
@@ -141,6 +154,9 @@ private:
     StandardMessagesFile m_standardMessages;
     ProgramOptions m_options;
     OutputRaise m_outputRaise;
+    UnknownLoudness m_unknownLoudness;
+    OutputLoudness &m_levels; // asked how the output is: the run's loudness, else one that knows nothing
+    std::optional<OutputLevel> m_outputLevel; // its last answer
     // The timers of the ringing and the clock, children of the controller under their design names.
     QTimer m_flashing{this};       // flashes the window while it rings (Timer2)
     QTimer m_clockRefresh{this};   // the clock label, while it can be seen (Timer3)

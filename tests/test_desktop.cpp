@@ -6,6 +6,7 @@
 #include "TestSupport.h"
 #include "windows/EditMessage.h"
 #include "windows/Messages.h"
+#include "windows/CheckAlarm.h"
 #include "windows/DatePicker.h"
 #include "windows/DetailWindow.h"
 #include "windows/AboutBox.h"
@@ -141,6 +142,7 @@ protected:
                  return std::make_unique<DatePicker>(QDate(2026, 12, 18), QDate(2026, 12, 14), QDate(2027, 12, 14),
                                                      main.get());
              }},
+            {"Check Alarm", [this] { return std::make_unique<CheckAlarm>(main->controller(), main.get()); }},
         };
     }
 
