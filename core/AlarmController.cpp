@@ -5,6 +5,7 @@
 
 #include <QDebug>
 #include <QLocale>
+#include <QTimeZone>
 
 namespace {
 // How the clock and the alarm time read: hours and minutes, on a 24-hour clock.
@@ -48,7 +49,9 @@ AlarmController::AlarmController(SharedState &state, AlarmView &view, const Serv
       m_files(m_model, programFolder, *services.errors, this),
       m_timeCheck(m_model, *services.clock, services.wakeups, this),
       m_sounds(m_model, view, *services.sound, programFolder),
-      m_standardMessages(messagesPath(programFolder), *services.errors), m_outputRaise(services.loudness, programFolder)
+      m_standardMessages(messagesPath(programFolder), *services.errors),
+      m_outputRaise(services.loudness, programFolder),
+      m_levels(services.loudness ? *services.loudness : m_unknownLoudness)
 {
     const struct {
         QTimer &timer;
@@ -103,6 +106,10 @@ AlarmController::AlarmController(SharedState &state, AlarmView &view, const Serv
             m_computerWakes = willWake;
             describeWaiting();
         };
+    m_levels.onLevel = [this](const std::optional<OutputLevel> &now) {
+        m_outputLevel = now;
+        describeWaiting();
+    };
 }
 
 void AlarmController::startUp(const AlarmSettings &loaded, const Schedule &schedule, StartMode mode,
@@ -189,8 +196,11 @@ void AlarmController::showAlarm(AlarmModel::Changes what)
     if (what & AlarmModel::StateChange) {
         if (shown == AlarmState::Ringing && !m_model.ringing())
             stopRinging();
-        if (m_model.isSet() != (shown != AlarmState::NotSet) && m_services.autostart) {
-            m_services.autostart->followAlarm(m_model.isSet());
+        if (m_model.isSet() != (shown != AlarmState::NotSet)) {
+            if (m_services.autostart)
+                m_services.autostart->followAlarm(m_model.isSet());
+            if (m_model.isSet())
+                lookAtOutput(); // answers with what is said of the sound
             describeWaiting();
         }
         m_view.setCancelMenuEnabled(m_model.isSet());
@@ -390,6 +400,7 @@ void AlarmController::setRingEvenWhenMuted(bool on)
 {
     m_options.ringEvenWhenMuted = on;
     m_outputRaise.setEnabled(on);
+    describeWaiting();
     if (on && m_model.ringing())
         m_outputRaise.raise(kAlarmVolumePercent);
     writeOptions();
@@ -718,5 +729,46 @@ void AlarmController::describeWaiting()
                                             "computer is awake."));
     if (m_model.isSet() && m_services.autostart && m_services.autostart->turnedOffByUser())
         sentences << tr("Alarm will not start with the session for this alarm: its autostart entry is turned off.");
+    if (const QString soundWarning = AlarmCheck::soundWarning(checkFacts()); !soundWarning.isEmpty())
+        sentences << soundWarning;
     m_view.setRingingDescription(sentences.join(QLatin1Char(' ')));
+    emit checkChanged();
 }
+
+AlarmFacts AlarmController::checkFacts() const
+{
+    AlarmFacts facts;
+    facts.now = m_services.clock->now();
+    const bool set = m_model.isSet() && !m_model.ringing();
+    if (set) {
+        facts.nextRing = m_model.snoozed() ? m_model.snoozedUntil() : m_timeCheck.nextDue();
+        facts.timeZone = QString::fromUtf8(facts.nextRing.timeZone().id());
+        if (facts.timeZone.isEmpty())
+            facts.timeZone = QString::fromUtf8(QTimeZone::systemTimeZoneId());
+    }
+    facts.noSound = m_model.sound().kind == AlarmSound::Kind::None;
+    facts.output = m_outputLevel;
+    facts.raisesOutput = m_options.ringEvenWhenMuted;
+    facts.alarmPercent = kAlarmVolumePercent;
+    if (!facts.nextRing.isValid())
+        facts.wake = AlarmFacts::Wake::NotNeeded;
+    else if (!m_services.computerWakeup || (m_computerWakes && !*m_computerWakes))
+        facts.wake = AlarmFacts::Wake::Cannot;
+    else if (!m_computerWakes)
+        facts.wake = AlarmFacts::Wake::Asking;
+    else {
+        facts.wake = AlarmFacts::Wake::Wakes;
+        facts.wakeWay = m_services.computerWakeup->wayInUse();
+    }
+    if (facts.nextRing.isValid())
+        facts.autostart = m_services.autostart && m_services.autostart->turnedOffByUser()
+                              ? AlarmFacts::Autostart::TurnedOff
+                              : AlarmFacts::Autostart::InPlace;
+    return facts;
+}
+
+void AlarmController::lookAtOutput()
+{
+    m_levels.askLevel();
+}
+

@@ -3,6 +3,7 @@
 // (on top, flashing, the sound and its repeat, the notification), the computer's wake-up and the autostart entry
 // follow what the model and the time check (core/TimeCheck.h) say; the files follow the model (core/AlarmFiles.h).
 
+#include "core/AlarmCheck.h"
 #include "core/AlarmFiles.h"
 #include "core/AlarmModel.h"
 #include "core/AlarmView.h"
@@ -84,6 +85,10 @@ public:
     // it; the alarm going off ends it too. Does nothing while the alarm rings.
     void testAlarmSound();
     bool testingAlarmSound() const { return m_testLimit.isActive(); }
+    // Check Alarm: what the check is worked out from, as the alarm and the services say now. lookAtOutput asks
+    // the sound server how the output is, and checkChanged follows its answer.
+    AlarmFacts checkFacts() const;
+    void lookAtOutput();
     // Every command that opens another window or the help takes the main window out of the on-top band first
     // (the standard-message picker is the one that does not).
     void leaveTopThen(const std::function<void()> &openWindow);
@@ -109,6 +114,12 @@ public:
 
     bool ringing() const { return m_model.ringing(); }
     bool snoozed() const { return m_model.snoozed(); }
+
+signals:
+    // What the check finds may have changed: the output answered, the wake-up was answered, the alarm moved.
+    void checkChanged();
+
+public:
     Schedule schedule() const { return m_model.schedule(); }
 
     SoundChoice &sounds() { return m_sounds; }
@@ -163,6 +174,9 @@ private:
     StandardMessagesFile m_standardMessages;
     ProgramOptions m_options;
     OutputRaise m_outputRaise;
+    UnknownLoudness m_unknownLoudness;
+    OutputLoudness &m_levels; // asked how the output is: the run's loudness, else one that knows nothing
+    std::optional<OutputLevel> m_outputLevel; // its last answer
     // The timers of the ringing and the clock, children of the controller under their design names.
     QTimer m_flashing{this};       // flashes the window while it rings (Timer2)
     QTimer m_clockRefresh{this};   // the clock label, while it can be seen (Timer3)

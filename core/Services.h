@@ -133,6 +133,12 @@ public:
     // No wake-up any more; no answer comes for one asked for before.
     virtual void withdraw() = 0;
 
+    // The ways the computer can be woken: a timer of the program's own, the desktop's power service, the helper.
+    enum class Way { OwnTimer, PowerService, Helper };
+    // The way that will wake the computer for the instant asked for last, once one has said so; nothing before
+    // that, after a withdraw, or when none can.
+    virtual std::optional<Way> wayInUse() const = 0;
+
     // Whether the computer will wake for the instant asked for last.
     std::function<void(bool willWake)> onAnswer;
 };
@@ -160,9 +166,34 @@ public:
     virtual void restore(const OutputLevel &before) = 0;
     // For leaving the program: waits a short while at the most for what was asked, and gives its answers now.
     virtual void finish() = 0;
+    // Asks how the output the alarm plays on is now, changing nothing; answers through onLevel, with nothing when
+    // that is unknown (no sound server, no output).
+    virtual void askLevel() = 0;
 
     std::function<void(const std::optional<OutputLevel> &before)> onRaised;
     std::function<void(bool restored)> onRestored;
+    std::function<void(const std::optional<OutputLevel> &now)> onLevel;
+};
+
+// The loudness of a run that has no sound server to ask: it changes nothing and knows nothing.
+class UnknownLoudness : public OutputLoudness {
+public:
+    void raise(int, int) override
+    {
+        if (onRaised)
+            onRaised(std::nullopt);
+    }
+    void restore(const OutputLevel &) override
+    {
+        if (onRestored)
+            onRestored(true);
+    }
+    void finish() override {}
+    void askLevel() override
+    {
+        if (onLevel)
+            onLevel(std::nullopt);
+    }
 };
 
 // The services a run of the program uses; tests build one from recorders. A run without a notifier shows none,

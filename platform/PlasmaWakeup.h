@@ -31,6 +31,7 @@ public:
     ~PlasmaWakeup() override;
 
     QString name() const override { return QStringLiteral("Plasma's power service"); }
+    ComputerWakeup::Way way() const override { return ComputerWakeup::Way::PowerService; }
     void wakeAt(qint64 epochSeconds) override;
     void withdraw() override;
 

@@ -310,6 +310,14 @@ bool setVolume(Connection &connection, const QByteArray &output, const pa_cvolum
                done) == Connection::Outcome::Done;
 }
 
+OutputLevel levelOf(const FoundOutput &output)
+{
+    OutputLevel level{output.name, output.muted, {}};
+    for (int i = 0; i < output.volume.channels; ++i)
+        level.volumes << output.volume.values[i];
+    return level;
+}
+
 std::optional<OutputLevel> raiseOutput(const PulseLibrary &pulse, int percent, int floorPercent)
 {
     Connection connection(pulse, kNeverStopped, SteadyClock::now() + kLoudnessWait);
@@ -320,9 +328,7 @@ std::optional<OutputLevel> raiseOutput(const PulseLibrary &pulse, int percent, i
     const FoundOutput output = defaultOutput(connection);
     if (!output.found || (!output.muted && loudest(output.volume) >= percentOfFull(floorPercent)))
         return std::nullopt;
-    OutputLevel before{output.name, output.muted, {}};
-    for (int i = 0; i < output.volume.channels; ++i)
-        before.volumes << output.volume.values[i];
+    const OutputLevel before = levelOf(output);
     bool changed = false;
     if (output.muted)
         changed |= setMuted(connection, output.name, false);
@@ -338,6 +344,19 @@ std::optional<OutputLevel> raiseOutput(const PulseLibrary &pulse, int percent, i
         return std::nullopt;
     }
     return before;
+}
+
+std::optional<OutputLevel> lookAtOutput(const PulseLibrary &pulse)
+{
+    Connection connection(pulse, kNeverStopped, SteadyClock::now() + kLoudnessWait);
+    if (connection.connect() != Connection::Outcome::Done) {
+        warnLoudness("cannot reach the sound server to look at the output: " + connection.failure());
+        return std::nullopt;
+    }
+    const FoundOutput output = defaultOutput(connection);
+    if (!output.found)
+        return std::nullopt;
+    return levelOf(output);
 }
 
 bool restoreOutput(const PulseLibrary &pulse, const OutputLevel &before)
@@ -396,12 +415,17 @@ PulseLoudness::~PulseLoudness()
 
 void PulseLoudness::raise(int percent, int floorPercent)
 {
-    ask({std::nullopt, percent, floorPercent});
+    ask({Kind::Raise, std::nullopt, percent, floorPercent});
 }
 
 void PulseLoudness::restore(const OutputLevel &before)
 {
-    ask({before});
+    ask({Kind::Restore, before});
+}
+
+void PulseLoudness::askLevel()
+{
+    ask({Kind::Look, std::nullopt});
 }
 
 void PulseLoudness::ask(Request request)
@@ -419,7 +443,9 @@ void PulseLoudness::finish()
 {
     {
         std::unique_lock lock(m_mutex);
-        // Each request is bounded; two of them (a raise and the restore after it) are the most there are.
+        // A look is of no use to a program that leaves.
+        std::erase_if(m_requests, [](const Request &request) { return request.kind == Kind::Look; });
+        // Each request is bounded; two of them (a raise and the restore after it) are the most left.
         m_changed.wait_for(lock, 2 * kLoudnessWait + std::chrono::milliseconds(500),
                            [this] { return m_requests.empty() && !m_busy; });
     }
@@ -438,15 +464,21 @@ void PulseLoudness::work(std::stop_token quit)
             m_requests.pop_front();
             m_busy = true;
         }
-        Answer answer;
+        Answer answer{request.kind, std::nullopt};
         std::string failure;
         if (const PulseLibrary *pulse = pulseLibrary(&failure)) {
-            if (request.restore)
+            switch (request.kind) {
+            case Kind::Raise:
+                answer.level = raiseOutput(*pulse, request.percent, request.floorPercent);
+                break;
+            case Kind::Restore:
                 answer.restored = restoreOutput(*pulse, *request.restore);
-            else
-                answer = {true, raiseOutput(*pulse, request.percent, request.floorPercent), false};
+                break;
+            case Kind::Look:
+                answer.level = lookAtOutput(*pulse);
+                break;
+            }
         } else {
-            answer.raise = !request.restore;
             warnLoudness(failure);
         }
         {
@@ -468,11 +500,19 @@ void PulseLoudness::giveAnswers()
         answers.swap(m_answers);
     }
     for (const Answer &answer : answers) {
-        if (answer.raise) {
+        switch (answer.kind) {
+        case Kind::Raise:
             if (onRaised)
-                onRaised(answer.raisedFrom);
-        } else if (onRestored) {
-            onRestored(answer.restored);
+                onRaised(answer.level);
+            break;
+        case Kind::Restore:
+            if (onRestored)
+                onRestored(answer.restored);
+            break;
+        case Kind::Look:
+            if (onLevel)
+                onLevel(answer.level);
+            break;
         }
     }
 }

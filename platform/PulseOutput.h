@@ -36,16 +36,19 @@ public:
     void raise(int percent, int floorPercent) override;
     void restore(const OutputLevel &before) override;
     void finish() override;
+    void askLevel() override;
 
 private:
+    enum class Kind { Raise, Restore, Look };
     struct Request {
-        std::optional<OutputLevel> restore; // else a raise
+        Kind kind = Kind::Raise;
+        std::optional<OutputLevel> restore; // the level a restore puts back
         int percent = 100;
         int floorPercent = 0;
     };
     struct Answer {
-        bool raise = false;
-        std::optional<OutputLevel> raisedFrom;
+        Kind kind = Kind::Raise;
+        std::optional<OutputLevel> level; // how the output was before a raise, or is now for a look
         bool restored = false;
     };
     void ask(Request request);

@@ -75,6 +75,7 @@ void WakeFromSleep::wakeAt(const QDateTime &instant)
         return;
     }
     m_wanted = epochSeconds;
+    m_armedBy.reset();
     if (m_current < m_ways.size())
         m_ways[m_current]->wakeAt(epochSeconds);
     else if (onAnswer)
@@ -84,6 +85,7 @@ void WakeFromSleep::wakeAt(const QDateTime &instant)
 void WakeFromSleep::withdraw()
 {
     m_wanted.reset();
+    m_armedBy.reset();
     if (m_current < m_ways.size())
         m_ways[m_current]->withdraw();
 }
@@ -94,6 +96,7 @@ void WakeFromSleep::wayAnswered(WakeWay *way, qint64 epochSeconds, bool armed, c
     if (m_current >= m_ways.size() || way != m_ways[m_current].get() || m_wanted != epochSeconds)
         return;
     if (armed) {
+        m_armedBy = way->way();
         if (onAnswer)
             onAnswer(true);
         return;

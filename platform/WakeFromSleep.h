@@ -22,6 +22,8 @@ class WakeWay : public QObject {
 public:
     // How the line on standard error names the way.
     virtual QString name() const = 0;
+    // Which of the ways it is, as the program tells the user.
+    virtual ComputerWakeup::Way way() const = 0;
     // One wake-up at the instant, in seconds since the epoch, in place of one asked for before.
     virtual void wakeAt(qint64 epochSeconds) = 0;
     // No wake-up; the answer to one on its way is not given.
@@ -39,6 +41,7 @@ class AlarmClockTimer : public WakeWay {
 public:
     ~AlarmClockTimer() override;
     QString name() const override { return QStringLiteral("a timer of its own"); }
+    ComputerWakeup::Way way() const override { return ComputerWakeup::Way::OwnTimer; }
     void wakeAt(qint64 epochSeconds) override;
     void withdraw() override;
 
@@ -57,6 +60,7 @@ public:
 
     void wakeAt(const QDateTime &instant) override;
     void withdraw() override;
+    std::optional<Way> wayInUse() const override { return m_armedBy; }
 
 private:
     void wayAnswered(WakeWay *way, qint64 epochSeconds, bool armed, const QString &reason);
@@ -64,5 +68,6 @@ private:
     std::vector<std::unique_ptr<WakeWay>> m_ways;
     size_t m_current = 0;           // the way in use: the first that has not refused
     std::optional<qint64> m_wanted; // the instant asked for, while a wake-up is wanted
+    std::optional<Way> m_armedBy;   // the way that armed the wake-up wanted
     QStringList m_refusals;         // why each way refused, for the line said when none is left
 };

@@ -26,6 +26,7 @@ public:
     ~WakeHelper() override;
 
     QString name() const override { return QStringLiteral("the helper %1").arg(m_helperPath); }
+    ComputerWakeup::Way way() const override { return ComputerWakeup::Way::Helper; }
     void wakeAt(qint64 epochSeconds) override;
     void withdraw() override;
 

@@ -144,16 +144,27 @@ public:
     {
         at = instant;
         asked << instant;
+        answered = false;
         if (!answersLater)
             answer();
     }
     void withdraw() override { at = QDateTime(); }
-    void answer() { onAnswer(!refuses); }
+    std::optional<Way> wayInUse() const override
+    {
+        return at.isValid() && answered && !refuses ? std::optional(way) : std::nullopt;
+    }
+    void answer()
+    {
+        answered = true;
+        onAnswer(!refuses);
+    }
 
+    Way way = Way::OwnTimer;   // the way that wakes it, unless it refuses
     bool refuses = false;      // the system lets the program wake the computer in no way
     bool answersLater = false; // the answer waits for answer()
     QDateTime at;              // the wake-up asked for; invalid while withdrawn
     QList<QDateTime> asked;
+    bool answered = false; // for the wake-up asked for
 };
 
 // The session's autostart entry: whether it follows a set alarm, and whether the user turned it off.
@@ -175,6 +186,15 @@ public:
     void raise(int percent, int floorPercent) override { raises << qMakePair(percent, floorPercent); }
     void restore(const OutputLevel &before) override { restores << before; }
     void finish() override { ++finishes; }
+    // Answers at once with level, as a sound server would: nothing for one that is not there.
+    void askLevel() override
+    {
+        ++looks;
+        if (onLevel)
+            onLevel(level);
+    }
+    std::optional<OutputLevel> level;
+    int looks = 0;
 };
 
 // What the notifications said, in order: "ringing TIME", with what a note says of its sound, "missed TIME: NOTE",

@@ -6,6 +6,7 @@
 #include "TestSupport.h"
 #include "windows/EditMessage.h"
 #include "windows/Messages.h"
+#include "windows/CheckAlarm.h"
 #include "windows/DatePicker.h"
 #include "windows/DetailWindow.h"
 #include "windows/AboutBox.h"
@@ -141,6 +142,7 @@ protected:
                  return std::make_unique<DatePicker>(QDate(2026, 12, 18), QDate(2026, 12, 14), QDate(2027, 12, 14),
                                                      main.get());
              }},
+            {"Check Alarm", [this] { return std::make_unique<CheckAlarm>(main->controller(), main.get()); }},
         };
     }
 
@@ -555,6 +557,12 @@ TEST_F(DesktopWindows, TabGoesThroughEachWindowInReadingOrder)
         {"Edit Standard Messages", {"Message 1", "Message 2", "Message 3", "Message 4", "Message 5", "Ok"}},
         {"Alarm Help", {"Help text"}},
         {"Alarm on a Date", {"The day the alarm rings on", "OK", "Cancel"}},
+        // Each line is a stop, read with what it is about.
+        {"Check Alarm",
+         {"When it rings: The alarm is not set: it will not ring.",
+          "Sound: The sound output could not be asked: whether it is muted is not known.",
+          "Waking from sleep: Not needed: the alarm is not set.",
+          "Starting with the session: Not needed: the alarm is not set.", "Test", "Close"}},
     };
     forEachWindow([&paths](const QString &caption, QWidget *window) {
         QWidget *first = window->nextInFocusChain();
@@ -654,13 +662,14 @@ TEST_F(DesktopWindows, HelpHasATopicForEveryMenuCommandAndWindow)
             const QStringList textAndKey = action->text().split('\t');
             const QString key =
                 textAndKey.size() > 1 ? textAndKey[1] : action->shortcut().toString(QKeySequence::NativeText);
-            QString heading = withoutMnemonic(menu->title()) + ", " + withoutMnemonic(textAndKey[0]).remove(" ...");
+            QString heading =
+                withoutMnemonic(menu->title()) + ", " + withoutMnemonic(textAndKey[0]).remove(" ...").remove(u'…');
             if (!key.isEmpty())
                 heading += " (" + key + ")";
             EXPECT_TRUE(headings.contains(heading)) << "no topic for " << qPrintable(heading);
         }
     }
-    EXPECT_EQ(commands, 24) << "the four menus hold 5, 7, 9 and 3 commands";
+    EXPECT_EQ(commands, 25) << "the four menus hold 5, 7, 10 and 3 commands";
 
     const QString text = help.toPlainText();
     forEachWindow([&text](const QString &, QWidget *window) {

@@ -97,6 +97,8 @@ public:
     ScriptedWay(const QString &name, Reply reply, QStringList &log) : m_name(name), m_reply(reply), m_log(log) {}
 
     QString name() const override { return m_name; }
+    // A, B and C stand for the three ways in their order.
+    ComputerWakeup::Way way() const override { return ComputerWakeup::Way(m_name[0].unicode() - u'A'); }
     void wakeAt(qint64 epochSeconds) override
     {
         m_log << QStringLiteral("%1 wakeAt %2").arg(m_name).arg(epochSeconds);
@@ -146,11 +148,13 @@ TEST_F(WayOrderTest, AWayThatRefusesIsPassedOverForTheNextOneForTheRestOfTheRun)
     wakeup->wakeAt(instant(4000000000));
     EXPECT_EQ(log, QStringList({"A wakeAt 4000000000", "A withdraw", "B wakeAt 4000000000"}));
     EXPECT_EQ(answers, QList<bool>({true}));
+    EXPECT_EQ(wakeup->wayInUse(), ComputerWakeup::Way::PowerService) << "the way that armed it";
     log.clear();
     wakeup->wakeAt(instant(4000000060));
     wakeup->withdraw();
     EXPECT_EQ(log, QStringList({"B wakeAt 4000000060", "B withdraw"}));
     EXPECT_EQ(answers, QList<bool>({true, true}));
+    EXPECT_EQ(wakeup->wayInUse(), std::nullopt) << "withdrawn";
     EXPECT_EQ(printed.lines(), QStringList()) << "the computer wakes: nothing to say";
 }
 
@@ -173,6 +177,7 @@ TEST_F(WayOrderTest, WhenEveryWayRefusesOneLineSaysWhyAndLaterWakeupsAreRefusedA
     PrintedLines printed;
     wakeup->wakeAt(instant(4000000000));
     EXPECT_EQ(answers, QList<bool>({false}));
+    EXPECT_EQ(wakeup->wayInUse(), std::nullopt);
     ASSERT_EQ(printed.lines().size(), 1);
     EXPECT_TRUE(printed.lines()[0].contains("A: refused by A; B: refused by B")) << qPrintable(printed.lines()[0]);
     log.clear();

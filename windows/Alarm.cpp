@@ -2,6 +2,7 @@
 
 #include "platform/Desktop.h"
 #include "windows/AboutBox.h"
+#include "windows/CheckAlarm.h"
 #include "windows/DatePicker.h"
 #include "windows/EventFilters.h"
 #include "windows/InformationWindow.h"
@@ -276,6 +277,8 @@ void Alarm::createActions()
         createMinuteActions("stopRinging", kStopRingingChoices, &AlarmController::chooseStopRingingAfter);
     m_ringEvenWhenMutedAction = checkable("ringEvenWhenMutedAction", tr("Ring Even When &Muted"));
     connect(m_ringEvenWhenMutedAction, &QAction::triggered, &m_controller, &AlarmController::setRingEvenWhenMuted);
+    m_checkAlarmAction = action("checkAlarmAction", tr("&Check Alarm…"));
+    connect(m_checkAlarmAction, &QAction::triggered, this, &Alarm::checkAlarm);
 
     m_helpContentsAction = action("mnucontents", tr("&Contents ..."), QKeySequence(Qt::Key_F1));
     m_helpOnHelpAction = action("mnuhow", tr("&How to Use Help"));
@@ -407,6 +410,8 @@ void Alarm::createMenus()
     m_snoozeLengthMenu->addActions(m_snoozeLengthActions);
     m_toolsMenu->addAction(m_ringEvenWhenMutedAction);
     m_stopRingingMenu = Look::named("stopRingingMenu", m_toolsMenu->addMenu(tr("&Stop Ringing After")));
+    m_toolsMenu->addSeparator();
+    m_toolsMenu->addAction(m_checkAlarmAction);
     m_stopRingingMenu->addActions(m_stopRingingActions);
 
     m_helpMenu = Look::named("Mnuhelp", menuBar()->addMenu(tr("&Help")));
@@ -702,6 +707,14 @@ void Alarm::chooseDate()
             m_controller.chooseDate(picker.date());
     });
     m_controller.showDayMarks(); // the menu item checked itself: after Cancel too
+}
+
+void Alarm::checkAlarm()
+{
+    m_controller.leaveTopThen([this] {
+        CheckAlarm check(m_controller, this);
+        check.exec();
+    });
 }
 
 void Alarm::displayStandardMessages()

@@ -96,6 +96,8 @@ private:
     void chooseUserWaveFile();
     // On a Date: the calendar window, and the alarm set for the day chosen.
     void chooseDate();
+    // Check Alarm: whether the alarm as it is set will ring, be heard and wake the computer.
+    void checkAlarm();
     void displayStandardMessages();
     void editStandardMessages();
     void openHelp(HelpCommand command);
@@ -125,6 +127,7 @@ private:
     QList<QAction *> m_snoozeLengthActions; // one for each of the snooze lengths offered
     QList<QAction *> m_stopRingingActions;  // Never, and each length of ringing unanswered offered
     QAction *m_ringEvenWhenMutedAction = nullptr;
+    QAction *m_checkAlarmAction = nullptr;
     QAction *m_helpContentsAction = nullptr, *m_helpOnHelpAction = nullptr, *m_aboutAction = nullptr;
 
     SharedState &m_state;

@@ -215,6 +215,121 @@
         <source>Alarm &amp;Volume</source>
         <translation>&amp;Lautstärke des Alarms</translation>
     </message>
+    <message>
+        <source>&amp;Check Alarm…</source>
+        <translation>Wecker &amp;prüfen…</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmCheck</name>
+    <message>
+        <source>Its sound will not be heard: the sound output is muted or too quiet, and Ring Even When Muted is off.</source>
+        <translation>Sein Ton wird nicht zu hören sein: die Tonausgabe ist stummgeschaltet oder zu leise, und „Auch bei stummgeschaltetem Ton klingeln“ ist aus.</translation>
+    </message>
+    <message>
+        <source>When it rings</source>
+        <translation>Wann er klingelt</translation>
+    </message>
+    <message>
+        <source>The alarm is not set: it will not ring.</source>
+        <translation>Der Wecker ist nicht gestellt: er wird nicht klingeln.</translation>
+    </message>
+    <message>
+        <source>%1 d %2 h</source>
+        <translation>%1 T. %2 Std.</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 Std. %2 Min.</translation>
+    </message>
+    <message>
+        <source>%1 %2, in %3 (time zone %4).</source>
+        <translation>%1 %2, in %3 (Zeitzone %4).</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Ton</translation>
+    </message>
+    <message>
+        <source>No Sound is chosen: the alarm shows its window and plays nothing.</source>
+        <translation>„Kein Ton“ ist gewählt: der Wecker zeigt sein Fenster und spielt nichts.</translation>
+    </message>
+    <message>
+        <source>The sound output could not be asked: whether it is muted is not known.</source>
+        <translation>Die Tonausgabe ließ sich nicht abfragen: ob sie stummgeschaltet ist, ist nicht bekannt.</translation>
+    </message>
+    <message>
+        <source>muted, level %1 %</source>
+        <translation>stummgeschaltet, Pegel %1 %</translation>
+    </message>
+    <message>
+        <source>not muted, level %1 %</source>
+        <translation>nicht stummgeschaltet, Pegel %1 %</translation>
+    </message>
+    <message>
+        <source>It will be heard.</source>
+        <translation>Er wird zu hören sein.</translation>
+    </message>
+    <message>
+        <source>The program will unmute it and raise it to %1 % while the alarm rings.</source>
+        <translation>Das Programm hebt die Stummschaltung auf und stellt sie auf %1 %, solange der Wecker klingelt.</translation>
+    </message>
+    <message>
+        <source>It will not be heard: Ring Even When Muted is off.</source>
+        <translation>Er wird nicht zu hören sein: „Auch bei stummgeschaltetem Ton klingeln“ ist aus.</translation>
+    </message>
+    <message>
+        <source>It may be too quiet to hear: Ring Even When Muted is off.</source>
+        <translation>Er ist vielleicht zu leise, um gehört zu werden: „Auch bei stummgeschaltetem Ton klingeln“ ist aus.</translation>
+    </message>
+    <message>
+        <source>Plays on %1 (%2). %3</source>
+        <translation>Spielt auf %1 (%2). %3</translation>
+    </message>
+    <message>
+        <source>Waking from sleep</source>
+        <translation>Aufwecken aus dem Ruhezustand</translation>
+    </message>
+    <message>
+        <source>Not needed: the alarm is not set.</source>
+        <translation>Nicht nötig: der Wecker ist nicht gestellt.</translation>
+    </message>
+    <message>
+        <source>Still asking whether the computer can be woken for it.</source>
+        <translation>Es wird noch gefragt, ob der Computer dafür geweckt werden kann.</translation>
+    </message>
+    <message>
+        <source>The computer will wake from sleep for it.</source>
+        <translation>Der Computer wird dafür aus dem Ruhezustand geweckt.</translation>
+    </message>
+    <message>
+        <source>The computer will wake from sleep for it, by a timer of the program&apos;s own.</source>
+        <translation>Der Computer wird dafür aus dem Ruhezustand geweckt, durch einen eigenen Timer des Programms.</translation>
+    </message>
+    <message>
+        <source>The computer will wake from sleep for it, by the desktop&apos;s power service.</source>
+        <translation>Der Computer wird dafür aus dem Ruhezustand geweckt, durch den Energiedienst der Arbeitsumgebung.</translation>
+    </message>
+    <message>
+        <source>The computer will wake from sleep for it, by the helper alarm-wake.</source>
+        <translation>Der Computer wird dafür aus dem Ruhezustand geweckt, durch das Hilfsprogramm alarm-wake.</translation>
+    </message>
+    <message>
+        <source>The computer will not wake for it: the system allows none of the three ways (a timer of the program&apos;s own, the desktop&apos;s power service, the helper alarm-wake). It rings only while the computer is awake.</source>
+        <translation>Der Computer wird dafür nicht geweckt: das System erlaubt keinen der drei Wege (ein eigener Timer des Programms, der Energiedienst der Arbeitsumgebung, das Hilfsprogramm alarm-wake). Er klingelt nur, solange der Computer wach ist.</translation>
+    </message>
+    <message>
+        <source>Starting with the session</source>
+        <translation>Start mit der Sitzung</translation>
+    </message>
+    <message>
+        <source>The autostart entry is in place: the alarm comes back after a logout or a restart.</source>
+        <translation>Der Autostart-Eintrag ist vorhanden: der Wecker kommt nach einer Abmeldung oder einem Neustart zurück.</translation>
+    </message>
+    <message>
+        <source>The autostart entry is turned off in the desktop&apos;s settings: the alarm will not come back after a logout or a restart.</source>
+        <translation>Der Autostart-Eintrag ist in den Einstellungen der Arbeitsumgebung ausgeschaltet: der Wecker kommt nach einer Abmeldung oder einem Neustart nicht zurück.</translation>
+    </message>
 </context>
 <context>
     <name>AlarmController</name>
@@ -348,6 +463,25 @@ Der Wecker ist weiterhin auf %1 gestellt, aber nicht gespeichert: Alarm speicher
     <message>
         <source>cannot make the link %1 to the program, whose path holds a character that not every launcher takes as written: %2</source>
         <translation>die Verknüpfung %1 zum Programm, dessen Pfad ein Zeichen enthält, das nicht jeder Starter so nimmt, wie es dasteht, kann nicht angelegt werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CheckAlarm</name>
+    <message>
+        <source>Check Alarm</source>
+        <translation>Wecker prüfen</translation>
+    </message>
+    <message>
+        <source>&amp;Test</source>
+        <translation>&amp;Testen</translation>
+    </message>
+    <message>
+        <source>Plays the alarm&apos;s sound as it will ring</source>
+        <translation>Spielt den Weckton so, wie er klingeln wird</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

@@ -215,6 +215,121 @@
         <source>Alarm &amp;Volume</source>
         <translation>&amp;Volumen de la alarma</translation>
     </message>
+    <message>
+        <source>&amp;Check Alarm…</source>
+        <translation>Compro&amp;bar alarma…</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmCheck</name>
+    <message>
+        <source>Its sound will not be heard: the sound output is muted or too quiet, and Ring Even When Muted is off.</source>
+        <translation>Su sonido no se oirá: la salida de sonido está silenciada o demasiado baja, y «Sonar aunque esté silenciado» está desactivado.</translation>
+    </message>
+    <message>
+        <source>When it rings</source>
+        <translation>Cuándo suena</translation>
+    </message>
+    <message>
+        <source>The alarm is not set: it will not ring.</source>
+        <translation>La alarma no está puesta: no sonará.</translation>
+    </message>
+    <message>
+        <source>%1 d %2 h</source>
+        <translation>%1 d %2 h</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>%1 %2, in %3 (time zone %4).</source>
+        <translation>%1 %2, dentro de %3 (zona horaria %4).</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Sonido</translation>
+    </message>
+    <message>
+        <source>No Sound is chosen: the alarm shows its window and plays nothing.</source>
+        <translation>«Sin sonido» está elegido: la alarma muestra su ventana y no reproduce nada.</translation>
+    </message>
+    <message>
+        <source>The sound output could not be asked: whether it is muted is not known.</source>
+        <translation>No se pudo consultar la salida de sonido: no se sabe si está silenciada.</translation>
+    </message>
+    <message>
+        <source>muted, level %1 %</source>
+        <translation>silenciada, nivel %1 %</translation>
+    </message>
+    <message>
+        <source>not muted, level %1 %</source>
+        <translation>no silenciada, nivel %1 %</translation>
+    </message>
+    <message>
+        <source>It will be heard.</source>
+        <translation>Se oirá.</translation>
+    </message>
+    <message>
+        <source>The program will unmute it and raise it to %1 % while the alarm rings.</source>
+        <translation>El programa quitará el silencio y la subirá al %1 % mientras suene la alarma.</translation>
+    </message>
+    <message>
+        <source>It will not be heard: Ring Even When Muted is off.</source>
+        <translation>No se oirá: «Sonar aunque esté silenciado» está desactivado.</translation>
+    </message>
+    <message>
+        <source>It may be too quiet to hear: Ring Even When Muted is off.</source>
+        <translation>Puede que sea demasiado bajo para oírlo: «Sonar aunque esté silenciado» está desactivado.</translation>
+    </message>
+    <message>
+        <source>Plays on %1 (%2). %3</source>
+        <translation>Suena por %1 (%2). %3</translation>
+    </message>
+    <message>
+        <source>Waking from sleep</source>
+        <translation>Despertar de la suspensión</translation>
+    </message>
+    <message>
+        <source>Not needed: the alarm is not set.</source>
+        <translation>No hace falta: la alarma no está puesta.</translation>
+    </message>
+    <message>
+        <source>Still asking whether the computer can be woken for it.</source>
+        <translation>Aún se está preguntando si el ordenador puede despertarse para ella.</translation>
+    </message>
+    <message>
+        <source>The computer will wake from sleep for it.</source>
+        <translation>El ordenador despertará de la suspensión para ella.</translation>
+    </message>
+    <message>
+        <source>The computer will wake from sleep for it, by a timer of the program&apos;s own.</source>
+        <translation>El ordenador despertará de la suspensión para ella, con un temporizador propio del programa.</translation>
+    </message>
+    <message>
+        <source>The computer will wake from sleep for it, by the desktop&apos;s power service.</source>
+        <translation>El ordenador despertará de la suspensión para ella, mediante el servicio de energía del escritorio.</translation>
+    </message>
+    <message>
+        <source>The computer will wake from sleep for it, by the helper alarm-wake.</source>
+        <translation>El ordenador despertará de la suspensión para ella, mediante el ayudante alarm-wake.</translation>
+    </message>
+    <message>
+        <source>The computer will not wake for it: the system allows none of the three ways (a timer of the program&apos;s own, the desktop&apos;s power service, the helper alarm-wake). It rings only while the computer is awake.</source>
+        <translation>El ordenador no despertará para ella: el sistema no permite ninguna de las tres vías (un temporizador propio del programa, el servicio de energía del escritorio, el ayudante alarm-wake). Solo suena mientras el ordenador está despierto.</translation>
+    </message>
+    <message>
+        <source>Starting with the session</source>
+        <translation>Inicio con la sesión</translation>
+    </message>
+    <message>
+        <source>The autostart entry is in place: the alarm comes back after a logout or a restart.</source>
+        <translation>La entrada de inicio automático está en su sitio: la alarma vuelve tras cerrar la sesión o reiniciar.</translation>
+    </message>
+    <message>
+        <source>The autostart entry is turned off in the desktop&apos;s settings: the alarm will not come back after a logout or a restart.</source>
+        <translation>La entrada de inicio automático está desactivada en la configuración del escritorio: la alarma no volverá tras cerrar la sesión o reiniciar.</translation>
+    </message>
 </context>
 <context>
     <name>AlarmController</name>
@@ -348,6 +463,25 @@ La alarma sigue activada para las %1, pero no está guardada: Alarm la guardará
     <message>
         <source>cannot make the link %1 to the program, whose path holds a character that not every launcher takes as written: %2</source>
         <translation>no se puede crear el enlace %1 al programa, cuya ruta contiene un carácter que no todos los lanzadores toman tal cual: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CheckAlarm</name>
+    <message>
+        <source>Check Alarm</source>
+        <translation>Comprobar alarma</translation>
+    </message>
+    <message>
+        <source>&amp;Test</source>
+        <translation>&amp;Probar</translation>
+    </message>
+    <message>
+        <source>Plays the alarm&apos;s sound as it will ring</source>
+        <translation>Reproduce el sonido de la alarma tal como sonará</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

@@ -215,6 +215,121 @@
         <source>Alarm &amp;Volume</source>
         <translation>&amp;Volume de l&apos;alarme</translation>
     </message>
+    <message>
+        <source>&amp;Check Alarm…</source>
+        <translation>&amp;Vérifier l&apos;alarme…</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmCheck</name>
+    <message>
+        <source>Its sound will not be heard: the sound output is muted or too quiet, and Ring Even When Muted is off.</source>
+        <translation>Son son ne sera pas entendu : la sortie son est en sourdine ou trop faible, et « Sonner même en sourdine » est désactivé.</translation>
+    </message>
+    <message>
+        <source>When it rings</source>
+        <translation>Quand elle sonne</translation>
+    </message>
+    <message>
+        <source>The alarm is not set: it will not ring.</source>
+        <translation>L&apos;alarme n&apos;est pas réglée : elle ne sonnera pas.</translation>
+    </message>
+    <message>
+        <source>%1 d %2 h</source>
+        <translation>%1 j %2 h</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>%1 %2, in %3 (time zone %4).</source>
+        <translation>%1 %2, dans %3 (fuseau horaire %4).</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Son</translation>
+    </message>
+    <message>
+        <source>No Sound is chosen: the alarm shows its window and plays nothing.</source>
+        <translation>« Aucun son » est choisi : l&apos;alarme affiche sa fenêtre et ne joue rien.</translation>
+    </message>
+    <message>
+        <source>The sound output could not be asked: whether it is muted is not known.</source>
+        <translation>La sortie son n&apos;a pas pu être interrogée : on ne sait pas si elle est en sourdine.</translation>
+    </message>
+    <message>
+        <source>muted, level %1 %</source>
+        <translation>en sourdine, niveau %1 %</translation>
+    </message>
+    <message>
+        <source>not muted, level %1 %</source>
+        <translation>pas en sourdine, niveau %1 %</translation>
+    </message>
+    <message>
+        <source>It will be heard.</source>
+        <translation>Il sera entendu.</translation>
+    </message>
+    <message>
+        <source>The program will unmute it and raise it to %1 % while the alarm rings.</source>
+        <translation>Le programme la sortira de la sourdine et la montera à %1 % tant que l&apos;alarme sonne.</translation>
+    </message>
+    <message>
+        <source>It will not be heard: Ring Even When Muted is off.</source>
+        <translation>Il ne sera pas entendu : « Sonner même en sourdine » est désactivé.</translation>
+    </message>
+    <message>
+        <source>It may be too quiet to hear: Ring Even When Muted is off.</source>
+        <translation>Il risque d&apos;être trop faible pour être entendu : « Sonner même en sourdine » est désactivé.</translation>
+    </message>
+    <message>
+        <source>Plays on %1 (%2). %3</source>
+        <translation>Joue sur %1 (%2). %3</translation>
+    </message>
+    <message>
+        <source>Waking from sleep</source>
+        <translation>Sortie de veille</translation>
+    </message>
+    <message>
+        <source>Not needed: the alarm is not set.</source>
+        <translation>Inutile : l&apos;alarme n&apos;est pas réglée.</translation>
+    </message>
+    <message>
+        <source>Still asking whether the computer can be woken for it.</source>
+        <translation>On demande encore si l&apos;ordinateur peut être réveillé pour elle.</translation>
+    </message>
+    <message>
+        <source>The computer will wake from sleep for it.</source>
+        <translation>L&apos;ordinateur sortira de veille pour elle.</translation>
+    </message>
+    <message>
+        <source>The computer will wake from sleep for it, by a timer of the program&apos;s own.</source>
+        <translation>L&apos;ordinateur sortira de veille pour elle, par une minuterie propre au programme.</translation>
+    </message>
+    <message>
+        <source>The computer will wake from sleep for it, by the desktop&apos;s power service.</source>
+        <translation>L&apos;ordinateur sortira de veille pour elle, par le service d&apos;énergie du bureau.</translation>
+    </message>
+    <message>
+        <source>The computer will wake from sleep for it, by the helper alarm-wake.</source>
+        <translation>L&apos;ordinateur sortira de veille pour elle, par l&apos;assistant alarm-wake.</translation>
+    </message>
+    <message>
+        <source>The computer will not wake for it: the system allows none of the three ways (a timer of the program&apos;s own, the desktop&apos;s power service, the helper alarm-wake). It rings only while the computer is awake.</source>
+        <translation>L&apos;ordinateur ne sortira pas de veille pour elle : le système n&apos;autorise aucune des trois voies (une minuterie propre au programme, le service d&apos;énergie du bureau, l&apos;assistant alarm-wake). Elle ne sonne que tant que l&apos;ordinateur est éveillé.</translation>
+    </message>
+    <message>
+        <source>Starting with the session</source>
+        <translation>Démarrage avec la session</translation>
+    </message>
+    <message>
+        <source>The autostart entry is in place: the alarm comes back after a logout or a restart.</source>
+        <translation>L&apos;entrée de démarrage automatique est en place : l&apos;alarme revient après une déconnexion ou un redémarrage.</translation>
+    </message>
+    <message>
+        <source>The autostart entry is turned off in the desktop&apos;s settings: the alarm will not come back after a logout or a restart.</source>
+        <translation>L&apos;entrée de démarrage automatique est désactivée dans les réglages du bureau : l&apos;alarme ne reviendra pas après une déconnexion ou un redémarrage.</translation>
+    </message>
 </context>
 <context>
     <name>AlarmController</name>
@@ -348,6 +463,25 @@ L&apos;alarme reste activée pour %1, mais elle n&apos;est pas enregistrée&#xa0
     <message>
         <source>cannot make the link %1 to the program, whose path holds a character that not every launcher takes as written: %2</source>
         <translation>impossible de créer le lien %1 vers le programme, dont le chemin contient un caractère que tous les lanceurs ne prennent pas tel quel&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CheckAlarm</name>
+    <message>
+        <source>Check Alarm</source>
+        <translation>Vérifier l&apos;alarme</translation>
+    </message>
+    <message>
+        <source>&amp;Test</source>
+        <translation>&amp;Tester</translation>
+    </message>
+    <message>
+        <source>Plays the alarm&apos;s sound as it will ring</source>
+        <translation>Joue le son de l&apos;alarme tel qu&apos;il sonnera</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
     </message>
 </context>
 <context>

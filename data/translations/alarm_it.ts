@@ -215,6 +215,121 @@
         <source>Alarm &amp;Volume</source>
         <translation>&amp;Volume della sveglia</translation>
     </message>
+    <message>
+        <source>&amp;Check Alarm…</source>
+        <translation>&amp;Verifica sveglia…</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmCheck</name>
+    <message>
+        <source>Its sound will not be heard: the sound output is muted or too quiet, and Ring Even When Muted is off.</source>
+        <translation>Il suo suono non si sentirà: l&apos;uscita audio è esclusa o troppo bassa e «Suona anche con audio escluso» è disattivato.</translation>
+    </message>
+    <message>
+        <source>When it rings</source>
+        <translation>Quando suona</translation>
+    </message>
+    <message>
+        <source>The alarm is not set: it will not ring.</source>
+        <translation>La sveglia non è impostata: non suonerà.</translation>
+    </message>
+    <message>
+        <source>%1 d %2 h</source>
+        <translation>%1 g %2 h</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>%1 %2, in %3 (time zone %4).</source>
+        <translation>%1 %2, tra %3 (fuso orario %4).</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Suono</translation>
+    </message>
+    <message>
+        <source>No Sound is chosen: the alarm shows its window and plays nothing.</source>
+        <translation>È scelto «Nessun suono»: la sveglia mostra la sua finestra e non riproduce nulla.</translation>
+    </message>
+    <message>
+        <source>The sound output could not be asked: whether it is muted is not known.</source>
+        <translation>Non è stato possibile interrogare l&apos;uscita audio: non si sa se è esclusa.</translation>
+    </message>
+    <message>
+        <source>muted, level %1 %</source>
+        <translation>esclusa, livello %1 %</translation>
+    </message>
+    <message>
+        <source>not muted, level %1 %</source>
+        <translation>non esclusa, livello %1 %</translation>
+    </message>
+    <message>
+        <source>It will be heard.</source>
+        <translation>Si sentirà.</translation>
+    </message>
+    <message>
+        <source>The program will unmute it and raise it to %1 % while the alarm rings.</source>
+        <translation>Il programma toglierà l&apos;esclusione e la alzerà al %1 % mentre la sveglia suona.</translation>
+    </message>
+    <message>
+        <source>It will not be heard: Ring Even When Muted is off.</source>
+        <translation>Non si sentirà: «Suona anche con audio escluso» è disattivato.</translation>
+    </message>
+    <message>
+        <source>It may be too quiet to hear: Ring Even When Muted is off.</source>
+        <translation>Potrebbe essere troppo basso per sentirlo: «Suona anche con audio escluso» è disattivato.</translation>
+    </message>
+    <message>
+        <source>Plays on %1 (%2). %3</source>
+        <translation>Suona su %1 (%2). %3</translation>
+    </message>
+    <message>
+        <source>Waking from sleep</source>
+        <translation>Risveglio dalla sospensione</translation>
+    </message>
+    <message>
+        <source>Not needed: the alarm is not set.</source>
+        <translation>Non serve: la sveglia non è impostata.</translation>
+    </message>
+    <message>
+        <source>Still asking whether the computer can be woken for it.</source>
+        <translation>Si sta ancora chiedendo se il computer può essere risvegliato per essa.</translation>
+    </message>
+    <message>
+        <source>The computer will wake from sleep for it.</source>
+        <translation>Il computer si risveglierà dalla sospensione per essa.</translation>
+    </message>
+    <message>
+        <source>The computer will wake from sleep for it, by a timer of the program&apos;s own.</source>
+        <translation>Il computer si risveglierà dalla sospensione per essa, con un timer del programma stesso.</translation>
+    </message>
+    <message>
+        <source>The computer will wake from sleep for it, by the desktop&apos;s power service.</source>
+        <translation>Il computer si risveglierà dalla sospensione per essa, tramite il servizio energetico del desktop.</translation>
+    </message>
+    <message>
+        <source>The computer will wake from sleep for it, by the helper alarm-wake.</source>
+        <translation>Il computer si risveglierà dalla sospensione per essa, tramite l&apos;aiutante alarm-wake.</translation>
+    </message>
+    <message>
+        <source>The computer will not wake for it: the system allows none of the three ways (a timer of the program&apos;s own, the desktop&apos;s power service, the helper alarm-wake). It rings only while the computer is awake.</source>
+        <translation>Il computer non si risveglierà per essa: il sistema non consente nessuna delle tre vie (un timer del programma stesso, il servizio energetico del desktop, l&apos;aiutante alarm-wake). Suona solo mentre il computer è acceso.</translation>
+    </message>
+    <message>
+        <source>Starting with the session</source>
+        <translation>Avvio con la sessione</translation>
+    </message>
+    <message>
+        <source>The autostart entry is in place: the alarm comes back after a logout or a restart.</source>
+        <translation>La voce di avvio automatico è presente: la sveglia torna dopo un&apos;uscita o un riavvio.</translation>
+    </message>
+    <message>
+        <source>The autostart entry is turned off in the desktop&apos;s settings: the alarm will not come back after a logout or a restart.</source>
+        <translation>La voce di avvio automatico è disattivata nelle impostazioni del desktop: la sveglia non tornerà dopo un&apos;uscita o un riavvio.</translation>
+    </message>
 </context>
 <context>
     <name>AlarmController</name>
@@ -348,6 +463,25 @@ La sveglia resta impostata per le %1, ma non è stata salvata: Alarm la salverà
     <message>
         <source>cannot make the link %1 to the program, whose path holds a character that not every launcher takes as written: %2</source>
         <translation>impossibile creare il collegamento %1 al programma, il cui percorso contiene un carattere che non tutti i lanciatori prendono così com&apos;è: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CheckAlarm</name>
+    <message>
+        <source>Check Alarm</source>
+        <translation>Verifica sveglia</translation>
+    </message>
+    <message>
+        <source>&amp;Test</source>
+        <translation>&amp;Prova</translation>
+    </message>
+    <message>
+        <source>Plays the alarm&apos;s sound as it will ring</source>
+        <translation>Riproduce il suono della sveglia come suonerà</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

@@ -215,6 +215,121 @@
         <source>Alarm &amp;Volume</source>
         <translation>アラームの音量(&amp;V)</translation>
     </message>
+    <message>
+        <source>&amp;Check Alarm…</source>
+        <translation>アラームの確認(&amp;C)…</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmCheck</name>
+    <message>
+        <source>Its sound will not be heard: the sound output is muted or too quiet, and Ring Even When Muted is off.</source>
+        <translation>音は聞こえません: 音声出力がミュートか小さすぎ、「ミュート時も鳴らす」がオフです。</translation>
+    </message>
+    <message>
+        <source>When it rings</source>
+        <translation>鳴る時刻</translation>
+    </message>
+    <message>
+        <source>The alarm is not set: it will not ring.</source>
+        <translation>アラームは設定されていません: 鳴りません。</translation>
+    </message>
+    <message>
+        <source>%1 d %2 h</source>
+        <translation>%1 日 %2 時間</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 時間 %2 分</translation>
+    </message>
+    <message>
+        <source>%1 %2, in %3 (time zone %4).</source>
+        <translation>%1 %2、あと %3（タイムゾーン %4）。</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>音</translation>
+    </message>
+    <message>
+        <source>No Sound is chosen: the alarm shows its window and plays nothing.</source>
+        <translation>「音なし」が選ばれています: アラームはウィンドウを表示するだけで、音は鳴りません。</translation>
+    </message>
+    <message>
+        <source>The sound output could not be asked: whether it is muted is not known.</source>
+        <translation>音声出力に問い合わせできませんでした: ミュートかどうかは不明です。</translation>
+    </message>
+    <message>
+        <source>muted, level %1 %</source>
+        <translation>ミュート、音量 %1 %</translation>
+    </message>
+    <message>
+        <source>not muted, level %1 %</source>
+        <translation>ミュートなし、音量 %1 %</translation>
+    </message>
+    <message>
+        <source>It will be heard.</source>
+        <translation>聞こえます。</translation>
+    </message>
+    <message>
+        <source>The program will unmute it and raise it to %1 % while the alarm rings.</source>
+        <translation>アラームが鳴っている間、プログラムがミュートを解除し、音量を %1 % に上げます。</translation>
+    </message>
+    <message>
+        <source>It will not be heard: Ring Even When Muted is off.</source>
+        <translation>聞こえません: 「ミュート時も鳴らす」がオフです。</translation>
+    </message>
+    <message>
+        <source>It may be too quiet to hear: Ring Even When Muted is off.</source>
+        <translation>小さすぎて聞こえないかもしれません: 「ミュート時も鳴らす」がオフです。</translation>
+    </message>
+    <message>
+        <source>Plays on %1 (%2). %3</source>
+        <translation>%1 で再生（%2）。%3</translation>
+    </message>
+    <message>
+        <source>Waking from sleep</source>
+        <translation>スリープからの復帰</translation>
+    </message>
+    <message>
+        <source>Not needed: the alarm is not set.</source>
+        <translation>不要です: アラームは設定されていません。</translation>
+    </message>
+    <message>
+        <source>Still asking whether the computer can be woken for it.</source>
+        <translation>このアラームのためにコンピューターを復帰できるか問い合わせ中です。</translation>
+    </message>
+    <message>
+        <source>The computer will wake from sleep for it.</source>
+        <translation>このアラームのためにコンピューターはスリープから復帰します。</translation>
+    </message>
+    <message>
+        <source>The computer will wake from sleep for it, by a timer of the program&apos;s own.</source>
+        <translation>このアラームのためにコンピューターはスリープから復帰します（プログラム自身のタイマーによる）。</translation>
+    </message>
+    <message>
+        <source>The computer will wake from sleep for it, by the desktop&apos;s power service.</source>
+        <translation>このアラームのためにコンピューターはスリープから復帰します（デスクトップの電源サービスによる）。</translation>
+    </message>
+    <message>
+        <source>The computer will wake from sleep for it, by the helper alarm-wake.</source>
+        <translation>このアラームのためにコンピューターはスリープから復帰します（ヘルパー alarm-wake による）。</translation>
+    </message>
+    <message>
+        <source>The computer will not wake for it: the system allows none of the three ways (a timer of the program&apos;s own, the desktop&apos;s power service, the helper alarm-wake). It rings only while the computer is awake.</source>
+        <translation>このアラームのためにコンピューターは復帰しません: システムが 3 つの方法（プログラム自身のタイマー、デスクトップの電源サービス、ヘルパー alarm-wake）のどれも許可していません。コンピューターが起きている間だけ鳴ります。</translation>
+    </message>
+    <message>
+        <source>Starting with the session</source>
+        <translation>セッションとともに起動</translation>
+    </message>
+    <message>
+        <source>The autostart entry is in place: the alarm comes back after a logout or a restart.</source>
+        <translation>自動起動エントリーがあります: ログアウトや再起動のあともアラームは戻ります。</translation>
+    </message>
+    <message>
+        <source>The autostart entry is turned off in the desktop&apos;s settings: the alarm will not come back after a logout or a restart.</source>
+        <translation>自動起動エントリーがデスクトップの設定でオフになっています: ログアウトや再起動のあと、アラームは戻りません。</translation>
+    </message>
 </context>
 <context>
     <name>AlarmController</name>
@@ -348,6 +463,25 @@ The alarm is still set for %1, but it is not saved: Alarm saves it again at the 
     <message>
         <source>cannot make the link %1 to the program, whose path holds a character that not every launcher takes as written: %2</source>
         <translation>パスにすべてのランチャーが書かれたとおりには受け取らない文字を含むプログラムへのリンク %1 を作成できません: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CheckAlarm</name>
+    <message>
+        <source>Check Alarm</source>
+        <translation>アラームの確認</translation>
+    </message>
+    <message>
+        <source>&amp;Test</source>
+        <translation>テスト(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Plays the alarm&apos;s sound as it will ring</source>
+        <translation>アラームの音を鳴るときと同じように再生します</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

@@ -215,6 +215,121 @@
         <source>Alarm &amp;Volume</source>
         <translation>&amp;Głośność alarmu</translation>
     </message>
+    <message>
+        <source>&amp;Check Alarm…</source>
+        <translation>&amp;Sprawdź alarm…</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmCheck</name>
+    <message>
+        <source>Its sound will not be heard: the sound output is muted or too quiet, and Ring Even When Muted is off.</source>
+        <translation>Jego dźwięku nie będzie słychać: wyjście dźwięku jest wyciszone lub za ciche, a „Dzwoń też przy wyciszonym dźwięku” jest wyłączone.</translation>
+    </message>
+    <message>
+        <source>When it rings</source>
+        <translation>Kiedy zadzwoni</translation>
+    </message>
+    <message>
+        <source>The alarm is not set: it will not ring.</source>
+        <translation>Alarm nie jest ustawiony: nie zadzwoni.</translation>
+    </message>
+    <message>
+        <source>%1 d %2 h</source>
+        <translation>%1 d. %2 godz.</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 godz. %2 min</translation>
+    </message>
+    <message>
+        <source>%1 %2, in %3 (time zone %4).</source>
+        <translation>%1 %2, za %3 (strefa czasowa %4).</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Dźwięk</translation>
+    </message>
+    <message>
+        <source>No Sound is chosen: the alarm shows its window and plays nothing.</source>
+        <translation>Wybrano „Bez dźwięku”: alarm pokaże swoje okno i nic nie odtworzy.</translation>
+    </message>
+    <message>
+        <source>The sound output could not be asked: whether it is muted is not known.</source>
+        <translation>Nie udało się zapytać wyjścia dźwięku: nie wiadomo, czy jest wyciszone.</translation>
+    </message>
+    <message>
+        <source>muted, level %1 %</source>
+        <translation>wyciszone, poziom %1 %</translation>
+    </message>
+    <message>
+        <source>not muted, level %1 %</source>
+        <translation>niewyciszone, poziom %1 %</translation>
+    </message>
+    <message>
+        <source>It will be heard.</source>
+        <translation>Będzie słychać.</translation>
+    </message>
+    <message>
+        <source>The program will unmute it and raise it to %1 % while the alarm rings.</source>
+        <translation>Program wyłączy wyciszenie i podniesie poziom do %1 %, dopóki alarm dzwoni.</translation>
+    </message>
+    <message>
+        <source>It will not be heard: Ring Even When Muted is off.</source>
+        <translation>Nie będzie słychać: „Dzwoń też przy wyciszonym dźwięku” jest wyłączone.</translation>
+    </message>
+    <message>
+        <source>It may be too quiet to hear: Ring Even When Muted is off.</source>
+        <translation>Może być za cicho, by go usłyszeć: „Dzwoń też przy wyciszonym dźwięku” jest wyłączone.</translation>
+    </message>
+    <message>
+        <source>Plays on %1 (%2). %3</source>
+        <translation>Odtwarza na %1 (%2). %3</translation>
+    </message>
+    <message>
+        <source>Waking from sleep</source>
+        <translation>Wybudzanie z uśpienia</translation>
+    </message>
+    <message>
+        <source>Not needed: the alarm is not set.</source>
+        <translation>Niepotrzebne: alarm nie jest ustawiony.</translation>
+    </message>
+    <message>
+        <source>Still asking whether the computer can be woken for it.</source>
+        <translation>Trwa sprawdzanie, czy komputer można dla niego wybudzić.</translation>
+    </message>
+    <message>
+        <source>The computer will wake from sleep for it.</source>
+        <translation>Komputer wybudzi się dla niego z uśpienia.</translation>
+    </message>
+    <message>
+        <source>The computer will wake from sleep for it, by a timer of the program&apos;s own.</source>
+        <translation>Komputer wybudzi się dla niego z uśpienia, dzięki własnemu zegarowi programu.</translation>
+    </message>
+    <message>
+        <source>The computer will wake from sleep for it, by the desktop&apos;s power service.</source>
+        <translation>Komputer wybudzi się dla niego z uśpienia, dzięki usłudze zasilania pulpitu.</translation>
+    </message>
+    <message>
+        <source>The computer will wake from sleep for it, by the helper alarm-wake.</source>
+        <translation>Komputer wybudzi się dla niego z uśpienia, dzięki pomocnikowi alarm-wake.</translation>
+    </message>
+    <message>
+        <source>The computer will not wake for it: the system allows none of the three ways (a timer of the program&apos;s own, the desktop&apos;s power service, the helper alarm-wake). It rings only while the computer is awake.</source>
+        <translation>Komputer nie wybudzi się dla niego: system nie pozwala na żaden z trzech sposobów (własny zegar programu, usługa zasilania pulpitu, pomocnik alarm-wake). Dzwoni tylko, gdy komputer nie śpi.</translation>
+    </message>
+    <message>
+        <source>Starting with the session</source>
+        <translation>Uruchamianie z sesją</translation>
+    </message>
+    <message>
+        <source>The autostart entry is in place: the alarm comes back after a logout or a restart.</source>
+        <translation>Wpis autostartu jest na miejscu: alarm wróci po wylogowaniu lub ponownym uruchomieniu.</translation>
+    </message>
+    <message>
+        <source>The autostart entry is turned off in the desktop&apos;s settings: the alarm will not come back after a logout or a restart.</source>
+        <translation>Wpis autostartu jest wyłączony w ustawieniach pulpitu: alarm nie wróci po wylogowaniu ani ponownym uruchomieniu.</translation>
+    </message>
 </context>
 <context>
     <name>AlarmController</name>
@@ -348,6 +463,25 @@ Alarm nadal jest ustawiony na %1, ale nie został zapisany: Alarm zapisze go prz
     <message>
         <source>cannot make the link %1 to the program, whose path holds a character that not every launcher takes as written: %2</source>
         <translation>nie można utworzyć dowiązania %1 do programu, którego ścieżka zawiera znak, którego nie każdy program uruchamiający przyjmuje tak, jak jest zapisany: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CheckAlarm</name>
+    <message>
+        <source>Check Alarm</source>
+        <translation>Sprawdź alarm</translation>
+    </message>
+    <message>
+        <source>&amp;Test</source>
+        <translation>&amp;Testuj</translation>
+    </message>
+    <message>
+        <source>Plays the alarm&apos;s sound as it will ring</source>
+        <translation>Odtwarza dźwięk alarmu tak, jak zadzwoni</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

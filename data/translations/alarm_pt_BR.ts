@@ -215,6 +215,121 @@
         <source>Alarm &amp;Volume</source>
         <translation>&amp;Volume do alarme</translation>
     </message>
+    <message>
+        <source>&amp;Check Alarm…</source>
+        <translation>&amp;Verificar alarme…</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmCheck</name>
+    <message>
+        <source>Its sound will not be heard: the sound output is muted or too quiet, and Ring Even When Muted is off.</source>
+        <translation>O som não será ouvido: a saída de som está no mudo ou baixa demais, e “Tocar mesmo no mudo” está desligado.</translation>
+    </message>
+    <message>
+        <source>When it rings</source>
+        <translation>Quando toca</translation>
+    </message>
+    <message>
+        <source>The alarm is not set: it will not ring.</source>
+        <translation>O alarme não está definido: não vai tocar.</translation>
+    </message>
+    <message>
+        <source>%1 d %2 h</source>
+        <translation>%1 d %2 h</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>%1 %2, in %3 (time zone %4).</source>
+        <translation>%1 %2, em %3 (fuso horário %4).</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Som</translation>
+    </message>
+    <message>
+        <source>No Sound is chosen: the alarm shows its window and plays nothing.</source>
+        <translation>“Nenhum som” está escolhido: o alarme mostra sua janela e não toca nada.</translation>
+    </message>
+    <message>
+        <source>The sound output could not be asked: whether it is muted is not known.</source>
+        <translation>Não foi possível consultar a saída de som: não se sabe se está no mudo.</translation>
+    </message>
+    <message>
+        <source>muted, level %1 %</source>
+        <translation>no mudo, nível %1 %</translation>
+    </message>
+    <message>
+        <source>not muted, level %1 %</source>
+        <translation>fora do mudo, nível %1 %</translation>
+    </message>
+    <message>
+        <source>It will be heard.</source>
+        <translation>Será ouvido.</translation>
+    </message>
+    <message>
+        <source>The program will unmute it and raise it to %1 % while the alarm rings.</source>
+        <translation>O programa vai tirar do mudo e aumentar para %1 % enquanto o alarme toca.</translation>
+    </message>
+    <message>
+        <source>It will not be heard: Ring Even When Muted is off.</source>
+        <translation>Não será ouvido: “Tocar mesmo no mudo” está desligado.</translation>
+    </message>
+    <message>
+        <source>It may be too quiet to hear: Ring Even When Muted is off.</source>
+        <translation>Pode estar baixo demais para ouvir: “Tocar mesmo no mudo” está desligado.</translation>
+    </message>
+    <message>
+        <source>Plays on %1 (%2). %3</source>
+        <translation>Toca em %1 (%2). %3</translation>
+    </message>
+    <message>
+        <source>Waking from sleep</source>
+        <translation>Despertar da suspensão</translation>
+    </message>
+    <message>
+        <source>Not needed: the alarm is not set.</source>
+        <translation>Não é preciso: o alarme não está definido.</translation>
+    </message>
+    <message>
+        <source>Still asking whether the computer can be woken for it.</source>
+        <translation>Ainda perguntando se o computador pode ser despertado para ele.</translation>
+    </message>
+    <message>
+        <source>The computer will wake from sleep for it.</source>
+        <translation>O computador vai despertar da suspensão para ele.</translation>
+    </message>
+    <message>
+        <source>The computer will wake from sleep for it, by a timer of the program&apos;s own.</source>
+        <translation>O computador vai despertar da suspensão para ele, por um temporizador do próprio programa.</translation>
+    </message>
+    <message>
+        <source>The computer will wake from sleep for it, by the desktop&apos;s power service.</source>
+        <translation>O computador vai despertar da suspensão para ele, pelo serviço de energia da área de trabalho.</translation>
+    </message>
+    <message>
+        <source>The computer will wake from sleep for it, by the helper alarm-wake.</source>
+        <translation>O computador vai despertar da suspensão para ele, pelo auxiliar alarm-wake.</translation>
+    </message>
+    <message>
+        <source>The computer will not wake for it: the system allows none of the three ways (a timer of the program&apos;s own, the desktop&apos;s power service, the helper alarm-wake). It rings only while the computer is awake.</source>
+        <translation>O computador não vai despertar para ele: o sistema não permite nenhuma das três formas (um temporizador do próprio programa, o serviço de energia da área de trabalho, o auxiliar alarm-wake). Ele só toca enquanto o computador está acordado.</translation>
+    </message>
+    <message>
+        <source>Starting with the session</source>
+        <translation>Início com a sessão</translation>
+    </message>
+    <message>
+        <source>The autostart entry is in place: the alarm comes back after a logout or a restart.</source>
+        <translation>A entrada de início automático está no lugar: o alarme volta depois de sair da sessão ou reiniciar.</translation>
+    </message>
+    <message>
+        <source>The autostart entry is turned off in the desktop&apos;s settings: the alarm will not come back after a logout or a restart.</source>
+        <translation>A entrada de início automático está desligada nas configurações da área de trabalho: o alarme não volta depois de sair da sessão ou reiniciar.</translation>
+    </message>
 </context>
 <context>
     <name>AlarmController</name>
@@ -348,6 +463,25 @@ O alarme continua definido para %1, mas não foi salvo: o Alarm vai salvá-lo no
     <message>
         <source>cannot make the link %1 to the program, whose path holds a character that not every launcher takes as written: %2</source>
         <translation>não é possível criar o link %1 para o programa, cujo caminho contém um caractere que nem todo lançador aceita como está escrito: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CheckAlarm</name>
+    <message>
+        <source>Check Alarm</source>
+        <translation>Verificar alarme</translation>
+    </message>
+    <message>
+        <source>&amp;Test</source>
+        <translation>&amp;Testar</translation>
+    </message>
+    <message>
+        <source>Plays the alarm&apos;s sound as it will ring</source>
+        <translation>Reproduz o som do alarme como ele vai tocar</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

@@ -215,6 +215,121 @@
         <source>Alarm &amp;Volume</source>
         <translation>&amp;Громкость будильника</translation>
     </message>
+    <message>
+        <source>&amp;Check Alarm…</source>
+        <translation>Проверить &amp;будильник…</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmCheck</name>
+    <message>
+        <source>Its sound will not be heard: the sound output is muted or too quiet, and Ring Even When Muted is off.</source>
+        <translation>Его звук не будет слышен: звуковой выход выключен или слишком тихий, а «Звонить, даже если звук выключен» отключено.</translation>
+    </message>
+    <message>
+        <source>When it rings</source>
+        <translation>Когда зазвонит</translation>
+    </message>
+    <message>
+        <source>The alarm is not set: it will not ring.</source>
+        <translation>Будильник не установлен: он не зазвонит.</translation>
+    </message>
+    <message>
+        <source>%1 d %2 h</source>
+        <translation>%1 д. %2 ч</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 ч %2 мин</translation>
+    </message>
+    <message>
+        <source>%1 %2, in %3 (time zone %4).</source>
+        <translation>%1 %2, через %3 (часовой пояс %4).</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Звук</translation>
+    </message>
+    <message>
+        <source>No Sound is chosen: the alarm shows its window and plays nothing.</source>
+        <translation>Выбрано «Без звука»: будильник покажет своё окно и ничего не воспроизведёт.</translation>
+    </message>
+    <message>
+        <source>The sound output could not be asked: whether it is muted is not known.</source>
+        <translation>Не удалось опросить звуковой выход: неизвестно, выключен ли звук.</translation>
+    </message>
+    <message>
+        <source>muted, level %1 %</source>
+        <translation>звук выключен, уровень %1 %</translation>
+    </message>
+    <message>
+        <source>not muted, level %1 %</source>
+        <translation>звук включён, уровень %1 %</translation>
+    </message>
+    <message>
+        <source>It will be heard.</source>
+        <translation>Он будет слышен.</translation>
+    </message>
+    <message>
+        <source>The program will unmute it and raise it to %1 % while the alarm rings.</source>
+        <translation>Пока будильник звонит, программа включит звук и поднимет его до %1 %.</translation>
+    </message>
+    <message>
+        <source>It will not be heard: Ring Even When Muted is off.</source>
+        <translation>Его не будет слышно: «Звонить, даже если звук выключен» отключено.</translation>
+    </message>
+    <message>
+        <source>It may be too quiet to hear: Ring Even When Muted is off.</source>
+        <translation>Он может быть слишком тихим: «Звонить, даже если звук выключен» отключено.</translation>
+    </message>
+    <message>
+        <source>Plays on %1 (%2). %3</source>
+        <translation>Играет через %1 (%2). %3</translation>
+    </message>
+    <message>
+        <source>Waking from sleep</source>
+        <translation>Выход из сна</translation>
+    </message>
+    <message>
+        <source>Not needed: the alarm is not set.</source>
+        <translation>Не нужно: будильник не установлен.</translation>
+    </message>
+    <message>
+        <source>Still asking whether the computer can be woken for it.</source>
+        <translation>Ещё выясняется, можно ли разбудить компьютер для него.</translation>
+    </message>
+    <message>
+        <source>The computer will wake from sleep for it.</source>
+        <translation>Компьютер выйдет из сна для него.</translation>
+    </message>
+    <message>
+        <source>The computer will wake from sleep for it, by a timer of the program&apos;s own.</source>
+        <translation>Компьютер выйдет из сна для него по собственному таймеру программы.</translation>
+    </message>
+    <message>
+        <source>The computer will wake from sleep for it, by the desktop&apos;s power service.</source>
+        <translation>Компьютер выйдет из сна для него с помощью службы питания рабочего стола.</translation>
+    </message>
+    <message>
+        <source>The computer will wake from sleep for it, by the helper alarm-wake.</source>
+        <translation>Компьютер выйдет из сна для него с помощью помощника alarm-wake.</translation>
+    </message>
+    <message>
+        <source>The computer will not wake for it: the system allows none of the three ways (a timer of the program&apos;s own, the desktop&apos;s power service, the helper alarm-wake). It rings only while the computer is awake.</source>
+        <translation>Компьютер не выйдет из сна для него: система не разрешает ни один из трёх способов (собственный таймер программы, служба питания рабочего стола, помощник alarm-wake). Он звонит, только пока компьютер не спит.</translation>
+    </message>
+    <message>
+        <source>Starting with the session</source>
+        <translation>Запуск вместе с сеансом</translation>
+    </message>
+    <message>
+        <source>The autostart entry is in place: the alarm comes back after a logout or a restart.</source>
+        <translation>Запись автозапуска на месте: будильник вернётся после выхода из сеанса или перезагрузки.</translation>
+    </message>
+    <message>
+        <source>The autostart entry is turned off in the desktop&apos;s settings: the alarm will not come back after a logout or a restart.</source>
+        <translation>Запись автозапуска отключена в настройках рабочего стола: будильник не вернётся после выхода из сеанса или перезагрузки.</translation>
+    </message>
 </context>
 <context>
     <name>AlarmController</name>
@@ -348,6 +463,25 @@ The alarm is still set for %1, but it is not saved: Alarm saves it again at the 
     <message>
         <source>cannot make the link %1 to the program, whose path holds a character that not every launcher takes as written: %2</source>
         <translation>не удаётся создать ссылку %1 на программу, путь к которой содержит символ, который не всякая программа запуска понимает буквально: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CheckAlarm</name>
+    <message>
+        <source>Check Alarm</source>
+        <translation>Проверить будильник</translation>
+    </message>
+    <message>
+        <source>&amp;Test</source>
+        <translation>&amp;Проверка</translation>
+    </message>
+    <message>
+        <source>Plays the alarm&apos;s sound as it will ring</source>
+        <translation>Воспроизводит звук будильника так, как он прозвучит</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>

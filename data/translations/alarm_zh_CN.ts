@@ -215,6 +215,121 @@
         <source>Alarm &amp;Volume</source>
         <translation>闹钟音量(&amp;V)</translation>
     </message>
+    <message>
+        <source>&amp;Check Alarm…</source>
+        <translation>检查闹钟(&amp;C)…</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmCheck</name>
+    <message>
+        <source>Its sound will not be heard: the sound output is muted or too quiet, and Ring Even When Muted is off.</source>
+        <translation>它的声音将听不到：声音输出已静音或音量太小，且“静音时也响铃”已关闭。</translation>
+    </message>
+    <message>
+        <source>When it rings</source>
+        <translation>何时响铃</translation>
+    </message>
+    <message>
+        <source>The alarm is not set: it will not ring.</source>
+        <translation>闹钟未设置：不会响铃。</translation>
+    </message>
+    <message>
+        <source>%1 d %2 h</source>
+        <translation>%1 天 %2 小时</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 小时 %2 分钟</translation>
+    </message>
+    <message>
+        <source>%1 %2, in %3 (time zone %4).</source>
+        <translation>%1 %2，%3后（时区 %4）。</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>声音</translation>
+    </message>
+    <message>
+        <source>No Sound is chosen: the alarm shows its window and plays nothing.</source>
+        <translation>已选择“无声音”：闹钟只显示窗口，不播放声音。</translation>
+    </message>
+    <message>
+        <source>The sound output could not be asked: whether it is muted is not known.</source>
+        <translation>无法查询声音输出：不知道它是否静音。</translation>
+    </message>
+    <message>
+        <source>muted, level %1 %</source>
+        <translation>已静音，音量 %1 %</translation>
+    </message>
+    <message>
+        <source>not muted, level %1 %</source>
+        <translation>未静音，音量 %1 %</translation>
+    </message>
+    <message>
+        <source>It will be heard.</source>
+        <translation>能听到。</translation>
+    </message>
+    <message>
+        <source>The program will unmute it and raise it to %1 % while the alarm rings.</source>
+        <translation>闹钟响铃时，程序会取消静音并把音量调到 %1 %。</translation>
+    </message>
+    <message>
+        <source>It will not be heard: Ring Even When Muted is off.</source>
+        <translation>将听不到：“静音时也响铃”已关闭。</translation>
+    </message>
+    <message>
+        <source>It may be too quiet to hear: Ring Even When Muted is off.</source>
+        <translation>可能太小声而听不到：“静音时也响铃”已关闭。</translation>
+    </message>
+    <message>
+        <source>Plays on %1 (%2). %3</source>
+        <translation>在 %1 上播放（%2）。%3</translation>
+    </message>
+    <message>
+        <source>Waking from sleep</source>
+        <translation>从睡眠中唤醒</translation>
+    </message>
+    <message>
+        <source>Not needed: the alarm is not set.</source>
+        <translation>不需要：闹钟未设置。</translation>
+    </message>
+    <message>
+        <source>Still asking whether the computer can be woken for it.</source>
+        <translation>仍在询问能否为它唤醒计算机。</translation>
+    </message>
+    <message>
+        <source>The computer will wake from sleep for it.</source>
+        <translation>计算机会为它从睡眠中唤醒。</translation>
+    </message>
+    <message>
+        <source>The computer will wake from sleep for it, by a timer of the program&apos;s own.</source>
+        <translation>计算机会为它从睡眠中唤醒，通过程序自己的定时器。</translation>
+    </message>
+    <message>
+        <source>The computer will wake from sleep for it, by the desktop&apos;s power service.</source>
+        <translation>计算机会为它从睡眠中唤醒，通过桌面的电源服务。</translation>
+    </message>
+    <message>
+        <source>The computer will wake from sleep for it, by the helper alarm-wake.</source>
+        <translation>计算机会为它从睡眠中唤醒，通过辅助程序 alarm-wake。</translation>
+    </message>
+    <message>
+        <source>The computer will not wake for it: the system allows none of the three ways (a timer of the program&apos;s own, the desktop&apos;s power service, the helper alarm-wake). It rings only while the computer is awake.</source>
+        <translation>计算机不会为它唤醒：系统不允许三种方式中的任何一种（程序自己的定时器、桌面的电源服务、辅助程序 alarm-wake）。只有在计算机醒着时才会响铃。</translation>
+    </message>
+    <message>
+        <source>Starting with the session</source>
+        <translation>随会话启动</translation>
+    </message>
+    <message>
+        <source>The autostart entry is in place: the alarm comes back after a logout or a restart.</source>
+        <translation>自动启动项已就位：注销或重启后闹钟会回来。</translation>
+    </message>
+    <message>
+        <source>The autostart entry is turned off in the desktop&apos;s settings: the alarm will not come back after a logout or a restart.</source>
+        <translation>自动启动项已在桌面设置中关闭：注销或重启后闹钟不会回来。</translation>
+    </message>
 </context>
 <context>
     <name>AlarmController</name>
@@ -348,6 +463,25 @@ The alarm is still set for %1, but it is not saved: Alarm saves it again at the 
     <message>
         <source>cannot make the link %1 to the program, whose path holds a character that not every launcher takes as written: %2</source>
         <translation>无法创建指向程序的链接 %1（程序路径含有并非所有启动器都按原样接受的字符）：%2</translation>
+    </message>
+</context>
+<context>
+    <name>CheckAlarm</name>
+    <message>
+        <source>Check Alarm</source>
+        <translation>检查闹钟</translation>
+    </message>
+    <message>
+        <source>&amp;Test</source>
+        <translation>测试(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Plays the alarm&apos;s sound as it will ring</source>
+        <translation>按响铃时的样子播放闹钟声音</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
     </message>
 </context>
 <context>
