@@ -4,6 +4,7 @@
 // follow what the model and the time check (core/TimeCheck.h) say; the files follow the model (core/AlarmFiles.h).
 
 #include "core/AlarmFiles.h"
+#include "core/AlarmList.h"
 #include "core/AlarmModel.h"
 #include "core/AlarmView.h"
 #include "core/OutputRaise.h"
@@ -18,6 +19,8 @@
 #include <QTimer>
 
 #include <functional>
+#include <map>
+#include <memory>
 #include <optional>
 
 QString clockText(const Clock &clock);
@@ -38,8 +41,21 @@ public:
     void startUp(const AlarmSettings &loaded, const Schedule &schedule = {}, StartMode mode = StartMode::Normal,
                  const QDateTime &launchedAt = {});
 
-    AlarmModel &model() { return m_model; }
-    const AlarmModel &model() const { return m_model; }
+    // The alarm the window shows (and the one that rings, while one rings).
+    AlarmModel &model() { return *m_model; }
+    const AlarmModel &model() const { return *m_model; }
+    const AlarmList &alarms() const { return m_alarms; }
+
+    // The Alarms menu. Each alarm's line: its time, its days, whether it is set, and the start of its message.
+    QString alarmLine(const AlarmModel &alarm) const;
+    // Shows the alarm at the index in the window; not while one rings, which the window keeps showing.
+    void showAlarmAt(int index);
+    // New Alarm: one more, not set, at the next whole hour, shown in the window.
+    void newAlarm();
+    // Delete Alarm (once the user has said yes): the alarm shown leaves; not the last one, nor while one rings.
+    void deleteShownAlarm();
+    bool canChooseAlarm() const { return !anyRinging(); }
+    bool canDeleteAlarm() const { return m_alarms.canRemove() && !anyRinging(); }
 
     // Commands of the main window.
     void setAlarm(); // the Set Alarm button: set anew from any state
@@ -84,7 +100,7 @@ public:
     // goes on, that a set alarm is still set. Returns whether they were written.
     using Then = AlarmFiles::Then;
     bool saveSettings(Then then = Then::GoOn);
-    QString alarmTime() const { return m_model.timeText(); }
+    QString alarmTime() const { return m_model->timeText(); }
 
     // What the timers do at each tick.
     void checkTime();    // looks at the clock while the alarm is set (Timer1)
@@ -94,15 +110,29 @@ public:
     void setClockShown(bool shown);
     void repeatSound(); // the sound again while it rings (Timer4)
 
-    bool ringing() const { return m_model.ringing(); }
-    bool snoozed() const { return m_model.snoozed(); }
-    Schedule schedule() const { return m_model.schedule(); }
+    bool ringing() const { return m_model->ringing(); }
+    bool snoozed() const { return m_model->snoozed(); }
+    Schedule schedule() const { return m_model->schedule(); }
 
     SoundChoice &sounds() { return m_sounds; }
     const StandardMessagesFile &standardMessages() const { return m_standardMessages; }
 
 private:
     void fillTimeLists();
+    // The alarms' followers: each alarm's time check, its changes, and the alarm the window shows.
+    void followNewAlarm(AlarmModel &alarm);
+    void forgetAlarm(AlarmModel &alarm);
+    void followAlarm(AlarmModel &alarm, AlarmModel::Changes what);
+    void showOtherAlarm(AlarmModel &alarm);
+    void showAlarmList();
+    void followAutostart();
+    TimeCheck &timeCheck(const AlarmModel &alarm) const { return *m_timeChecks.at(&alarm); }
+    bool anyRinging() const;
+    // An alarm due, or its snooze ended (no due time), while another rings: it rings once that one is answered.
+    void fallDueOrWait(AlarmModel &alarm, const std::optional<TimeReached> &due);
+    void ringNextWaiting();
+    // The set alarms by their next due time, soonest first.
+    QList<const AlarmModel *> setAlarmsBySoonest() const;
     // The window follows the model.
     void showAlarm(AlarmModel::Changes what);
     void showCaption();
@@ -120,7 +150,7 @@ private:
     // What the ringing window says: the alarm, whether it is late, and whether its sound could not be played.
     void describeRinging();
     // Says that the alarm fell due while the program was not running, too long ago to ring now.
-    void sayMissed(const TimeReached &due);
+    void sayMissed(AlarmModel &alarm, const TimeReached &due);
     // The next due time's followers: the clock label's tooltip and the computer's wake-up.
     void followNextDue();
     void followAlarmWithComputerWakeup();
@@ -128,15 +158,28 @@ private:
     void describeWaiting();
     // What the ringing window and the notification say of an alarm that goes off late; empty for one on time.
     QString lateNote(const TimeReached &due) const;
+    // The next ring of one alarm as the clock label's tooltip says it; empty for none worth saying.
+    QString nextRingText(const AlarmModel &alarm) const;
     static QString dayText(const QDate &day);
 
     SharedState &m_state;
     AlarmView &m_view;
     Services m_services;
     QString m_programFolder;
-    AlarmModel m_model;
+    AlarmList m_alarms;
+    AlarmModel *m_model; // the alarm the window shows
     AlarmFiles m_files;
-    TimeCheck m_timeCheck;
+    // One time check per alarm, so that each alarm's rules stay its own; they share the one desktop wake-up.
+    SharedWakeups m_sharedWakeups;
+    std::map<const AlarmModel *, std::unique_ptr<TimeCheck>> m_timeChecks;
+    bool m_timeChecksPaused = false;
+    // The alarms that fell due (or whose snooze ended: no due time) while another rang, in the order they did.
+    struct WaitingAlarm {
+        AlarmModel *alarm;
+        std::optional<TimeReached> due;
+    };
+    QList<WaitingAlarm> m_waitingToRing;
+    std::optional<bool> m_autostartFor; // whether the autostart entry was last told an alarm is set
     SoundChoice m_sounds;
     StandardMessagesFile m_standardMessages;
     ProgramOptions m_options;
