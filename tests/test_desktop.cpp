@@ -647,7 +647,8 @@ TEST_F(DesktopWindows, HelpHasATopicForEveryMenuCommandAndWindow)
         const QMenu *menu = menuBarEntry->menu();
         ASSERT_NE(menu, nullptr) << qPrintable(menuBarEntry->text());
         for (const QAction *action : menu->actions()) {
-            if (action->isSeparator())
+            // The Alarms menu's lines are the user's alarms, not commands.
+            if (action->isSeparator() || action->objectName().startsWith("alarmLineAction"))
                 continue;
             ++commands;
             // The key as the menu shows it: the shortcut, or the key written after a tab in the text.
@@ -660,7 +661,7 @@ TEST_F(DesktopWindows, HelpHasATopicForEveryMenuCommandAndWindow)
             EXPECT_TRUE(headings.contains(heading)) << "no topic for " << qPrintable(heading);
         }
     }
-    EXPECT_EQ(commands, 21) << "the four menus hold 5, 4, 9 and 3 commands";
+    EXPECT_EQ(commands, 23) << "the five menus hold 5, 4, 9, 2 and 3 commands";
 
     const QString text = help.toPlainText();
     forEachWindow([&text](const QString &, QWidget *window) {

@@ -262,7 +262,7 @@ void Alarm::createActions()
     connect(m_ringEvenWhenMutedAction, &QAction::triggered, &m_controller, &AlarmController::setRingEvenWhenMuted);
 
     m_newAlarmAction = action("newAlarmAction", tr("&New Alarm"));
-    m_deleteAlarmAction = action("deleteAlarmAction", tr("&Delete Alarm…"));
+    m_deleteAlarmAction = action("deleteAlarmAction", tr("&Delete Alarm ..."));
     m_deleteAlarmAction->setEnabled(false);
     connect(m_newAlarmAction, &QAction::triggered, &m_controller, &AlarmController::newAlarm);
     connect(m_deleteAlarmAction, &QAction::triggered, this, &Alarm::deleteAlarm);
