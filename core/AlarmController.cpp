@@ -115,8 +115,9 @@ void AlarmController::startUp(const AlarmSettings &loaded, const Schedule &sched
     m_timeChecksPaused = true;
     for (const auto &[alarm, check] : m_timeChecks)
         check->pause();
-    m_alarms.load(loaded, schedule, loadMoreAlarms(m_programFolder, *m_services.errors));
-    m_files.startFrom(schedule);
+    bool moreAlarmsUnread = false;
+    m_alarms.load(loaded, schedule, loadMoreAlarms(m_programFolder, *m_services.errors, &moreAlarmsUnread));
+    m_files.startFrom(schedule, moreAlarmsUnread ? AlarmFiles::Others::LeftAsTheyAre : AlarmFiles::Others::Kept);
     const QDateTime launched = launchedAt.isValid() ? launchedAt : m_services.clock->now();
     for (const auto &[alarm, check] : m_timeChecks)
         check->lookFrom(launched);
@@ -698,7 +699,9 @@ void AlarmController::describeWaiting()
 
 void AlarmController::followNewAlarm(AlarmModel &alarm)
 {
-    auto check = std::make_unique<TimeCheck>(alarm, *m_services.clock, m_sharedWakeups.make(), this);
+    TimeCheckWakeups *wakeups = m_sharedWakeups.make();
+    m_wakeupShares[&alarm] = wakeups;
+    auto check = std::make_unique<TimeCheck>(alarm, *m_services.clock, wakeups, this);
     if (m_timeChecksPaused)
         check->pause();
     connect(check.get(), &TimeCheck::fellDue, this,
@@ -719,10 +722,11 @@ void AlarmController::followNewAlarm(AlarmModel &alarm)
 void AlarmController::forgetAlarm(AlarmModel &alarm)
 {
     m_waitingToRing.removeIf([&alarm](const WaitingAlarm &waiting) { return waiting.alarm == &alarm; });
-    if (const auto found = m_timeChecks.find(&alarm); found != m_timeChecks.end()) {
-        std::unique_ptr<TimeCheck> check = std::move(found->second);
-        m_timeChecks.erase(found);
-        check->pause(); // lets go of its wake-up
+    m_timeChecks.erase(&alarm);
+    // After its check, which the wake-up wakes, has gone.
+    if (const auto found = m_wakeupShares.find(&alarm); found != m_wakeupShares.end()) {
+        m_sharedWakeups.forget(found->second);
+        m_wakeupShares.erase(found);
     }
 }
 

@@ -172,6 +172,7 @@ private:
     // One time check per alarm, so that each alarm's rules stay its own; they share the one desktop wake-up.
     SharedWakeups m_sharedWakeups;
     std::map<const AlarmModel *, std::unique_ptr<TimeCheck>> m_timeChecks;
+    std::map<const AlarmModel *, TimeCheckWakeups *> m_wakeupShares; // each check's share of the wake-up
     bool m_timeChecksPaused = false;
     // The alarms that fell due (or whose snooze ended: no due time) while another rang, in the order they did.
     struct WaitingAlarm {

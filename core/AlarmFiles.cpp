@@ -19,9 +19,10 @@ AlarmFiles::AlarmFiles(AlarmList &alarms, const QString &programFolder, FileErro
     connect(&m_typingPause, &QTimer::timeout, this, [this] { save(); });
 }
 
-void AlarmFiles::startFrom(const Schedule &scheduleInFile)
+void AlarmFiles::startFrom(const Schedule &scheduleInFile, Others others)
 {
     m_scheduleInFile = scheduleInFile;
+    m_others = others;
     if (std::exchange(m_following, true))
         return;
     connect(&m_alarms, &AlarmList::alarmChanged, this,
@@ -72,8 +73,12 @@ bool AlarmFiles::save(Then then)
 bool AlarmFiles::saveOthers(QString *error)
 {
     const QString path = moreAlarmsPath(m_programFolder);
-    if (m_alarms.count() > 1)
+    if (m_alarms.count() > 1) {
+        m_others = Others::Kept;
         return MoreAlarmsFile::write(path, m_alarms.others(), error);
+    }
+    if (m_others == Others::LeftAsTheyAre)
+        return true;
     QFile file(path);
     if (!file.exists() || file.remove())
         return true;

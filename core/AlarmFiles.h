@@ -19,7 +19,11 @@ public:
     // From start-up on, once the alarms read are in place: what schedule.dat holds now, so that nothing is written
     // for an alarm that has not changed. The files follow the alarms from then on, after whatever followed them
     // before (the window), so that a report of a failed save never holds up what the window shows.
-    void startFrom(const Schedule &scheduleInFile);
+    // Others: the other alarms' file as the list has it (Kept), or, for one that could not be read, left as it is
+    // until the list holds more than the first alarm (LeftAsTheyAre), so that a file the program could not read
+    // this once is not lost by the next save.
+    enum class Others { Kept, LeftAsTheyAre };
+    void startFrom(const Schedule &scheduleInFile, Others others = Others::Kept);
 
     // Whether a failure is reported as one the program goes on from (the alarm stays set) or as it leaves.
     enum class Then { GoOn, Leave };
@@ -39,6 +43,7 @@ private:
     FileErrors &m_errors;
     Schedule m_scheduleInFile;
     bool m_following = false;
+    Others m_others = Others::Kept;
     bool m_failing = false; // the last save failed and was reported
     QTimer m_typingPause;   // a message being typed is written once the typing rests
 };

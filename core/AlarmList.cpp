@@ -122,16 +122,16 @@ void AlarmList::chooseStopRingingAfter(int minutes)
 
 namespace MoreAlarmsFile {
 
-QList<StoredAlarm> read(const QString &path, QStringList *errors)
+std::optional<QList<StoredAlarm>> read(const QString &path, QStringList *errors)
 {
     // Not there at all: a user who never added an alarm.
     if (!QFileInfo::exists(path))
-        return {};
+        return QList<StoredAlarm>();
     QList<QByteArray> fields;
     QString error;
     if (!RecordFile::read(path, 0, &fields, &error, AlarmList::kMostAlarms * kFieldsPerAlarm)) {
         errors->append(error);
-        return {};
+        return std::nullopt;
     }
     QList<StoredAlarm> alarms;
     for (qsizetype start = 0; start < fields.size(); start += kFieldsPerAlarm) {
@@ -172,13 +172,18 @@ bool write(const QString &path, const QList<StoredAlarm> &alarms, QString *error
 
 } // namespace MoreAlarmsFile
 
-QList<StoredAlarm> loadMoreAlarms(const QString &programFolder, FileErrors &errors)
+QList<StoredAlarm> loadMoreAlarms(const QString &programFolder, FileErrors &errors, bool *unread)
 {
     const QString path = moreAlarmsPath(programFolder);
     RecordFile::removeStaleTemporaries(path);
     QStringList faults;
-    const QList<StoredAlarm> alarms = MoreAlarmsFile::read(path, &faults);
+    const std::optional<QList<StoredAlarm>> alarms = MoreAlarmsFile::read(path, &faults);
+    *unread = !alarms;
+    if (!alarms)
+        faults << QCoreApplication::translate("AlarmList", "Alarm goes on with the first alarm alone, and leaves %1 "
+                                                           "as it is until you add an alarm.")
+                      .arg(path);
     if (!faults.isEmpty())
         errors.report(faults.join(QStringLiteral("\n\n")));
-    return alarms;
+    return alarms.value_or(QList<StoredAlarm>());
 }

@@ -14,6 +14,7 @@
 #include <QObject>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 // One alarm as the files keep it.
@@ -86,14 +87,15 @@ namespace MoreAlarmsFile {
 constexpr int kFieldsPerAlarm = 17;
 
 // Reads the file: every alarm that reads well, in order. No file gives none and no error. A file that cannot be read
-// gives none, with a sentence in `errors`; each damaged alarm is left out with a sentence in `errors` naming the
-// file, the alarm (its place and time) and what is wrong.
-QList<StoredAlarm> read(const QString &path, QStringList *errors);
+// at all gives nothing, with a sentence in `errors`; each damaged alarm is left out with a sentence in `errors`
+// naming the file, the alarm (its place and time) and what is wrong.
+std::optional<QList<StoredAlarm>> read(const QString &path, QStringList *errors);
 
 // Writes the file anew, never half written (see RecordFile::write).
 bool write(const QString &path, const QList<StoredAlarm> &alarms, QString *error);
 
 } // namespace MoreAlarmsFile
 
-// The start-up's reading of the other alarms' file in the program folder, each fault reported.
-QList<StoredAlarm> loadMoreAlarms(const QString &programFolder, FileErrors &errors);
+// The start-up's reading of the other alarms' file in the program folder, its faults reported; `unread` says
+// whether the file is there but could not be read at all.
+QList<StoredAlarm> loadMoreAlarms(const QString &programFolder, FileErrors &errors, bool *unread);

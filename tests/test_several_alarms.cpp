@@ -6,6 +6,7 @@
 #include "core/AlarmController.h"
 #include "core/AlarmList.h"
 #include "core/Paths.h"
+#include "core/RecordFile.h"
 
 #include <QFile>
 #include <QTimer>
@@ -183,6 +184,21 @@ TEST_F(SeveralAlarmsTest, AnAlarmCutShortIsReportedAndTheOnesBeforeKept)
     EXPECT_EQ(alarms().at(1).message(), "Whole");
 }
 
+// A file that cannot be read at all is reported and left as it is: the next save does not lose the alarms in it.
+TEST_F(SeveralAlarmsTest, AnUnreadableFileIsReportedAndLeftAsItIs)
+{
+    const QByteArray unreadable = RecordFile::serialize({QByteArray(70 * 1024, 'x')}); // a field too long
+    restart([&] { dir.write("alarms.dat", unreadable); });
+    ASSERT_EQ(fakes.errors.reported.size(), 1);
+    EXPECT_TRUE(fakes.errors.reported.first().contains(dir.file("alarms.dat")))
+        << fakes.errors.reported.first().toStdString();
+    EXPECT_EQ(alarms().count(), 1);
+    controller->cancelAlarm();
+    controller->setAlarm();
+    EXPECT_EQ(dir.read("alarms.dat"), unreadable);
+    EXPECT_EQ(fakes.errors.reported.size(), 1);
+}
+
 // Two alarms due in one minute ring one after the other: the window shows the one that rings, Cancel and Snooze act
 // on it, and the second rings as soon as the first is answered.
 TEST_F(SeveralAlarmsTest, TwoAlarmsDueInOneMinuteRingOneAfterTheOther)
@@ -265,6 +281,8 @@ TEST_F(SeveralAlarmsTest, DeletingOneMovesNoOther)
     EXPECT_TRUE(alarms().at(1).isSet());
     EXPECT_EQ(alarms().shownIndex(), 0);
     EXPECT_EQ(view.message, "Wake up");
+    EXPECT_EQ(fakes.wakeups.at.toLocalTime().time(), QTime(6, 15)) << "the wake-up follows the alarms left";
+    fakes.wakeups.wake(); // wakes the checks left, and none deleted
 
     controller->deleteShownAlarm();
     ASSERT_EQ(alarms().count(), 1);
