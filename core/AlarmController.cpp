@@ -315,6 +315,12 @@ void AlarmController::cancelAlarm()
     m_model->cancel(m_services.clock->now());
 }
 
+void AlarmController::cancelAsTheProgramLeaves()
+{
+    m_waitingToRing.clear();
+    cancelAlarm();
+}
+
 void AlarmController::snooze()
 {
     m_model->snooze(m_services.clock->now());

@@ -64,6 +64,9 @@ public:
     // The Cancel Alarm button, menu item and notification action, and closing the window while it rings: a ringing
     // or snoozed alarm with days goes on to its next day; any other alarm is no longer set.
     void cancelAlarm();
+    // Closing the window while an alarm rings: that alarm cancelled, and none waiting in line rings as the program
+    // leaves (each is looked for again at the next start, where the rule for an alarm missed while off applies).
+    void cancelAsTheProgramLeaves();
     // While it rings: silent, off the top and minimised, ringing again after the snooze length.
     void snooze();
     // The hour or minute chosen in the window (a set alarm moves to it), and the message typed or picked.

@@ -227,6 +227,23 @@ TEST_F(SeveralAlarmsTest, TwoAlarmsDueInOneMinuteRingOneAfterTheOther)
     EXPECT_TRUE(first->snoozed());
 }
 
+// Closing the window while one rings leaves the one waiting in line unrung: the next start looks for it again, and
+// rings it late.
+TEST_F(SeveralAlarmsTest, AnAlarmWaitingInLineIsNotRungAsTheProgramLeaves)
+{
+    addSetAlarm(7, 30, "Second");
+    tickAt(QTime(7, 30));
+    const AlarmModel &second = alarms().at(1);
+    ASSERT_FALSE(second.ringing());
+    controller->cancelAsTheProgramLeaves();
+    EXPECT_FALSE(second.ringing());
+    restart();
+    fakes.clock.time = QTime(7, 31);
+    controller->checkTime();
+    EXPECT_TRUE(alarms().at(1).ringing()) << "rung late at the next start";
+    EXPECT_EQ(controller->model().message(), "Second");
+}
+
 // An alarm rings at its own time, never at another's; the window shows it as it goes off.
 TEST_F(SeveralAlarmsTest, EachAlarmRingsAtItsOwnTime)
 {

@@ -408,7 +408,7 @@ void Alarm::saveOnLeaving()
 void Alarm::closeEvent(QCloseEvent *event)
 {
     if (m_controller.ringing())
-        m_controller.cancelAlarm();
+        m_controller.cancelAsTheProgramLeaves();
     saveOnLeaving();
     event->accept(); // the program ends with its main window: no other window keeps it running
 }
