@@ -5,6 +5,7 @@
 
 #include "core/AlarmCheck.h"
 #include "core/AlarmFiles.h"
+#include "core/AlarmList.h"
 #include "core/AlarmModel.h"
 #include "core/AlarmView.h"
 #include "core/OutputRaise.h"
@@ -19,6 +20,8 @@
 #include <QTimer>
 
 #include <functional>
+#include <map>
+#include <memory>
 #include <optional>
 
 QString clockText(const Clock &clock);
@@ -39,8 +42,21 @@ public:
     void startUp(const AlarmSettings &loaded, const Schedule &schedule = {}, StartMode mode = StartMode::Normal,
                  const QDateTime &launchedAt = {});
 
-    AlarmModel &model() { return m_model; }
-    const AlarmModel &model() const { return m_model; }
+    // The alarm the window shows (and the one that rings, while one rings).
+    AlarmModel &model() { return *m_model; }
+    const AlarmModel &model() const { return *m_model; }
+    const AlarmList &alarms() const { return m_alarms; }
+
+    // The Alarms menu. Each alarm's line: its time, its days, whether it is set, and the start of its message.
+    QString alarmLine(const AlarmModel &alarm) const;
+    // Shows the alarm at the index in the window; not while one rings, which the window keeps showing.
+    void showAlarmAt(int index);
+    // New Alarm: one more, not set, at the next whole hour, shown in the window.
+    void newAlarm();
+    // Delete Alarm (once the user has said yes): the alarm shown leaves; not the last one, nor while one rings.
+    void deleteShownAlarm();
+    bool canChooseAlarm() const { return !anyRinging(); }
+    bool canDeleteAlarm() const { return m_alarms.canRemove() && !anyRinging(); }
 
     // Commands of the main window.
     void setAlarm(); // the Set Alarm button: set anew from any state
@@ -49,6 +65,9 @@ public:
     // The Cancel Alarm button, menu item and notification action, and closing the window while it rings: a ringing
     // or snoozed alarm with days goes on to its next day; any other alarm is no longer set.
     void cancelAlarm();
+    // Closing the window while an alarm rings: that alarm cancelled, and none waiting in line rings as the program
+    // leaves (each is looked for again at the next start, where the rule for an alarm missed while off applies).
+    void cancelAsTheProgramLeaves();
     // While it rings: silent, off the top and minimised, ringing again after the snooze length.
     void snooze();
     // The hour or minute chosen in the window (a set alarm moves to it), and the message typed or picked.
@@ -102,7 +121,7 @@ public:
     // goes on, that a set alarm is still set. Returns whether they were written.
     using Then = AlarmFiles::Then;
     bool saveSettings(Then then = Then::GoOn);
-    QString alarmTime() const { return m_model.timeText(); }
+    QString alarmTime() const { return m_model->timeText(); }
 
     // What the timers do at each tick.
     void checkTime();    // looks at the clock while the alarm is set (Timer1)
@@ -112,21 +131,35 @@ public:
     void setClockShown(bool shown);
     void repeatSound(); // the sound again while it rings (Timer4)
 
-    bool ringing() const { return m_model.ringing(); }
-    bool snoozed() const { return m_model.snoozed(); }
+    bool ringing() const { return m_model->ringing(); }
+    bool snoozed() const { return m_model->snoozed(); }
 
 signals:
     // What the check finds may have changed: the output answered, the wake-up was answered, the alarm moved.
     void checkChanged();
 
 public:
-    Schedule schedule() const { return m_model.schedule(); }
+    Schedule schedule() const { return m_model->schedule(); }
 
     SoundChoice &sounds() { return m_sounds; }
     const StandardMessagesFile &standardMessages() const { return m_standardMessages; }
 
 private:
     void fillTimeLists();
+    // The alarms' followers: each alarm's time check, its changes, and the alarm the window shows.
+    void followNewAlarm(AlarmModel &alarm);
+    void forgetAlarm(AlarmModel &alarm);
+    void followAlarm(AlarmModel &alarm, AlarmModel::Changes what);
+    void showOtherAlarm(AlarmModel &alarm);
+    void showAlarmList();
+    void followAutostart();
+    TimeCheck &timeCheck(const AlarmModel &alarm) const { return *m_timeChecks.at(&alarm); }
+    bool anyRinging() const;
+    // An alarm due, or its snooze ended (no due time), while another rings: it rings once that one is answered.
+    void fallDueOrWait(AlarmModel &alarm, const std::optional<TimeReached> &due);
+    void ringNextWaiting();
+    // The set alarms by their next due time, soonest first.
+    QList<const AlarmModel *> setAlarmsBySoonest() const;
     // The window follows the model.
     void showAlarm(AlarmModel::Changes what);
     void showCaption();
@@ -153,7 +186,7 @@ private:
     // That the ringing alarm's sound could not be played; empty while it is heard.
     QString soundNote() const;
     // Says that the alarm fell due while the program was not running, too long ago to ring now.
-    void sayMissed(const TimeReached &due);
+    void sayMissed(AlarmModel &alarm, const TimeReached &due);
     // The next due time's followers: the clock label's tooltip and the computer's wake-up.
     void followNextDue();
     void followAlarmWithComputerWakeup();
@@ -161,15 +194,29 @@ private:
     void describeWaiting();
     // What the ringing window and the notification say of an alarm that goes off late; empty for one on time.
     QString lateNote(const TimeReached &due) const;
+    // The next ring of one alarm as the clock label's tooltip says it; empty for none worth saying.
+    QString nextRingText(const AlarmModel &alarm) const;
     static QString dayText(const QDate &day);
 
     SharedState &m_state;
     AlarmView &m_view;
     Services m_services;
     QString m_programFolder;
-    AlarmModel m_model;
+    AlarmList m_alarms;
+    AlarmModel *m_model; // the alarm the window shows
     AlarmFiles m_files;
-    TimeCheck m_timeCheck;
+    // One time check per alarm, so that each alarm's rules stay its own; they share the one desktop wake-up.
+    SharedWakeups m_sharedWakeups;
+    std::map<const AlarmModel *, std::unique_ptr<TimeCheck>> m_timeChecks;
+    std::map<const AlarmModel *, TimeCheckWakeups *> m_wakeupShares; // each check's share of the wake-up
+    bool m_timeChecksPaused = false;
+    // The alarms that fell due (or whose snooze ended: no due time) while another rang, in the order they did.
+    struct WaitingAlarm {
+        AlarmModel *alarm;
+        std::optional<TimeReached> due;
+    };
+    QList<WaitingAlarm> m_waitingToRing;
+    std::optional<bool> m_autostartFor; // whether the autostart entry was last told an alarm is set
     SoundChoice m_sounds;
     StandardMessagesFile m_standardMessages;
     ProgramOptions m_options;

@@ -58,6 +58,10 @@ public:
     // What assistive technology says about the window: why it rings, or nothing once it has stopped.
     virtual void setRingingDescription(const QString &description) = 0;
 
+    // The Alarms menu: a line for each alarm, the one shown checked, and whether New Alarm and Delete Alarm are
+    // offered.
+    virtual void setAlarmList(const QStringList &lines, int shown, bool canAdd, bool canDelete) = 0;
+
     // Opens the information window (true) or the splash window (false) modally and returns when it has closed.
     virtual void showStartScreen(bool information) = 0;
 };

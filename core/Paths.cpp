@@ -117,6 +117,11 @@ QString schedulePath(const QString &programFolder)
     return inFolder(programFolder, QStringLiteral("schedule.dat"));
 }
 
+QString moreAlarmsPath(const QString &programFolder)
+{
+    return inFolder(programFolder, QStringLiteral("alarms.dat"));
+}
+
 QString messagesPath(const QString &programFolder)
 {
     return inFolder(programFolder, QStringLiteral("message.dat"));

@@ -36,6 +36,8 @@ QString inFolder(const QString &folder, const QString &name);
 QString settingsPath(const QString &programFolder);
 QString schedulePath(const QString &programFolder);
 QString messagesPath(const QString &programFolder);
+// The alarms after the first (alarm.dat keeps the first).
+QString moreAlarmsPath(const QString &programFolder);
 
 // A file that comes with the program (a built-in sound, the help): the program folder's own where it has one,
 // else the executable folder's.

@@ -15,7 +15,7 @@ namespace {
 // The days, the snooze length, the snooze's end, what the alarm dealt with (until an instant, and through a day),
 // how long it rings unanswered, then the day skipped and the date, written only when either holds a day. Earlier
 // versions wrote four fields, the fourth the next due time, or the first five.
-constexpr int kFieldCount = 8;
+constexpr int kFieldCount = ScheduleFile::kEveryFieldCount;
 constexpr int kEarlierFieldCount = 4;
 constexpr int kStopRingingField = 5;
 // The word for an alarm that rings until it is answered; other lengths are their minutes.
@@ -171,6 +171,52 @@ std::optional<QDate> readDay(const QByteArray &word, const char *what, QString *
 
 namespace ScheduleFile {
 
+std::optional<Schedule> fromFields(const QList<QByteArray> &fields, QString *fault)
+{
+    fault->clear();
+    if (fields.size() < kEarlierFieldCount || fields.size() > kFieldCount) {
+        *fault =
+            QCoreApplication::translate("Schedule", "it holds %1 fields, not %2 to %3")
+                .arg(QString::number(fields.size()), QString::number(kEarlierFieldCount), QString::number(kFieldCount));
+        return std::nullopt;
+    }
+    const bool earlier = fields.size() == kEarlierFieldCount;
+    const std::optional<AlarmDays> days = readDays(fields[0], fault);
+    std::optional<int> snoozeMinutes;
+    std::optional<QDateTime> snoozedUntil;
+    std::optional<QDateTime> dealtUntil;
+    std::optional<QDate> dealtThrough;
+    if (days)
+        snoozeMinutes = readSnoozeLength(fields[1], fault);
+    if (snoozeMinutes)
+        snoozedUntil = readInstant(fields[2], QT_TRANSLATE_NOOP("Schedule", "snooze end"), fault);
+    if (snoozedUntil)
+        dealtUntil = readInstant(fields[3],
+                                 earlier ? QT_TRANSLATE_NOOP("Schedule", "next due time")
+                                         : QT_TRANSLATE_NOOP("Schedule", "time dealt with"),
+                                 fault);
+    if (dealtUntil)
+        dealtThrough = earlier ? QDate() : readDay(fields[4], QT_TRANSLATE_NOOP("Schedule", "day dealt with"), fault);
+    std::optional<int> stopRingingMinutes;
+    if (dealtThrough)
+        stopRingingMinutes = fields.size() > kStopRingingField ? readStopRinging(fields[kStopRingingField], fault) : 0;
+    std::optional<QDate> skippedDay, onDate;
+    if (stopRingingMinutes)
+        skippedDay = readDay(fields.value(6), QT_TRANSLATE_NOOP("Schedule", "day skipped"), fault);
+    if (skippedDay)
+        onDate = readDay(fields.value(7), QT_TRANSLATE_NOOP("Schedule", "date"), fault);
+    if (onDate)
+        *fault = snoozeEndFault(*snoozedUntil, fields[2], *dealtUntil, fields[3]);
+    if (!fault->isEmpty())
+        return std::nullopt;
+    // The earlier next due time: everything before it was dealt with.
+    if (earlier && dealtUntil->isValid())
+        *dealtUntil = dealtUntil->addSecs(-1);
+    return Schedule{
+        *days,       *snoozeMinutes, *snoozedUntil, RingProgress{*dealtUntil, *dealtThrough}, *stopRingingMinutes,
+        *skippedDay, *onDate};
+}
+
 std::optional<Schedule> read(const QString &path, QString *error)
 {
     error->clear();
@@ -180,47 +226,14 @@ std::optional<Schedule> read(const QString &path, QString *error)
     QList<QByteArray> fields;
     if (!RecordFile::read(path, kEarlierFieldCount, &fields, error, kFieldCount - kEarlierFieldCount))
         return std::nullopt;
-    const bool earlier = fields.size() == kEarlierFieldCount;
     QString fault;
-    const std::optional<AlarmDays> days = readDays(fields[0], &fault);
-    std::optional<int> snoozeMinutes;
-    std::optional<QDateTime> snoozedUntil;
-    std::optional<QDateTime> dealtUntil;
-    std::optional<QDate> dealtThrough;
-    if (days)
-        snoozeMinutes = readSnoozeLength(fields[1], &fault);
-    if (snoozeMinutes)
-        snoozedUntil = readInstant(fields[2], QT_TRANSLATE_NOOP("Schedule", "snooze end"), &fault);
-    if (snoozedUntil)
-        dealtUntil = readInstant(fields[3],
-                                 earlier ? QT_TRANSLATE_NOOP("Schedule", "next due time")
-                                         : QT_TRANSLATE_NOOP("Schedule", "time dealt with"),
-                                 &fault);
-    if (dealtUntil)
-        dealtThrough = earlier ? QDate() : readDay(fields[4], QT_TRANSLATE_NOOP("Schedule", "day dealt with"), &fault);
-    std::optional<int> stopRingingMinutes;
-    if (dealtThrough)
-        stopRingingMinutes = fields.size() > kStopRingingField ? readStopRinging(fields[kStopRingingField], &fault) : 0;
-    std::optional<QDate> skippedDay, onDate;
-    if (stopRingingMinutes)
-        skippedDay = readDay(fields.value(6), QT_TRANSLATE_NOOP("Schedule", "day skipped"), &fault);
-    if (skippedDay)
-        onDate = readDay(fields.value(7), QT_TRANSLATE_NOOP("Schedule", "date"), &fault);
-    if (onDate)
-        fault = snoozeEndFault(*snoozedUntil, fields[2], *dealtUntil, fields[3]);
-    if (!fault.isEmpty()) {
+    std::optional<Schedule> schedule = fromFields(fields, &fault);
+    if (!schedule)
         *error = QCoreApplication::translate("Schedule", "%1 is damaged: %2.").arg(path, fault);
-        return std::nullopt;
-    }
-    // The earlier next due time: everything before it was dealt with.
-    if (earlier && dealtUntil->isValid())
-        *dealtUntil = dealtUntil->addSecs(-1);
-    return Schedule{
-        *days,       *snoozeMinutes, *snoozedUntil, RingProgress{*dealtUntil, *dealtThrough}, *stopRingingMinutes,
-        *skippedDay, *onDate};
+    return schedule;
 }
 
-bool write(const QString &path, const Schedule &schedule, QString *error)
+QList<QByteArray> fields(const Schedule &schedule, FieldCount count)
 {
     QList<QByteArray> fields{daysWord(schedule.days),
                              QByteArray::number(schedule.snoozeMinutes),
@@ -228,10 +241,15 @@ bool write(const QString &path, const Schedule &schedule, QString *error)
                              instantWord(schedule.progress.dealtUntil),
                              schedule.progress.dealtThrough.toString(Qt::ISODate).toLatin1(),
                              stopRingingWord(schedule.stopRingingMinutes)};
-    if (schedule.skippedDay.isValid() || schedule.onDate.isValid())
+    if (count == FieldCount::Every || schedule.skippedDay.isValid() || schedule.onDate.isValid())
         fields << schedule.skippedDay.toString(Qt::ISODate).toLatin1()
                << schedule.onDate.toString(Qt::ISODate).toLatin1();
-    return RecordFile::write(path, fields, error);
+    return fields;
+}
+
+bool write(const QString &path, const Schedule &schedule, QString *error)
+{
+    return RecordFile::write(path, fields(schedule, FieldCount::AsNeeded), error);
 }
 
 } // namespace ScheduleFile

@@ -43,6 +43,14 @@ std::optional<Schedule> read(const QString &path, QString *error);
 // fields while no day is skipped and no date chosen, as a version before those reads them.
 bool write(const QString &path, const Schedule &schedule, QString *error);
 
+// The same fields without the file: a schedule read from its four to eight fields, or nothing with `fault` saying
+// what is wrong ("its days ... "); and the fields of a schedule, the last two only when they hold a day (AsNeeded,
+// as schedule.dat has them) or always (Every, for a record of fixed length).
+std::optional<Schedule> fromFields(const QList<QByteArray> &fields, QString *fault);
+enum class FieldCount { AsNeeded, Every };
+QList<QByteArray> fields(const Schedule &schedule, FieldCount count);
+constexpr int kEveryFieldCount = 8;
+
 } // namespace ScheduleFile
 
 // The start-up's reading of schedule.dat in the program folder: the default schedule when there is none, and

@@ -7,7 +7,6 @@
 
 namespace SettingsFile {
 namespace {
-constexpr int kFieldCount = 9;
 
 // The words alarm.dat spells its flags with, letter case included.
 template <class Value>
@@ -67,15 +66,21 @@ bool read(const QString &path, AlarmSettings *settings, QString *error)
     QList<QByteArray> f;
     if (!RecordFile::read(path, kFieldCount, &f, error))
         return false;
-    *settings = {f[0],
-                 f[1],
-                 f[2],
-                 f[3],
-                 readFlag<bool>(f[4], kYesNo),
-                 readSound(f[5]),
-                 readFlag<RepeatMode>(f[6], kRepeatWords),
-                 readFlag<bool>(f[7], kYesNo)};
+    *settings = fromFields(f);
     return true;
+}
+
+AlarmSettings fromFields(const QList<QByteArray> &f)
+{
+    Q_ASSERT(f.size() >= kFieldCount);
+    return {f[0],
+            f[1],
+            f[2],
+            f[3],
+            readFlag<bool>(f[4], kYesNo),
+            readSound(f[5]),
+            readFlag<RepeatMode>(f[6], kRepeatWords),
+            readFlag<bool>(f[7], kYesNo)};
 }
 
 QList<QByteArray> fields(const AlarmSettings &s)

@@ -23,11 +23,15 @@ struct AlarmSettings {
 
 namespace SettingsFile {
 
+constexpr int kFieldCount = 9;
+
 // Reads fields 1 to 9. On failure returns false with `error` naming the file and the reason.
 bool read(const QString &path, AlarmSettings *settings, QString *error);
 
 // The nine fields as the file holds them, in order.
 QList<QByteArray> fields(const AlarmSettings &settings);
+// The settings the first nine of the fields hold (any word is a setting: nothing in them is damage).
+AlarmSettings fromFields(const QList<QByteArray> &fields);
 
 // Writes all nine fields, replacing the file (see RecordFile::write).
 bool write(const QString &path, const AlarmSettings &settings, QString *error);

@@ -18,7 +18,7 @@ QByteArray builtIn(const QString &programFolder, const QByteArray &name)
 } // namespace
 
 SoundChoice::SoundChoice(AlarmModel &model, AlarmView &view, SoundPlayer &sound, const QString &programFolder)
-    : m_model(model), m_view(view), m_sound(sound), m_programFolder(programFolder)
+    : m_model(&model), m_view(view), m_sound(sound), m_programFolder(programFolder)
 {
 }
 
@@ -30,7 +30,7 @@ void SoundChoice::clearSoundMarks()
 void SoundChoice::showSoundChoice()
 {
     clearSoundMarks();
-    switch (m_model.sound().kind) {
+    switch (m_model->sound().kind) {
     case AlarmSound::Kind::None:
         m_view.setPlaySoundEnabled(false);
         m_view.setSoundMarks(true, false, false);
@@ -48,14 +48,14 @@ void SoundChoice::showSoundChoice()
 
 void SoundChoice::chooseNoSound()
 {
-    m_model.chooseSound(AlarmSound::none());
+    m_model->chooseSound(AlarmSound::none());
     showSoundChoice();
     m_view.setPlaySoundEnabled(false);
 }
 
 void SoundChoice::chooseAlarmCall()
 {
-    m_model.chooseSound(AlarmSound::alarmCall());
+    m_model->chooseSound(AlarmSound::alarmCall());
     showSoundChoice();
     m_view.setPlaySoundEnabled(true);
 }
@@ -88,17 +88,17 @@ std::optional<QByteArray> SoundChoice::alarmSoundPath(const AlarmSound &sound, c
 
 void SoundChoice::playSound()
 {
-    play(playSoundPath(m_model.sound(), m_programFolder), Purpose::Preview, SoundLevel{});
+    play(playSoundPath(m_model->sound(), m_programFolder), Purpose::Preview, SoundLevel{});
 }
 
 void SoundChoice::playAlarmSound()
 {
-    play(alarmSoundPath(m_model.sound(), m_programFolder), Purpose::Alarm, m_alarmLevel);
+    play(alarmSoundPath(m_model->sound(), m_programFolder), Purpose::Alarm, m_alarmLevel);
 }
 
 bool SoundChoice::playTestSound(const SoundLevel &level)
 {
-    const std::optional<QByteArray> path = alarmSoundPath(m_model.sound(), m_programFolder);
+    const std::optional<QByteArray> path = alarmSoundPath(m_model->sound(), m_programFolder);
     play(path, Purpose::Test, level);
     return path.has_value();
 }

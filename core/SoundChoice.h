@@ -12,6 +12,9 @@ class SoundChoice {
 public:
     SoundChoice(AlarmModel &model, AlarmView &view, SoundPlayer &sound, const QString &programFolder);
 
+    // The alarm whose sound the menu shows and chooses: the one the window shows.
+    void follow(AlarmModel &model) { m_model = &model; }
+
     void clearSoundMarks();
     void showSoundChoice();
     void chooseNoSound();          // No Sound
@@ -53,7 +56,7 @@ private:
     void play(const std::optional<QByteArray> &path, Purpose purpose, const SoundLevel &level);
     void start(const Wanted &wanted);
 
-    AlarmModel &m_model;
+    AlarmModel *m_model;
     AlarmView &m_view;
     SoundPlayer &m_sound;
     QString m_programFolder;

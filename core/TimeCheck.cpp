@@ -131,3 +131,70 @@ void TimeCheck::stop()
     if (m_wakeups)
         m_wakeups->stop();
 }
+
+class SharedWakeups::Share : public TimeCheckWakeups {
+public:
+    explicit Share(SharedWakeups &shared) : m_shared(shared) {}
+    void wakeAt(const QDateTime &instant) override
+    {
+        wanted = instant;
+        m_shared.follow();
+    }
+    void stop() override
+    {
+        wanted = QDateTime();
+        m_shared.follow();
+    }
+    QDateTime wanted; // invalid: no wake-up wanted
+
+private:
+    SharedWakeups &m_shared;
+};
+
+SharedWakeups::SharedWakeups(TimeCheckWakeups *wakeups) : m_wakeups(wakeups)
+{
+    if (!m_wakeups)
+        return;
+    m_wakeups->onWake = [this] {
+        // A check woken may change what the others want: each is woken from a copy of the list as it was.
+        std::vector<Share *> shares;
+        for (const auto &share : m_shares)
+            shares.push_back(share.get());
+        for (Share *share : shares)
+            if (share->onWake)
+                share->onWake();
+    };
+}
+
+SharedWakeups::~SharedWakeups()
+{
+    if (m_wakeups)
+        m_wakeups->onWake = nullptr;
+}
+
+TimeCheckWakeups *SharedWakeups::make()
+{
+    if (!m_wakeups)
+        return nullptr;
+    m_shares.push_back(std::make_unique<Share>(*this));
+    return m_shares.back().get();
+}
+
+void SharedWakeups::forget(TimeCheckWakeups *wakeups)
+{
+    std::erase_if(m_shares, [wakeups](const auto &share) { return share.get() == wakeups; });
+    if (m_wakeups)
+        follow();
+}
+
+void SharedWakeups::follow()
+{
+    QDateTime soonest;
+    for (const auto &share : m_shares)
+        if (share->wanted.isValid() && (!soonest.isValid() || share->wanted < soonest))
+            soonest = share->wanted;
+    if (soonest.isValid())
+        m_wakeups->wakeAt(soonest);
+    else
+        m_wakeups->stop();
+}

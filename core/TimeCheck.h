@@ -11,6 +11,27 @@
 #include <QObject>
 #include <QTimer>
 
+#include <memory>
+#include <vector>
+
+// One wake-up shared by the time checks of several alarms: each check asks its own (one of these), the desktop's is
+// asked for the soonest instant any of them wants, and its waking wakes them all.
+class SharedWakeups {
+public:
+    explicit SharedWakeups(TimeCheckWakeups *wakeups);
+    ~SharedWakeups();
+    // The wake-ups for one more check; nothing when there is no desktop wake-up. Kept until forget().
+    TimeCheckWakeups *make();
+    void forget(TimeCheckWakeups *wakeups);
+
+private:
+    class Share;
+    void follow();
+
+    TimeCheckWakeups *m_wakeups;
+    std::vector<std::unique_ptr<Share>> m_shares;
+};
+
 class TimeCheck : public QObject {
     Q_OBJECT
 public:

@@ -279,6 +279,12 @@ public:
     void setPlaySoundEnabled(bool) override {}
     void setClockLabel(const QString &text) override { m_log << "label " + text; }
     void setRingingDescription(const QString &text) override { description = text; }
+    void setAlarmList(const QStringList &lines, int shown, bool, bool canDelete) override
+    {
+        alarmLines = lines;
+        shownAlarm = shown;
+        deleteOffered = canDelete;
+    }
     void showStartScreen(bool) override
     {
         if (whileStartScreenShows)
@@ -297,6 +303,9 @@ public:
     bool skipOffered = false, skipMark = false, onDateMark = false;
     int snoozeLengthMark = 0;
     QString nextRing;
+    QStringList alarmLines; // the Alarms menu
+    int shownAlarm = -1;
+    bool deleteOffered = false;
 
 private:
     QStringList &m_log;

@@ -655,7 +655,8 @@ TEST_F(DesktopWindows, HelpHasATopicForEveryMenuCommandAndWindow)
         const QMenu *menu = menuBarEntry->menu();
         ASSERT_NE(menu, nullptr) << qPrintable(menuBarEntry->text());
         for (const QAction *action : menu->actions()) {
-            if (action->isSeparator())
+            // The Alarms menu's lines are the user's alarms, not commands.
+            if (action->isSeparator() || action->objectName().startsWith("alarmLineAction"))
                 continue;
             ++commands;
             // The key as the menu shows it: the shortcut, or the key written after a tab in the text.
@@ -669,7 +670,7 @@ TEST_F(DesktopWindows, HelpHasATopicForEveryMenuCommandAndWindow)
             EXPECT_TRUE(headings.contains(heading)) << "no topic for " << qPrintable(heading);
         }
     }
-    EXPECT_EQ(commands, 25) << "the four menus hold 5, 7, 10 and 3 commands";
+    EXPECT_EQ(commands, 27) << "the five menus hold 5, 7, 10, 2 and 3 commands";
 
     const QString text = help.toPlainText();
     forEachWindow([&text](const QString &, QWidget *window) {

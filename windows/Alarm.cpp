@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QWindow>
@@ -280,6 +281,12 @@ void Alarm::createActions()
     m_checkAlarmAction = action("checkAlarmAction", tr("&Check Alarm…"));
     connect(m_checkAlarmAction, &QAction::triggered, this, &Alarm::checkAlarm);
 
+    m_newAlarmAction = action("newAlarmAction", tr("&New Alarm"));
+    m_deleteAlarmAction = action("deleteAlarmAction", tr("&Delete Alarm ..."));
+    m_deleteAlarmAction->setEnabled(false);
+    connect(m_newAlarmAction, &QAction::triggered, &m_controller, &AlarmController::newAlarm);
+    connect(m_deleteAlarmAction, &QAction::triggered, this, &Alarm::deleteAlarm);
+
     m_helpContentsAction = action("mnucontents", tr("&Contents ..."), QKeySequence(Qt::Key_F1));
     m_helpOnHelpAction = action("mnuhow", tr("&How to Use Help"));
     m_aboutAction = action("Mnuabout", tr("&About"));
@@ -414,13 +421,19 @@ void Alarm::createMenus()
     m_toolsMenu->addAction(m_checkAlarmAction);
     m_stopRingingMenu->addActions(m_stopRingingActions);
 
+    //: The menu of the alarms, one line each. Its access key must differ from those of the other menu titles and of
+    //: the window's buttons.
+    m_alarmsMenu = Look::named("alarmsMenu", menuBar()->addMenu(tr("A&larms")));
+    m_alarmsMenu->addActions({m_newAlarmAction, m_deleteAlarmAction});
+    m_alarmsMenu->addSeparator();
+
     m_helpMenu = Look::named("Mnuhelp", menuBar()->addMenu(tr("&Help")));
     m_helpMenu->addActions({m_helpContentsAction, m_helpOnHelpAction});
     m_helpMenu->addSeparator();
     m_helpMenu->addAction(m_aboutAction);
 
     // An opened menu is a window of its own and would take the desktop's menu font, not the menu bar's.
-    for (QMenu *menu : {m_fileMenu, m_soundsMenu, m_toolsMenu, m_helpMenu, m_alarmVolumeMenu, m_daysMenu,
+    for (QMenu *menu : {m_fileMenu, m_soundsMenu, m_toolsMenu, m_alarmsMenu, m_helpMenu, m_alarmVolumeMenu, m_daysMenu,
                         m_snoozeLengthMenu, m_stopRingingMenu})
         menu->setFont(menuBar()->font());
 }
@@ -444,7 +457,7 @@ void Alarm::saveOnLeaving()
 void Alarm::closeEvent(QCloseEvent *event)
 {
     if (m_controller.ringing())
-        m_controller.cancelAlarm();
+        m_controller.cancelAsTheProgramLeaves();
     saveOnLeaving();
     event->accept(); // the program ends with its main window: no other window keeps it running
 }
@@ -602,6 +615,38 @@ void Alarm::setSnoozeLengthMark(int minutes)
 void Alarm::setStopRingingMark(int minutes)
 {
     markChoice(m_stopRingingActions, minutes);
+}
+
+// The alarms' lines are made anew each time: an alarm added or deleted moves those after it.
+void Alarm::setAlarmList(const QStringList &lines, int shown, bool canAdd, bool canDelete)
+{
+    qDeleteAll(m_alarmLineActions);
+    m_alarmLineActions.clear();
+    for (int i = 0; i < lines.size(); ++i) {
+        QString text = lines[i];
+        auto *line = Look::named(QByteArray("alarmLineAction" + QByteArray::number(i + 1)).constData(),
+                                 new QAction(text.replace(QLatin1Char('&'), QStringLiteral("&&")), this));
+        line->setCheckable(true);
+        line->setChecked(i == shown);
+        connect(line, &QAction::triggered, &m_controller, [this, i] { m_controller.showAlarmAt(i); });
+        m_alarmsMenu->addAction(line);
+        m_alarmLineActions << line;
+    }
+    m_newAlarmAction->setEnabled(canAdd);
+    m_deleteAlarmAction->setEnabled(canDelete);
+}
+
+void Alarm::deleteAlarm()
+{
+    if (!m_controller.canDeleteAlarm())
+        return;
+    m_controller.leaveTopThen([this] {
+        const auto answer = QMessageBox::question(this, tr("Delete Alarm"),
+                                                  tr("Delete the alarm for %1?").arg(m_controller.alarmTime()),
+                                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+        if (answer == QMessageBox::Yes)
+            m_controller.deleteShownAlarm();
+    });
 }
 
 void Alarm::setNextRing(const QString &text)

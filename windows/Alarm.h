@@ -67,6 +67,7 @@ public:
     void setPlaySoundEnabled(bool enabled) override;
     void setClockLabel(const QString &text) override;
     void setRingingDescription(const QString &description) override;
+    void setAlarmList(const QStringList &lines, int shown, bool canAdd, bool canDelete) override;
     void showStartScreen(bool information) override;
 
 protected:
@@ -103,6 +104,8 @@ private:
     void openHelp(HelpCommand command);
     // The marks of the alarm's volume and gentle start, as the controller has them.
     void showAlarmVolumeMarks();
+    // Delete Alarm: asks first.
+    void deleteAlarm();
 
     // The controls and menu items; each has its design name (Combo1, mnuset, ...) as its object name.
     QLabel *m_hourLabel = nullptr, *m_minuteLabel = nullptr, *m_alarmTimeLabel = nullptr, *m_messageLabel = nullptr,
@@ -128,6 +131,9 @@ private:
     QList<QAction *> m_stopRingingActions;  // Never, and each length of ringing unanswered offered
     QAction *m_ringEvenWhenMutedAction = nullptr;
     QAction *m_checkAlarmAction = nullptr;
+    QMenu *m_alarmsMenu = nullptr;
+    QAction *m_newAlarmAction = nullptr, *m_deleteAlarmAction = nullptr;
+    QList<QAction *> m_alarmLineActions; // one for each alarm, in the list's order
     QAction *m_helpContentsAction = nullptr, *m_helpOnHelpAction = nullptr, *m_aboutAction = nullptr;
 
     SharedState &m_state;

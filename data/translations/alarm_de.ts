@@ -219,6 +219,27 @@
         <source>&amp;Check Alarm…</source>
         <translation>Wecker &amp;prüfen…</translation>
     </message>
+    <message>
+        <source>&amp;New Alarm</source>
+        <translation>&amp;Neuer Wecker</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Alarm ...</source>
+        <translation>Wecker &amp;löschen ...</translation>
+    </message>
+    <message>
+        <source>A&amp;larms</source>
+        <extracomment>The menu of the alarms, one line each. Its access key must differ from those of the other menu titles and of the window&apos;s buttons.</extracomment>
+        <translation>&amp;Wecker</translation>
+    </message>
+    <message>
+        <source>Delete Alarm</source>
+        <translation>Wecker löschen</translation>
+    </message>
+    <message>
+        <source>Delete the alarm for %1?</source>
+        <translation>Den Wecker für %1 löschen?</translation>
+    </message>
 </context>
 <context>
     <name>AlarmCheck</name>
@@ -414,6 +435,32 @@
         <source>Next: %1 %2 (%3 skipped)</source>
         <translation>Nächster Alarm: %1, %2 (%3 ausgelassen)</translation>
     </message>
+    <message>
+        <source>Once</source>
+        <comment>an alarm&apos;s days: it rings once</comment>
+        <translation>Einmal</translation>
+    </message>
+    <message>
+        <source>Every day</source>
+        <comment>an alarm&apos;s days</comment>
+        <translation>Täglich</translation>
+    </message>
+    <message>
+        <source>%1–%2</source>
+        <comment>an alarm&apos;s days: Monday to Friday</comment>
+        <translation>%1–%2</translation>
+    </message>
+    <message>
+        <source>%1  %2  %3  %4</source>
+        <comment>an alarm&apos;s line in the Alarms menu</comment>
+        <extracomment>An alarm as the Alarms menu lists it: %1 its time, %2 its days, %3 Set or Not Set, %4 the start of its message.</extracomment>
+        <translation>%1  %2  %3  %4</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <comment>an alarm in the Alarms menu</comment>
+        <translation>Gestellt</translation>
+    </message>
 </context>
 <context>
     <name>AlarmFiles</name>
@@ -424,6 +471,26 @@ The alarm is still set for %1, but it is not saved: Alarm saves it again at the 
         <translation>
 
 Der Wecker ist weiterhin auf %1 gestellt, aber nicht gespeichert: Alarm speichert ihn beim nächsten Speichern erneut.</translation>
+    </message>
+    <message>
+        <source>Cannot remove %1: %2</source>
+        <translation>%1 kann nicht entfernt werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmList</name>
+    <message>
+        <source>it holds %1 of the %2 fields an alarm has</source>
+        <translation>es enthält %1 der %2 Felder eines Weckers</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: alarm %2 (%3) cannot be read, since %4. Alarm goes on without it.</source>
+        <extracomment>%1 the file, %2 the alarm&apos;s number in the Alarms menu, %3 its time, %4 what is wrong.</extracomment>
+        <translation>%1 ist beschädigt: Wecker %2 (%3) kann nicht gelesen werden, da %4. Alarm macht ohne ihn weiter.</translation>
+    </message>
+    <message>
+        <source>Alarm goes on with the first alarm alone, and leaves %1 as it is until you add an alarm.</source>
+        <translation>Alarm macht mit dem ersten Wecker allein weiter und lässt %1 unverändert, bis Sie einen Wecker hinzufügen.</translation>
     </message>
 </context>
 <context>
@@ -1100,6 +1167,10 @@ Alarm macht weiter, als gäbe es die Datei nicht: Der Wecker klingelt einmal, mi
     <message>
         <source>date</source>
         <translation>das Datum</translation>
+    </message>
+    <message>
+        <source>it holds %1 fields, not %2 to %3</source>
+        <translation>es enthält %1 Felder, nicht %2 bis %3</translation>
     </message>
 </context>
 <context>

@@ -219,6 +219,27 @@
         <source>&amp;Check Alarm…</source>
         <translation>Compro&amp;bar alarma…</translation>
     </message>
+    <message>
+        <source>&amp;New Alarm</source>
+        <translation>&amp;Nueva alarma</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Alarm ...</source>
+        <translation>&amp;Eliminar alarma ...</translation>
+    </message>
+    <message>
+        <source>A&amp;larms</source>
+        <extracomment>The menu of the alarms, one line each. Its access key must differ from those of the other menu titles and of the window&apos;s buttons.</extracomment>
+        <translation>A&amp;larmas</translation>
+    </message>
+    <message>
+        <source>Delete Alarm</source>
+        <translation>Eliminar alarma</translation>
+    </message>
+    <message>
+        <source>Delete the alarm for %1?</source>
+        <translation>¿Eliminar la alarma de las %1?</translation>
+    </message>
 </context>
 <context>
     <name>AlarmCheck</name>
@@ -414,6 +435,32 @@
         <source>Next: %1 %2 (%3 skipped)</source>
         <translation>Próxima alarma: %1 a las %2 (%3 omitido)</translation>
     </message>
+    <message>
+        <source>Once</source>
+        <comment>an alarm&apos;s days: it rings once</comment>
+        <translation>Una vez</translation>
+    </message>
+    <message>
+        <source>Every day</source>
+        <comment>an alarm&apos;s days</comment>
+        <translation>Todos los días</translation>
+    </message>
+    <message>
+        <source>%1–%2</source>
+        <comment>an alarm&apos;s days: Monday to Friday</comment>
+        <translation>%1–%2</translation>
+    </message>
+    <message>
+        <source>%1  %2  %3  %4</source>
+        <comment>an alarm&apos;s line in the Alarms menu</comment>
+        <extracomment>An alarm as the Alarms menu lists it: %1 its time, %2 its days, %3 Set or Not Set, %4 the start of its message.</extracomment>
+        <translation>%1  %2  %3  %4</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <comment>an alarm in the Alarms menu</comment>
+        <translation>Activada</translation>
+    </message>
 </context>
 <context>
     <name>AlarmFiles</name>
@@ -424,6 +471,26 @@ The alarm is still set for %1, but it is not saved: Alarm saves it again at the 
         <translation>
 
 La alarma sigue activada para las %1, pero no está guardada: Alarm la guardará de nuevo la próxima vez que guarde.</translation>
+    </message>
+    <message>
+        <source>Cannot remove %1: %2</source>
+        <translation>No se puede eliminar %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmList</name>
+    <message>
+        <source>it holds %1 of the %2 fields an alarm has</source>
+        <translation>contiene %1 de los %2 campos de una alarma</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: alarm %2 (%3) cannot be read, since %4. Alarm goes on without it.</source>
+        <extracomment>%1 the file, %2 the alarm&apos;s number in the Alarms menu, %3 its time, %4 what is wrong.</extracomment>
+        <translation>%1 está dañado: no se puede leer la alarma %2 (%3), porque %4. Alarm continúa sin ella.</translation>
+    </message>
+    <message>
+        <source>Alarm goes on with the first alarm alone, and leaves %1 as it is until you add an alarm.</source>
+        <translation>Alarm continúa solo con la primera alarma y deja %1 como está hasta que añada una alarma.</translation>
     </message>
 </context>
 <context>
@@ -1101,6 +1168,10 @@ Alarm continúa como si no existiera: la alarma suena una vez, con una posposici
     <message>
         <source>date</source>
         <translation>su fecha</translation>
+    </message>
+    <message>
+        <source>it holds %1 fields, not %2 to %3</source>
+        <translation>contiene %1 campos, no de %2 a %3</translation>
     </message>
 </context>
 <context>

@@ -219,6 +219,27 @@
         <source>&amp;Check Alarm…</source>
         <translation>&amp;Vérifier l&apos;alarme…</translation>
     </message>
+    <message>
+        <source>&amp;New Alarm</source>
+        <translation>&amp;Nouvelle alarme</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Alarm ...</source>
+        <translation>&amp;Supprimer l’alarme ...</translation>
+    </message>
+    <message>
+        <source>A&amp;larms</source>
+        <extracomment>The menu of the alarms, one line each. Its access key must differ from those of the other menu titles and of the window&apos;s buttons.</extracomment>
+        <translation>A&amp;larmes</translation>
+    </message>
+    <message>
+        <source>Delete Alarm</source>
+        <translation>Supprimer l’alarme</translation>
+    </message>
+    <message>
+        <source>Delete the alarm for %1?</source>
+        <translation>Supprimer l’alarme de %1 ?</translation>
+    </message>
 </context>
 <context>
     <name>AlarmCheck</name>
@@ -414,6 +435,32 @@
         <source>Next: %1 %2 (%3 skipped)</source>
         <translation>Prochaine alarme : %1 à %2 (%3 ignoré)</translation>
     </message>
+    <message>
+        <source>Once</source>
+        <comment>an alarm&apos;s days: it rings once</comment>
+        <translation>Une fois</translation>
+    </message>
+    <message>
+        <source>Every day</source>
+        <comment>an alarm&apos;s days</comment>
+        <translation>Tous les jours</translation>
+    </message>
+    <message>
+        <source>%1–%2</source>
+        <comment>an alarm&apos;s days: Monday to Friday</comment>
+        <translation>%1–%2</translation>
+    </message>
+    <message>
+        <source>%1  %2  %3  %4</source>
+        <comment>an alarm&apos;s line in the Alarms menu</comment>
+        <extracomment>An alarm as the Alarms menu lists it: %1 its time, %2 its days, %3 Set or Not Set, %4 the start of its message.</extracomment>
+        <translation>%1  %2  %3  %4</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <comment>an alarm in the Alarms menu</comment>
+        <translation>Activée</translation>
+    </message>
 </context>
 <context>
     <name>AlarmFiles</name>
@@ -424,6 +471,26 @@ The alarm is still set for %1, but it is not saved: Alarm saves it again at the 
         <translation>
 
 L&apos;alarme reste activée pour %1, mais elle n&apos;est pas enregistrée&#xa0;: Alarm l&apos;enregistrera de nouveau au prochain enregistrement.</translation>
+    </message>
+    <message>
+        <source>Cannot remove %1: %2</source>
+        <translation>Impossible de supprimer %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmList</name>
+    <message>
+        <source>it holds %1 of the %2 fields an alarm has</source>
+        <translation>elle contient %1 des %2 champs d’une alarme</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: alarm %2 (%3) cannot be read, since %4. Alarm goes on without it.</source>
+        <extracomment>%1 the file, %2 the alarm&apos;s number in the Alarms menu, %3 its time, %4 what is wrong.</extracomment>
+        <translation>%1 est endommagé : l’alarme %2 (%3) est illisible, car %4. Alarm continue sans elle.</translation>
+    </message>
+    <message>
+        <source>Alarm goes on with the first alarm alone, and leaves %1 as it is until you add an alarm.</source>
+        <translation>Alarm continue avec la première alarme seule et laisse %1 tel quel jusqu’à ce que vous ajoutiez une alarme.</translation>
     </message>
 </context>
 <context>
@@ -1101,6 +1168,10 @@ Alarm continue comme s&apos;il n&apos;existait pas&#xa0;: l&apos;alarme sonne un
     <message>
         <source>date</source>
         <translation>sa date</translation>
+    </message>
+    <message>
+        <source>it holds %1 fields, not %2 to %3</source>
+        <translation>il contient %1 champs, et non %2 à %3</translation>
     </message>
 </context>
 <context>

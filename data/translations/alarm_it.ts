@@ -219,6 +219,27 @@
         <source>&amp;Check Alarm…</source>
         <translation>&amp;Verifica sveglia…</translation>
     </message>
+    <message>
+        <source>&amp;New Alarm</source>
+        <translation>&amp;Nuova sveglia</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Alarm ...</source>
+        <translation>&amp;Elimina sveglia ...</translation>
+    </message>
+    <message>
+        <source>A&amp;larms</source>
+        <extracomment>The menu of the alarms, one line each. Its access key must differ from those of the other menu titles and of the window&apos;s buttons.</extracomment>
+        <translation>S&amp;veglie</translation>
+    </message>
+    <message>
+        <source>Delete Alarm</source>
+        <translation>Elimina sveglia</translation>
+    </message>
+    <message>
+        <source>Delete the alarm for %1?</source>
+        <translation>Eliminare la sveglia delle %1?</translation>
+    </message>
 </context>
 <context>
     <name>AlarmCheck</name>
@@ -414,6 +435,32 @@
         <source>Next: %1 %2 (%3 skipped)</source>
         <translation>Prossima: %1 alle %2 (saltato: %3)</translation>
     </message>
+    <message>
+        <source>Once</source>
+        <comment>an alarm&apos;s days: it rings once</comment>
+        <translation>Una volta</translation>
+    </message>
+    <message>
+        <source>Every day</source>
+        <comment>an alarm&apos;s days</comment>
+        <translation>Ogni giorno</translation>
+    </message>
+    <message>
+        <source>%1–%2</source>
+        <comment>an alarm&apos;s days: Monday to Friday</comment>
+        <translation>%1–%2</translation>
+    </message>
+    <message>
+        <source>%1  %2  %3  %4</source>
+        <comment>an alarm&apos;s line in the Alarms menu</comment>
+        <extracomment>An alarm as the Alarms menu lists it: %1 its time, %2 its days, %3 Set or Not Set, %4 the start of its message.</extracomment>
+        <translation>%1  %2  %3  %4</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <comment>an alarm in the Alarms menu</comment>
+        <translation>Attiva</translation>
+    </message>
 </context>
 <context>
     <name>AlarmFiles</name>
@@ -424,6 +471,26 @@ The alarm is still set for %1, but it is not saved: Alarm saves it again at the 
         <translation>
 
 La sveglia resta impostata per le %1, ma non è stata salvata: Alarm la salverà al prossimo salvataggio.</translation>
+    </message>
+    <message>
+        <source>Cannot remove %1: %2</source>
+        <translation>Impossibile rimuovere %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmList</name>
+    <message>
+        <source>it holds %1 of the %2 fields an alarm has</source>
+        <translation>contiene %1 dei %2 campi di una sveglia</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: alarm %2 (%3) cannot be read, since %4. Alarm goes on without it.</source>
+        <extracomment>%1 the file, %2 the alarm&apos;s number in the Alarms menu, %3 its time, %4 what is wrong.</extracomment>
+        <translation>%1 è danneggiato: la sveglia %2 (%3) non si può leggere, perché %4. Alarm prosegue senza di essa.</translation>
+    </message>
+    <message>
+        <source>Alarm goes on with the first alarm alone, and leaves %1 as it is until you add an alarm.</source>
+        <translation>Alarm prosegue con la sola prima sveglia e lascia %1 com’è finché non aggiungi una sveglia.</translation>
     </message>
 </context>
 <context>
@@ -1102,6 +1169,10 @@ Alarm prosegue come se non ci fosse: la sveglia suona una volta, con un posticip
     <message>
         <source>date</source>
         <translation>la data</translation>
+    </message>
+    <message>
+        <source>it holds %1 fields, not %2 to %3</source>
+        <translation>contiene %1 campi, non da %2 a %3</translation>
     </message>
 </context>
 <context>

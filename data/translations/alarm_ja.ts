@@ -219,6 +219,27 @@
         <source>&amp;Check Alarm…</source>
         <translation>アラームの確認(&amp;C)…</translation>
     </message>
+    <message>
+        <source>&amp;New Alarm</source>
+        <translation>新しいアラーム(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Alarm ...</source>
+        <translation>アラームを削除(&amp;D)...</translation>
+    </message>
+    <message>
+        <source>A&amp;larms</source>
+        <extracomment>The menu of the alarms, one line each. Its access key must differ from those of the other menu titles and of the window&apos;s buttons.</extracomment>
+        <translation>アラーム(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Delete Alarm</source>
+        <translation>アラームを削除</translation>
+    </message>
+    <message>
+        <source>Delete the alarm for %1?</source>
+        <translation>%1 のアラームを削除しますか?</translation>
+    </message>
 </context>
 <context>
     <name>AlarmCheck</name>
@@ -414,6 +435,32 @@
         <source>Next: %1 %2 (%3 skipped)</source>
         <translation>次回: %1 %2 (%3 はスキップ)</translation>
     </message>
+    <message>
+        <source>Once</source>
+        <comment>an alarm&apos;s days: it rings once</comment>
+        <translation>1回</translation>
+    </message>
+    <message>
+        <source>Every day</source>
+        <comment>an alarm&apos;s days</comment>
+        <translation>毎日</translation>
+    </message>
+    <message>
+        <source>%1–%2</source>
+        <comment>an alarm&apos;s days: Monday to Friday</comment>
+        <translation>%1–%2</translation>
+    </message>
+    <message>
+        <source>%1  %2  %3  %4</source>
+        <comment>an alarm&apos;s line in the Alarms menu</comment>
+        <extracomment>An alarm as the Alarms menu lists it: %1 its time, %2 its days, %3 Set or Not Set, %4 the start of its message.</extracomment>
+        <translation>%1  %2  %3  %4</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <comment>an alarm in the Alarms menu</comment>
+        <translation>セット済み</translation>
+    </message>
 </context>
 <context>
     <name>AlarmFiles</name>
@@ -424,6 +471,26 @@ The alarm is still set for %1, but it is not saved: Alarm saves it again at the 
         <translation>
 
 アラームは %1 にセットされたままですが、保存されていません。次回の保存時に Alarm が改めて保存します。</translation>
+    </message>
+    <message>
+        <source>Cannot remove %1: %2</source>
+        <translation>%1 を削除できません: %2</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmList</name>
+    <message>
+        <source>it holds %1 of the %2 fields an alarm has</source>
+        <translation>アラームの %2 個の欄のうち %1 個しかありません</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: alarm %2 (%3) cannot be read, since %4. Alarm goes on without it.</source>
+        <extracomment>%1 the file, %2 the alarm&apos;s number in the Alarms menu, %3 its time, %4 what is wrong.</extracomment>
+        <translation>%1 は壊れています: アラーム %2 (%3) を読めません (%4)。Alarm はそれなしで続けます。</translation>
+    </message>
+    <message>
+        <source>Alarm goes on with the first alarm alone, and leaves %1 as it is until you add an alarm.</source>
+        <translation>Alarm は最初のアラームだけで続け、アラームを追加するまで %1 をそのままにします。</translation>
     </message>
 </context>
 <context>
@@ -1101,6 +1168,10 @@ Alarm はこのファイルがないものとして動作を続けます: アラ
     <message>
         <source>date</source>
         <translation>日付</translation>
+    </message>
+    <message>
+        <source>it holds %1 fields, not %2 to %3</source>
+        <translation>欄が %1 個あり、%2 から %3 個ではありません</translation>
     </message>
 </context>
 <context>

@@ -219,6 +219,27 @@
         <source>&amp;Check Alarm…</source>
         <translation>&amp;Sprawdź alarm…</translation>
     </message>
+    <message>
+        <source>&amp;New Alarm</source>
+        <translation>&amp;Nowy alarm</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Alarm ...</source>
+        <translation>&amp;Usuń alarm ...</translation>
+    </message>
+    <message>
+        <source>A&amp;larms</source>
+        <extracomment>The menu of the alarms, one line each. Its access key must differ from those of the other menu titles and of the window&apos;s buttons.</extracomment>
+        <translation>A&amp;larmy</translation>
+    </message>
+    <message>
+        <source>Delete Alarm</source>
+        <translation>Usuń alarm</translation>
+    </message>
+    <message>
+        <source>Delete the alarm for %1?</source>
+        <translation>Usunąć alarm na %1?</translation>
+    </message>
 </context>
 <context>
     <name>AlarmCheck</name>
@@ -414,6 +435,32 @@
         <source>Next: %1 %2 (%3 skipped)</source>
         <translation>Następny: %1, %2 (pominięto: %3)</translation>
     </message>
+    <message>
+        <source>Once</source>
+        <comment>an alarm&apos;s days: it rings once</comment>
+        <translation>Raz</translation>
+    </message>
+    <message>
+        <source>Every day</source>
+        <comment>an alarm&apos;s days</comment>
+        <translation>Codziennie</translation>
+    </message>
+    <message>
+        <source>%1–%2</source>
+        <comment>an alarm&apos;s days: Monday to Friday</comment>
+        <translation>%1–%2</translation>
+    </message>
+    <message>
+        <source>%1  %2  %3  %4</source>
+        <comment>an alarm&apos;s line in the Alarms menu</comment>
+        <extracomment>An alarm as the Alarms menu lists it: %1 its time, %2 its days, %3 Set or Not Set, %4 the start of its message.</extracomment>
+        <translation>%1  %2  %3  %4</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <comment>an alarm in the Alarms menu</comment>
+        <translation>Ustawiony</translation>
+    </message>
 </context>
 <context>
     <name>AlarmFiles</name>
@@ -424,6 +471,26 @@ The alarm is still set for %1, but it is not saved: Alarm saves it again at the 
         <translation>
 
 Alarm nadal jest ustawiony na %1, ale nie został zapisany: Alarm zapisze go przy następnym zapisie.</translation>
+    </message>
+    <message>
+        <source>Cannot remove %1: %2</source>
+        <translation>Nie można usunąć %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmList</name>
+    <message>
+        <source>it holds %1 of the %2 fields an alarm has</source>
+        <translation>zawiera %1 z %2 pól alarmu</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: alarm %2 (%3) cannot be read, since %4. Alarm goes on without it.</source>
+        <extracomment>%1 the file, %2 the alarm&apos;s number in the Alarms menu, %3 its time, %4 what is wrong.</extracomment>
+        <translation>%1 jest uszkodzony: nie można odczytać alarmu %2 (%3), ponieważ %4. Alarm działa dalej bez niego.</translation>
+    </message>
+    <message>
+        <source>Alarm goes on with the first alarm alone, and leaves %1 as it is until you add an alarm.</source>
+        <translation>Alarm działa dalej tylko z pierwszym alarmem i zostawia %1 bez zmian, dopóki nie dodasz alarmu.</translation>
     </message>
 </context>
 <context>
@@ -1101,6 +1168,10 @@ Alarm działa dalej tak, jakby tego pliku nie było: alarm zadzwoni raz, a drzem
     <message>
         <source>date</source>
         <translation>data</translation>
+    </message>
+    <message>
+        <source>it holds %1 fields, not %2 to %3</source>
+        <translation>zawiera %1 pól, a nie od %2 do %3</translation>
     </message>
 </context>
 <context>

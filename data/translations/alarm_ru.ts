@@ -219,6 +219,27 @@
         <source>&amp;Check Alarm…</source>
         <translation>Проверить &amp;будильник…</translation>
     </message>
+    <message>
+        <source>&amp;New Alarm</source>
+        <translation>&amp;Новый будильник</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Alarm ...</source>
+        <translation>&amp;Удалить будильник...</translation>
+    </message>
+    <message>
+        <source>A&amp;larms</source>
+        <extracomment>The menu of the alarms, one line each. Its access key must differ from those of the other menu titles and of the window&apos;s buttons.</extracomment>
+        <translation>&amp;Будильники</translation>
+    </message>
+    <message>
+        <source>Delete Alarm</source>
+        <translation>Удалить будильник</translation>
+    </message>
+    <message>
+        <source>Delete the alarm for %1?</source>
+        <translation>Удалить будильник на %1?</translation>
+    </message>
 </context>
 <context>
     <name>AlarmCheck</name>
@@ -414,6 +435,32 @@
         <source>Next: %1 %2 (%3 skipped)</source>
         <translation>Следующий сигнал: %1, %2 (пропуск: %3)</translation>
     </message>
+    <message>
+        <source>Once</source>
+        <comment>an alarm&apos;s days: it rings once</comment>
+        <translation>Один раз</translation>
+    </message>
+    <message>
+        <source>Every day</source>
+        <comment>an alarm&apos;s days</comment>
+        <translation>Каждый день</translation>
+    </message>
+    <message>
+        <source>%1–%2</source>
+        <comment>an alarm&apos;s days: Monday to Friday</comment>
+        <translation>%1–%2</translation>
+    </message>
+    <message>
+        <source>%1  %2  %3  %4</source>
+        <comment>an alarm&apos;s line in the Alarms menu</comment>
+        <extracomment>An alarm as the Alarms menu lists it: %1 its time, %2 its days, %3 Set or Not Set, %4 the start of its message.</extracomment>
+        <translation>%1  %2  %3  %4</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <comment>an alarm in the Alarms menu</comment>
+        <translation>Заведён</translation>
+    </message>
 </context>
 <context>
     <name>AlarmFiles</name>
@@ -424,6 +471,26 @@ The alarm is still set for %1, but it is not saved: Alarm saves it again at the 
         <translation>
 
 Будильник по-прежнему заведён на %1, но не сохранён: Alarm сохранит его при следующем сохранении.</translation>
+    </message>
+    <message>
+        <source>Cannot remove %1: %2</source>
+        <translation>Не удаётся удалить %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmList</name>
+    <message>
+        <source>it holds %1 of the %2 fields an alarm has</source>
+        <translation>в нём %1 из %2 полей будильника</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: alarm %2 (%3) cannot be read, since %4. Alarm goes on without it.</source>
+        <extracomment>%1 the file, %2 the alarm&apos;s number in the Alarms menu, %3 its time, %4 what is wrong.</extracomment>
+        <translation>%1 повреждён: будильник %2 (%3) не читается, так как %4. Alarm продолжает без него.</translation>
+    </message>
+    <message>
+        <source>Alarm goes on with the first alarm alone, and leaves %1 as it is until you add an alarm.</source>
+        <translation>Alarm продолжает только с первым будильником и оставляет %1 как есть, пока вы не добавите будильник.</translation>
     </message>
 </context>
 <context>
@@ -1100,6 +1167,10 @@ Alarm продолжит работу так, будто этого файла �
     <message>
         <source>date</source>
         <translation>дата</translation>
+    </message>
+    <message>
+        <source>it holds %1 fields, not %2 to %3</source>
+        <translation>в нём %1 полей, а не от %2 до %3</translation>
     </message>
 </context>
 <context>

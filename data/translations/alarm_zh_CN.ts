@@ -219,6 +219,27 @@
         <source>&amp;Check Alarm…</source>
         <translation>检查闹钟(&amp;C)…</translation>
     </message>
+    <message>
+        <source>&amp;New Alarm</source>
+        <translation>新建闹钟(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Alarm ...</source>
+        <translation>删除闹钟(&amp;D)...</translation>
+    </message>
+    <message>
+        <source>A&amp;larms</source>
+        <extracomment>The menu of the alarms, one line each. Its access key must differ from those of the other menu titles and of the window&apos;s buttons.</extracomment>
+        <translation>闹钟(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Delete Alarm</source>
+        <translation>删除闹钟</translation>
+    </message>
+    <message>
+        <source>Delete the alarm for %1?</source>
+        <translation>删除 %1 的闹钟?</translation>
+    </message>
 </context>
 <context>
     <name>AlarmCheck</name>
@@ -414,6 +435,32 @@
         <source>Next: %1 %2 (%3 skipped)</source>
         <translation>下次：%1 %2（跳过%3）</translation>
     </message>
+    <message>
+        <source>Once</source>
+        <comment>an alarm&apos;s days: it rings once</comment>
+        <translation>一次</translation>
+    </message>
+    <message>
+        <source>Every day</source>
+        <comment>an alarm&apos;s days</comment>
+        <translation>每天</translation>
+    </message>
+    <message>
+        <source>%1–%2</source>
+        <comment>an alarm&apos;s days: Monday to Friday</comment>
+        <translation>%1–%2</translation>
+    </message>
+    <message>
+        <source>%1  %2  %3  %4</source>
+        <comment>an alarm&apos;s line in the Alarms menu</comment>
+        <extracomment>An alarm as the Alarms menu lists it: %1 its time, %2 its days, %3 Set or Not Set, %4 the start of its message.</extracomment>
+        <translation>%1  %2  %3  %4</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <comment>an alarm in the Alarms menu</comment>
+        <translation>已设置</translation>
+    </message>
 </context>
 <context>
     <name>AlarmFiles</name>
@@ -424,6 +471,26 @@ The alarm is still set for %1, but it is not saved: Alarm saves it again at the 
         <translation>
 
 闹钟仍设置在 %1，但尚未保存：Alarm 会在下次保存时再次保存它。</translation>
+    </message>
+    <message>
+        <source>Cannot remove %1: %2</source>
+        <translation>无法删除 %1:%2</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmList</name>
+    <message>
+        <source>it holds %1 of the %2 fields an alarm has</source>
+        <translation>它只有闹钟 %2 个字段中的 %1 个</translation>
+    </message>
+    <message>
+        <source>%1 is damaged: alarm %2 (%3) cannot be read, since %4. Alarm goes on without it.</source>
+        <extracomment>%1 the file, %2 the alarm&apos;s number in the Alarms menu, %3 its time, %4 what is wrong.</extracomment>
+        <translation>%1 已损坏:无法读取闹钟 %2 (%3),因为%4。Alarm 将在没有它的情况下继续。</translation>
+    </message>
+    <message>
+        <source>Alarm goes on with the first alarm alone, and leaves %1 as it is until you add an alarm.</source>
+        <translation>Alarm 仅以第一个闹钟继续,并保留 %1 原样,直到您添加闹钟。</translation>
     </message>
 </context>
 <context>
@@ -1100,6 +1167,10 @@ Alarm 将当作该文件不存在而继续运行：闹钟只响一次，稍后�
     <message>
         <source>date</source>
         <translation>指定日期</translation>
+    </message>
+    <message>
+        <source>it holds %1 fields, not %2 to %3</source>
+        <translation>它有 %1 个字段,而不是 %2 到 %3 个</translation>
     </message>
 </context>
 <context>
