@@ -333,7 +333,7 @@ namespace {
 // cancelled and deleted, the clock running on minute by minute with every ring answered by a cancel or a snooze,
 // and the program started again. After every step each alarm has rung at its own times (and its snooze's end)
 // only, deleting one has moved no other, and alarm.dat with the other alarms' file hold the alarms as they are.
-// ALARM_MODEL_RUNS sets how many sequences run.
+// ALARM_SEVERAL_ALARMS_RUNS sets how many sequences run.
 class SeveralAlarmsWalk : public SeveralAlarmsTest {
 protected:
     void SetUp() override {}
@@ -452,8 +452,9 @@ protected:
 
 TEST_F(SeveralAlarmsWalk, EachAlarmRingsAtItsOwnTimesAndTheFilesFollow)
 {
-    const int runs =
-        qEnvironmentVariableIsSet("ALARM_MODEL_RUNS") ? qEnvironmentVariableIntValue("ALARM_MODEL_RUNS") : 20;
+    const int runs = qEnvironmentVariableIsSet("ALARM_SEVERAL_ALARMS_RUNS")
+                         ? qEnvironmentVariableIntValue("ALARM_SEVERAL_ALARMS_RUNS")
+                         : 20;
     for (int run = 0; run < runs && !HasFatalFailure() && !HasFailure(); ++run) {
         const unsigned seed = 1000 + run;
         std::mt19937 random(seed);
@@ -504,6 +505,9 @@ TEST_F(SeveralAlarmsWalk, EachAlarmRingsAtItsOwnTimesAndTheFilesFollow)
             case 4:
                 trace << " | restart";
                 restart();
+                // The first look, which the program takes as soon as its event loop runs: a time chosen after it
+                // that has passed today is due tomorrow, not rung late.
+                controller->checkTime();
                 break;
             default: {
                 const int minutes = 1 + int(random() % 90);
