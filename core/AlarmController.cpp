@@ -22,13 +22,6 @@ constexpr qint64 kMissedGraceMs = 10 * 60 * 1000;
 constexpr qint64 kWakeAheadSecs = 60;
 // An alarm on a date further ahead than this names its date in the caption.
 constexpr qint64 kDateInCaptionAfterMs = 24 * 60 * 60 * 1000;
-// A sound the sound server let no one hear (it could not be reached, or answered too late) is played again whole
-// after this while, until it is heard or the ringing ends.
-constexpr int kSoundRetryMs = 3000;
-// The level a muted or nearly silent output is raised to while the alarm rings.
-constexpr int kAlarmVolumePercent = 100;
-// How long Test Alarm Sound plays at the most: enough to hear the sound and its level.
-constexpr int kTestSoundMs = 5000;
 
 // Turning on a timer that is already on leaves its countdown alone.
 void turnOn(QTimer &timer)
@@ -48,40 +41,14 @@ AlarmController::AlarmController(SharedState &state, AlarmView &view, const Serv
     : QObject(parent), m_state(state), m_view(view), m_services(services), m_programFolder(programFolder),
       m_model(&m_alarms.first()), m_files(m_alarms, programFolder, *services.errors, this),
       m_sharedWakeups(services.wakeups), m_sounds(*m_model, view, *services.sound, programFolder),
-      m_standardMessages(messagesPath(programFolder), *services.errors), m_outputRaise(services.loudness, programFolder),
+      m_standardMessages(messagesPath(programFolder), *services.errors),
+      m_ringing(state, view, services, m_sounds, m_options, programFolder, this),
       m_levels(services.loudness ? *services.loudness : m_unknownLoudness)
 {
-    const struct {
-        QTimer &timer;
-        const char *designName;
-        int intervalMs;
-    } timers[] = {{m_flashing, "Timer2", 600}, {m_clockRefresh, "Timer3", 490}, {m_soundRepeat, "Timer4", 6000}};
-    for (const auto &[timer, designName, intervalMs] : timers) {
-        timer.setObjectName(QLatin1String(designName));
-        timer.setInterval(intervalMs);
-    }
-    connect(&m_flashing, &QTimer::timeout, this, &AlarmController::flash);
+    m_ringing.follow(*m_model);
+    m_clockRefresh.setObjectName(QStringLiteral("Timer3"));
+    m_clockRefresh.setInterval(490);
     connect(&m_clockRefresh, &QTimer::timeout, this, &AlarmController::refreshClock);
-    connect(&m_soundRepeat, &QTimer::timeout, this, &AlarmController::repeatSound);
-    m_soundRetry.setObjectName(QStringLiteral("soundRetry"));
-    m_soundRetry.setSingleShot(true);
-    m_soundRetry.setInterval(kSoundRetryMs);
-    connect(&m_soundRetry, &QTimer::timeout, this, &AlarmController::repeatSound);
-    m_sounds.onAlarmSoundEnded = [this](bool heard) {
-        if (!m_model->ringing())
-            return;
-        if (!heard)
-            m_soundRetry.start();
-        if (std::exchange(m_soundNotHeard, !heard) != !heard) {
-            describeRinging();
-            notifyRinging();
-        }
-    };
-    m_testLimit.setObjectName(QStringLiteral("testLimit"));
-    m_testLimit.setSingleShot(true);
-    m_testLimit.setInterval(kTestSoundMs);
-    connect(&m_testLimit, &QTimer::timeout, this, &AlarmController::endTestSound);
-    m_sounds.onTestSoundEnded = [this] { m_testLimit.stop(); };
     m_clockRefresh.start();
     // A minute a look, so that a clock changed meanwhile is followed too.
     m_captionRefresh.setInterval(60 * 1000);
@@ -122,8 +89,7 @@ void AlarmController::startUp(const AlarmSettings &loaded, const Schedule &sched
     m_options = OptionsFile::read(optionsPath(m_programFolder), &optionsError);
     if (!optionsError.isEmpty())
         qWarning().noquote() << optionsError; // the defaults serve
-    m_outputRaise.setEnabled(m_options.ringEvenWhenMuted);
-    m_outputRaise.startUp();
+    m_ringing.startUp();
     fillTimeLists();
     // Nothing rings before the start screen has closed: a minute that passes while it shows rings then.
     m_startingUp = true;
@@ -295,20 +261,9 @@ void AlarmController::applyRepeatMode()
     const std::optional<RepeatMode> mode = m_model->repeatMode().value();
     if (!mode)
         return; // a mode the program does not know changes nothing
-    switch (*mode) {
-    case RepeatMode::Once:
-        m_view.setRepeatMarks(true, false, false);
-        m_soundRepeat.stop();
-        break;
-    case RepeatMode::EveryFiveSeconds:
-        m_view.setRepeatMarks(false, true, false);
-        m_soundRepeat.setInterval(5000); // keeps the timer running or stopped as it was
-        break;
-    case RepeatMode::EveryTenSeconds:
-        m_view.setRepeatMarks(false, false, true);
-        m_soundRepeat.setInterval(10000);
-        break;
-    }
+    m_view.setRepeatMarks(*mode == RepeatMode::Once, *mode == RepeatMode::EveryFiveSeconds,
+                          *mode == RepeatMode::EveryTenSeconds);
+    m_ringing.followRepeatMode(*mode);
 }
 
 // ---- Commands ---------------------------------------------------------------------------------------------------
@@ -424,10 +379,8 @@ void AlarmController::chooseStopRingingAfter(int minutes)
 void AlarmController::setRingEvenWhenMuted(bool on)
 {
     m_options.ringEvenWhenMuted = on;
-    m_outputRaise.setEnabled(on);
+    m_ringing.followRingEvenWhenMuted();
     describeWaiting();
-    if (on && m_model->ringing())
-        m_outputRaise.raise(kAlarmVolumePercent);
     writeOptions();
 }
 
@@ -450,32 +403,6 @@ void AlarmController::writeOptions()
     QString error;
     if (!OptionsFile::write(optionsPath(m_programFolder), m_options, &error))
         m_services.errors->report(error);
-}
-
-SoundLevel AlarmController::alarmLevel(std::chrono::steady_clock::time_point risingFrom) const
-{
-    SoundLevel level{m_options.alarmVolume, std::nullopt};
-    if (m_options.gentleStart)
-        level.risingFrom = risingFrom;
-    return level;
-}
-
-void AlarmController::testAlarmSound()
-{
-    if (testingAlarmSound()) {
-        endTestSound();
-        return;
-    }
-    if (m_model->ringing())
-        return;
-    if (m_sounds.playTestSound(alarmLevel(std::chrono::steady_clock::now())))
-        m_testLimit.start();
-}
-
-void AlarmController::endTestSound()
-{
-    m_testLimit.stop();
-    m_sounds.silence();
 }
 
 void AlarmController::leaveTopThen(const std::function<void()> &openWindow)
@@ -504,7 +431,7 @@ void AlarmController::resumeTimeCheck()
 bool AlarmController::saveSettings(Then then)
 {
     if (then == Then::Leave)
-        m_outputRaise.leave();
+        m_ringing.leave();
     return m_files.save(then);
 }
 
@@ -553,76 +480,18 @@ void AlarmController::goQuiet()
         m_services.notifier->showMissed(alarmTime(), note);
 }
 
+// The clock label shows the time the alarm went off, not the minute before, and is on screen before the sound.
 void AlarmController::ring()
 {
-    if (testingAlarmSound())
-        endTestSound();
-    m_services.order->setTopmost(m_view.nativeWindow());
-    m_view.setCancelButtonVisible(true);
-    m_view.setCancelMenuEnabled(true);
-    if (m_model->repeatMode() != RepeatMode::Once)
-        turnOn(m_soundRepeat);
-    else
-        m_soundRepeat.stop();
-    turnOn(m_flashing);
-    m_view.setRingingCommands(true);
-    m_soundNotHeard = false;
-    describeRinging();
-    m_view.showNormalState();
-    refreshClock(); // the clock label shows the time the alarm went off, not the minute before
-    // The ringing window is on screen before its sound starts; a sound that was playing gives way to it. Not when
-    // the alarm was cancelled meanwhile.
-    m_view.whenOnScreen([this] {
-        if (!m_model->ringing())
-            return;
-        m_sounds.silence();
-        if (!m_soundSince) // rung again without an answer between (the check resumed): the rise goes on
-            m_soundSince = std::chrono::steady_clock::now();
-        repeatSound();
-        // Last, so that a desktop slow to take the notification holds up neither the window nor the sound.
-        notifyRinging();
-    });
-}
-
-QString AlarmController::soundNote() const
-{
-    return m_soundNotHeard ? tr("Its sound could not be played (no sound output, or the sound server did not "
-                                "answer): trying again every few seconds.")
-                           : QString();
-}
-
-void AlarmController::describeRinging()
-{
-    QString description = tr("Alarm ringing for %1: %2").arg(alarmTime(), m_model->message());
-    if (!m_lateNote.isEmpty())
-        description += tr(" (%1)", "a late note after the ringing description").arg(m_lateNote);
-    if (m_soundNotHeard)
-        description += QLatin1Char(' ') + soundNote();
-    m_view.setRingingDescription(description);
-}
-
-void AlarmController::notifyRinging()
-{
-    if (m_services.notifier)
-        m_services.notifier->showRinging(alarmTime(), m_model->message(), m_lateNote, soundNote());
+    refreshClock();
+    m_ringing.start(m_lateNote);
 }
 
 void AlarmController::stopRinging()
 {
-    m_flashing.stop();
-    m_soundRepeat.stop();
-    m_soundRetry.stop();
-    m_view.setBackground(Colours::lightGrey);
-    m_sounds.silence();
-    m_soundSince.reset();
-    m_outputRaise.putBack();
+    m_ringing.stop();
     m_lateNote.clear();
-    m_view.setCancelButtonVisible(false);
-    m_view.setRingingCommands(false);
     describeWaiting();
-    m_services.order->clearTopmost(m_view.nativeWindow());
-    if (m_services.notifier)
-        m_services.notifier->withdraw();
 }
 
 // A once alarm is then no longer set; one with days goes on to its next due day.
@@ -653,33 +522,6 @@ QString AlarmController::lateNote(const TimeReached &due) const
     if (due.day == now.date())
         return tr("Late: it was due at %1.").arg(time);
     return tr("Late: it was due at %1 on %2.").arg(time, dayText(due.day));
-}
-
-void AlarmController::flash()
-{
-    switch (m_state.flashPhase) {
-    case FlashPhase::Yellow:
-        m_view.setBackground(Colours::yellow);
-        m_state.flashPhase = FlashPhase::Green;
-        break;
-    case FlashPhase::Green:
-        m_view.setBackground(Colours::brightGreen);
-        m_state.flashPhase = FlashPhase::Yellow;
-        break;
-    case FlashPhase::Starting:
-        m_state.flashPhase = FlashPhase::Yellow;
-        break;
-    }
-}
-
-// Each time, an output muted meanwhile, or not raised for a sound server that did not answer, is raised.
-void AlarmController::repeatSound()
-{
-    m_soundRetry.stop(); // this sound stands in for one waiting to be tried again
-    if (m_model->ringing())
-        m_outputRaise.raise(kAlarmVolumePercent);
-    m_sounds.setAlarmLevel(alarmLevel(m_soundSince.value_or(std::chrono::steady_clock::now())));
-    m_sounds.playAlarmSound();
 }
 
 void AlarmController::setClockShown(bool shown)
@@ -801,7 +643,7 @@ AlarmFacts AlarmController::checkFacts() const
     facts.noSound = m_model->sound().kind == AlarmSound::Kind::None;
     facts.output = m_outputLevel;
     facts.raisesOutput = m_options.ringEvenWhenMuted;
-    facts.alarmPercent = kAlarmVolumePercent;
+    facts.alarmPercent = AlarmRinging::kRaisedOutputPercent;
     if (!facts.nextRing.isValid())
         facts.wake = AlarmFacts::Wake::NotNeeded;
     else if (!m_services.computerWakeup || (m_computerWakes && !*m_computerWakes))
@@ -925,6 +767,7 @@ void AlarmController::showOtherAlarm(AlarmModel &alarm)
 {
     m_model = &alarm;
     m_sounds.follow(alarm);
+    m_ringing.follow(alarm);
     m_shownState = alarm.state();
     showAlarm(AlarmModel::EveryChange & ~(AlarmModel::StateChange | AlarmModel::SetAnew));
     m_sounds.showSoundChoice();

@@ -1,14 +1,15 @@
 #pragma once
-// The wiring of the alarm: the user's commands go to the alarm model (core/AlarmModel.h); the window, the ringing
-// (on top, flashing, the sound and its repeat, the notification), the computer's wake-up and the autostart entry
-// follow what the model and the time check (core/TimeCheck.h) say; the files follow the model (core/AlarmFiles.h).
+// The wiring of the alarms: the user's commands go to the alarm the window shows (core/AlarmList.h,
+// core/AlarmModel.h); the window, the ringing (core/AlarmRinging.h), the computer's wake-up and the autostart entry
+// follow what the alarms and their time checks (core/TimeCheck.h) say; the files follow the alarms
+// (core/AlarmFiles.h).
 
 #include "core/AlarmCheck.h"
 #include "core/AlarmFiles.h"
 #include "core/AlarmList.h"
 #include "core/AlarmModel.h"
+#include "core/AlarmRinging.h"
 #include "core/AlarmView.h"
-#include "core/OutputRaise.h"
 #include "core/ProgramOptions.h"
 #include "core/Services.h"
 #include "core/SharedState.h"
@@ -102,8 +103,8 @@ public:
     // Sounds > Test Alarm Sound, and the Test button of Check Alarm: the alarm's sound for a few seconds at the
     // alarm's level, with the gentle start if chosen, as it will ring. Called again while the test plays, it stops
     // it; the alarm going off ends it too. Does nothing while the alarm rings.
-    void testAlarmSound();
-    bool testingAlarmSound() const { return m_testLimit.isActive(); }
+    void testAlarmSound() { m_ringing.testSound(); }
+    bool testingAlarmSound() const { return m_ringing.testingSound(); }
     // Check Alarm: what the check is worked out from, as the alarm and the services say now. lookAtOutput asks
     // the sound server how the output is, and checkChanged follows its answer.
     AlarmFacts checkFacts() const;
@@ -124,12 +125,12 @@ public:
     QString alarmTime() const { return m_model->timeText(); }
 
     // What the timers do at each tick.
-    void checkTime();    // looks at the clock while the alarm is set (Timer1)
-    void flash();        // the next flash colour while it rings (Timer2)
-    void refreshClock(); // the clock label, while the window can be seen (Timer3)
+    void checkTime();                   // looks at the clock while the alarm is set (Timer1)
+    void flash() { m_ringing.flash(); } // the next flash colour while it rings (Timer2)
+    void refreshClock();                // the clock label, while the window can be seen (Timer3)
     // Whether the window can be seen: the clock label is kept current only then, and refreshed as it shows again.
     void setClockShown(bool shown);
-    void repeatSound(); // the sound again while it rings (Timer4)
+    void repeatSound() { m_ringing.repeatSound(); } // the sound again while it rings (Timer4)
 
     bool ringing() const { return m_model->ringing(); }
     bool snoozed() const { return m_model->snoozed(); }
@@ -172,19 +173,9 @@ private:
     // Rang unanswered as long as it may: quiet, and said on the window and in a notification.
     void goQuiet();
     void ring();
-    // The level of the alarm's sound, its gentle start (if chosen) from the instant given.
-    SoundLevel alarmLevel(std::chrono::steady_clock::time_point risingFrom) const;
     void writeOptions();
-    void endTestSound();
     // Ends the ringing (flashing, sound, on top, notification, the ringing commands), leaving the alarm as it is.
     void stopRinging();
-    // What the ringing window says: the alarm, whether it is late, and whether its sound could not be played.
-    void describeRinging();
-    // The ringing alarm's notification, saying what the window says: whether it is late, and whether its sound
-    // could not be played.
-    void notifyRinging();
-    // That the ringing alarm's sound could not be played; empty while it is heard.
-    QString soundNote() const;
     // Says that the alarm fell due while the program was not running, too long ago to ring now.
     void sayMissed(AlarmModel &alarm, const TimeReached &due);
     // The next due time's followers: the clock label's tooltip and the computer's wake-up.
@@ -220,23 +211,15 @@ private:
     SoundChoice m_sounds;
     StandardMessagesFile m_standardMessages;
     ProgramOptions m_options;
-    OutputRaise m_outputRaise;
+    AlarmRinging m_ringing; // follows the options and the alarm shown
     UnknownLoudness m_unknownLoudness;
     OutputLoudness &m_levels; // asked how the output is: the run's loudness, else one that knows nothing
     std::optional<OutputLevel> m_outputLevel; // its last answer
-    // The timers of the ringing and the clock, children of the controller under their design names.
-    QTimer m_flashing{this};       // flashes the window while it rings (Timer2)
-    QTimer m_clockRefresh{this};   // the clock label, while it can be seen (Timer3)
-    QTimer m_soundRepeat{this};    // plays the sound again while it rings (Timer4)
-    QTimer m_soundRetry{this};     // plays again a sound the sound server let no one hear, while it rings
-    QTimer m_captionRefresh{this}; // while the caption names a date: until the alarm is within a day
-    QTimer m_testLimit{this};      // how long Test Alarm Sound plays at the most; runs while it plays
-    bool m_startingUp = false;     // the window is not yet shown as the alarm's state has it
+    QTimer m_clockRefresh{this};              // the clock label, while it can be seen (Timer3)
+    QTimer m_captionRefresh{this};            // while the caption names a date: until the alarm is within a day
+    bool m_startingUp = false;                // the window is not yet shown as the alarm's state has it
     AlarmState m_shownState = AlarmState::NotSet;
-    QString m_lateNote;           // that the ringing alarm went off late
-    bool m_soundNotHeard = false; // the ringing alarm's last sound could not be played
-    // When the ringing alarm's first sound started, which its gentle start rises from.
-    std::optional<std::chrono::steady_clock::time_point> m_soundSince;
+    QString m_lateNote;   // that the alarm about to ring, or ringing, went off late
     QString m_missedNote; // an alarm missed while the program was not running, or rung unanswered, until the user acts
     QDateTime m_wakeFor;  // the due instant the computer's wake-up is asked for; invalid for none
     std::optional<bool> m_computerWakes; // whether the computer will wake for it, once that is known

@@ -375,15 +375,6 @@
         <translation>Verspätet: Das Schlummern endete um %1.</translation>
     </message>
     <message>
-        <source>Alarm ringing for %1: %2</source>
-        <translation>Wecker für %1 klingelt: %2</translation>
-    </message>
-    <message>
-        <source> (%1)</source>
-        <comment>a late note after the ringing description</comment>
-        <translation> (%1)</translation>
-    </message>
-    <message>
         <source>dddd d MMMM</source>
         <comment>a date format: the weekday, the day and the month</comment>
         <translation>dddd, d. MMMM</translation>
@@ -426,10 +417,6 @@
         <source>ddd d MMM</source>
         <comment>a short date format: the weekday, the day and the month, as in Fri 18 Dec</comment>
         <translation>ddd, d. MMM</translation>
-    </message>
-    <message>
-        <source>Its sound could not be played (no sound output, or the sound server did not answer): trying again every few seconds.</source>
-        <translation>Sein Klang konnte nicht abgespielt werden (keine Tonausgabe, oder der Soundserver hat nicht geantwortet): neuer Versuch alle paar Sekunden.</translation>
     </message>
     <message>
         <source>Next: %1 %2 (%3 skipped)</source>
@@ -491,6 +478,22 @@ Der Wecker ist weiterhin auf %1 gestellt, aber nicht gespeichert: Alarm speicher
     <message>
         <source>Alarm goes on with the first alarm alone, and leaves %1 as it is until you add an alarm.</source>
         <translation>Alarm macht mit dem ersten Wecker allein weiter und lässt %1 unverändert, bis Sie einen Wecker hinzufügen.</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmRinging</name>
+    <message>
+        <source>Alarm ringing for %1: %2</source>
+        <translation>Wecker für %1 klingelt: %2</translation>
+    </message>
+    <message>
+        <source> (%1)</source>
+        <comment>a late note after the ringing description</comment>
+        <translation> (%1)</translation>
+    </message>
+    <message>
+        <source>Its sound could not be played (no sound output, or the sound server did not answer): trying again every few seconds.</source>
+        <translation>Sein Klang konnte nicht abgespielt werden (keine Tonausgabe, oder der Soundserver hat nicht geantwortet): neuer Versuch alle paar Sekunden.</translation>
     </message>
 </context>
 <context>

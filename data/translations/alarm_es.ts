@@ -375,15 +375,6 @@
         <translation>Con retraso: la posposición terminó a las %1.</translation>
     </message>
     <message>
-        <source>Alarm ringing for %1: %2</source>
-        <translation>Suena la alarma de las %1: %2</translation>
-    </message>
-    <message>
-        <source> (%1)</source>
-        <comment>a late note after the ringing description</comment>
-        <translation> (%1)</translation>
-    </message>
-    <message>
         <source>dddd d MMMM</source>
         <comment>a date format: the weekday, the day and the month</comment>
         <translation>dddd, d &apos;de&apos; MMMM</translation>
@@ -426,10 +417,6 @@
         <source>ddd d MMM</source>
         <comment>a short date format: the weekday, the day and the month, as in Fri 18 Dec</comment>
         <translation>ddd d MMM</translation>
-    </message>
-    <message>
-        <source>Its sound could not be played (no sound output, or the sound server did not answer): trying again every few seconds.</source>
-        <translation>No se pudo reproducir su sonido (no hay salida de sonido o el servidor de sonido no respondió): se vuelve a intentar cada pocos segundos.</translation>
     </message>
     <message>
         <source>Next: %1 %2 (%3 skipped)</source>
@@ -491,6 +478,22 @@ La alarma sigue activada para las %1, pero no está guardada: Alarm la guardará
     <message>
         <source>Alarm goes on with the first alarm alone, and leaves %1 as it is until you add an alarm.</source>
         <translation>Alarm continúa solo con la primera alarma y deja %1 como está hasta que añada una alarma.</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmRinging</name>
+    <message>
+        <source>Alarm ringing for %1: %2</source>
+        <translation>Suena la alarma de las %1: %2</translation>
+    </message>
+    <message>
+        <source> (%1)</source>
+        <comment>a late note after the ringing description</comment>
+        <translation> (%1)</translation>
+    </message>
+    <message>
+        <source>Its sound could not be played (no sound output, or the sound server did not answer): trying again every few seconds.</source>
+        <translation>No se pudo reproducir su sonido (no hay salida de sonido o el servidor de sonido no respondió): se vuelve a intentar cada pocos segundos.</translation>
     </message>
 </context>
 <context>

@@ -375,15 +375,6 @@
         <translation>En retard&#xa0;: le report a pris fin à %1.</translation>
     </message>
     <message>
-        <source>Alarm ringing for %1: %2</source>
-        <translation>L&apos;alarme de %1 sonne&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source> (%1)</source>
-        <comment>a late note after the ringing description</comment>
-        <translation> (%1)</translation>
-    </message>
-    <message>
         <source>dddd d MMMM</source>
         <comment>a date format: the weekday, the day and the month</comment>
         <translation>dddd d MMMM</translation>
@@ -426,10 +417,6 @@
         <source>ddd d MMM</source>
         <comment>a short date format: the weekday, the day and the month, as in Fri 18 Dec</comment>
         <translation>ddd d MMM</translation>
-    </message>
-    <message>
-        <source>Its sound could not be played (no sound output, or the sound server did not answer): trying again every few seconds.</source>
-        <translation>Son son n’a pas pu être joué (aucune sortie audio, ou le serveur de son n’a pas répondu) : nouvel essai toutes les quelques secondes.</translation>
     </message>
     <message>
         <source>Next: %1 %2 (%3 skipped)</source>
@@ -491,6 +478,22 @@ L&apos;alarme reste activée pour %1, mais elle n&apos;est pas enregistrée&#xa0
     <message>
         <source>Alarm goes on with the first alarm alone, and leaves %1 as it is until you add an alarm.</source>
         <translation>Alarm continue avec la première alarme seule et laisse %1 tel quel jusqu’à ce que vous ajoutiez une alarme.</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmRinging</name>
+    <message>
+        <source>Alarm ringing for %1: %2</source>
+        <translation>L&apos;alarme de %1 sonne&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source> (%1)</source>
+        <comment>a late note after the ringing description</comment>
+        <translation> (%1)</translation>
+    </message>
+    <message>
+        <source>Its sound could not be played (no sound output, or the sound server did not answer): trying again every few seconds.</source>
+        <translation>Son son n’a pas pu être joué (aucune sortie audio, ou le serveur de son n’a pas répondu) : nouvel essai toutes les quelques secondes.</translation>
     </message>
 </context>
 <context>

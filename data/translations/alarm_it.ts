@@ -375,15 +375,6 @@
         <translation>In ritardo: il posticipo è terminato alle %1.</translation>
     </message>
     <message>
-        <source>Alarm ringing for %1: %2</source>
-        <translation>La sveglia delle %1 sta suonando: %2</translation>
-    </message>
-    <message>
-        <source> (%1)</source>
-        <comment>a late note after the ringing description</comment>
-        <translation> (%1)</translation>
-    </message>
-    <message>
         <source>dddd d MMMM</source>
         <comment>a date format: the weekday, the day and the month</comment>
         <translation>dddd d MMMM</translation>
@@ -426,10 +417,6 @@
         <source>ddd d MMM</source>
         <comment>a short date format: the weekday, the day and the month, as in Fri 18 Dec</comment>
         <translation>ddd d MMM</translation>
-    </message>
-    <message>
-        <source>Its sound could not be played (no sound output, or the sound server did not answer): trying again every few seconds.</source>
-        <translation>Non è stato possibile riprodurre il suo suono (nessuna uscita audio, o il server audio non ha risposto): nuovo tentativo ogni pochi secondi.</translation>
     </message>
     <message>
         <source>Next: %1 %2 (%3 skipped)</source>
@@ -491,6 +478,22 @@ La sveglia resta impostata per le %1, ma non è stata salvata: Alarm la salverà
     <message>
         <source>Alarm goes on with the first alarm alone, and leaves %1 as it is until you add an alarm.</source>
         <translation>Alarm prosegue con la sola prima sveglia e lascia %1 com’è finché non aggiungi una sveglia.</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmRinging</name>
+    <message>
+        <source>Alarm ringing for %1: %2</source>
+        <translation>La sveglia delle %1 sta suonando: %2</translation>
+    </message>
+    <message>
+        <source> (%1)</source>
+        <comment>a late note after the ringing description</comment>
+        <translation> (%1)</translation>
+    </message>
+    <message>
+        <source>Its sound could not be played (no sound output, or the sound server did not answer): trying again every few seconds.</source>
+        <translation>Non è stato possibile riprodurre il suo suono (nessuna uscita audio, o il server audio non ha risposto): nuovo tentativo ogni pochi secondi.</translation>
     </message>
 </context>
 <context>

@@ -375,15 +375,6 @@
         <translation>遅延: スヌーズは %1 に終了していました。</translation>
     </message>
     <message>
-        <source>Alarm ringing for %1: %2</source>
-        <translation>%1 のアラームが鳴っています: %2</translation>
-    </message>
-    <message>
-        <source> (%1)</source>
-        <comment>a late note after the ringing description</comment>
-        <translation> (%1)</translation>
-    </message>
-    <message>
         <source>dddd d MMMM</source>
         <comment>a date format: the weekday, the day and the month</comment>
         <translation>M月d日 (dddd)</translation>
@@ -426,10 +417,6 @@
         <source>ddd d MMM</source>
         <comment>a short date format: the weekday, the day and the month, as in Fri 18 Dec</comment>
         <translation>M月d日(ddd)</translation>
-    </message>
-    <message>
-        <source>Its sound could not be played (no sound output, or the sound server did not answer): trying again every few seconds.</source>
-        <translation>音を再生できませんでした (音声出力がないか、サウンドサーバーが応答しませんでした)。数秒ごとに再試行します。</translation>
     </message>
     <message>
         <source>Next: %1 %2 (%3 skipped)</source>
@@ -491,6 +478,22 @@ The alarm is still set for %1, but it is not saved: Alarm saves it again at the 
     <message>
         <source>Alarm goes on with the first alarm alone, and leaves %1 as it is until you add an alarm.</source>
         <translation>Alarm は最初のアラームだけで続け、アラームを追加するまで %1 をそのままにします。</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmRinging</name>
+    <message>
+        <source>Alarm ringing for %1: %2</source>
+        <translation>%1 のアラームが鳴っています: %2</translation>
+    </message>
+    <message>
+        <source> (%1)</source>
+        <comment>a late note after the ringing description</comment>
+        <translation> (%1)</translation>
+    </message>
+    <message>
+        <source>Its sound could not be played (no sound output, or the sound server did not answer): trying again every few seconds.</source>
+        <translation>音を再生できませんでした (音声出力がないか、サウンドサーバーが応答しませんでした)。数秒ごとに再試行します。</translation>
     </message>
 </context>
 <context>

@@ -375,15 +375,6 @@
         <translation>Spóźniony: drzemka skończyła się o %1.</translation>
     </message>
     <message>
-        <source>Alarm ringing for %1: %2</source>
-        <translation>Dzwoni alarm na %1: %2</translation>
-    </message>
-    <message>
-        <source> (%1)</source>
-        <comment>a late note after the ringing description</comment>
-        <translation> (%1)</translation>
-    </message>
-    <message>
         <source>dddd d MMMM</source>
         <comment>a date format: the weekday, the day and the month</comment>
         <translation>dddd, d MMMM</translation>
@@ -426,10 +417,6 @@
         <source>ddd d MMM</source>
         <comment>a short date format: the weekday, the day and the month, as in Fri 18 Dec</comment>
         <translation>ddd, d MMM</translation>
-    </message>
-    <message>
-        <source>Its sound could not be played (no sound output, or the sound server did not answer): trying again every few seconds.</source>
-        <translation>Nie udało się odtworzyć dźwięku (brak wyjścia dźwięku lub serwer dźwięku nie odpowiedział): ponowna próba co kilka sekund.</translation>
     </message>
     <message>
         <source>Next: %1 %2 (%3 skipped)</source>
@@ -491,6 +478,22 @@ Alarm nadal jest ustawiony na %1, ale nie został zapisany: Alarm zapisze go prz
     <message>
         <source>Alarm goes on with the first alarm alone, and leaves %1 as it is until you add an alarm.</source>
         <translation>Alarm działa dalej tylko z pierwszym alarmem i zostawia %1 bez zmian, dopóki nie dodasz alarmu.</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmRinging</name>
+    <message>
+        <source>Alarm ringing for %1: %2</source>
+        <translation>Dzwoni alarm na %1: %2</translation>
+    </message>
+    <message>
+        <source> (%1)</source>
+        <comment>a late note after the ringing description</comment>
+        <translation> (%1)</translation>
+    </message>
+    <message>
+        <source>Its sound could not be played (no sound output, or the sound server did not answer): trying again every few seconds.</source>
+        <translation>Nie udało się odtworzyć dźwięku (brak wyjścia dźwięku lub serwer dźwięku nie odpowiedział): ponowna próba co kilka sekund.</translation>
     </message>
 </context>
 <context>

@@ -375,15 +375,6 @@
         <translation>С опозданием: отсрочка закончилась в %1.</translation>
     </message>
     <message>
-        <source>Alarm ringing for %1: %2</source>
-        <translation>Звонит будильник на %1: %2</translation>
-    </message>
-    <message>
-        <source> (%1)</source>
-        <comment>a late note after the ringing description</comment>
-        <translation> (%1)</translation>
-    </message>
-    <message>
         <source>dddd d MMMM</source>
         <comment>a date format: the weekday, the day and the month</comment>
         <translation>dddd, d MMMM</translation>
@@ -426,10 +417,6 @@
         <source>ddd d MMM</source>
         <comment>a short date format: the weekday, the day and the month, as in Fri 18 Dec</comment>
         <translation>ddd, d MMM</translation>
-    </message>
-    <message>
-        <source>Its sound could not be played (no sound output, or the sound server did not answer): trying again every few seconds.</source>
-        <translation>Не удалось воспроизвести звук (нет устройства вывода звука или звуковой сервер не ответил): повторная попытка каждые несколько секунд.</translation>
     </message>
     <message>
         <source>Next: %1 %2 (%3 skipped)</source>
@@ -491,6 +478,22 @@ The alarm is still set for %1, but it is not saved: Alarm saves it again at the 
     <message>
         <source>Alarm goes on with the first alarm alone, and leaves %1 as it is until you add an alarm.</source>
         <translation>Alarm продолжает только с первым будильником и оставляет %1 как есть, пока вы не добавите будильник.</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmRinging</name>
+    <message>
+        <source>Alarm ringing for %1: %2</source>
+        <translation>Звонит будильник на %1: %2</translation>
+    </message>
+    <message>
+        <source> (%1)</source>
+        <comment>a late note after the ringing description</comment>
+        <translation> (%1)</translation>
+    </message>
+    <message>
+        <source>Its sound could not be played (no sound output, or the sound server did not answer): trying again every few seconds.</source>
+        <translation>Не удалось воспроизвести звук (нет устройства вывода звука или звуковой сервер не ответил): повторная попытка каждые несколько секунд.</translation>
     </message>
 </context>
 <context>

@@ -375,15 +375,6 @@
         <translation>延迟：稍后提醒已于 %1 结束。</translation>
     </message>
     <message>
-        <source>Alarm ringing for %1: %2</source>
-        <translation>%1 的闹钟正在响铃：%2</translation>
-    </message>
-    <message>
-        <source> (%1)</source>
-        <comment>a late note after the ringing description</comment>
-        <translation>（%1）</translation>
-    </message>
-    <message>
         <source>dddd d MMMM</source>
         <comment>a date format: the weekday, the day and the month</comment>
         <translation>M月d日 dddd</translation>
@@ -426,10 +417,6 @@
         <source>ddd d MMM</source>
         <comment>a short date format: the weekday, the day and the month, as in Fri 18 Dec</comment>
         <translation>M月d日 ddd</translation>
-    </message>
-    <message>
-        <source>Its sound could not be played (no sound output, or the sound server did not answer): trying again every few seconds.</source>
-        <translation>无法播放其声音（没有声音输出，或声音服务器没有应答）：每隔几秒重试一次。</translation>
     </message>
     <message>
         <source>Next: %1 %2 (%3 skipped)</source>
@@ -491,6 +478,22 @@ The alarm is still set for %1, but it is not saved: Alarm saves it again at the 
     <message>
         <source>Alarm goes on with the first alarm alone, and leaves %1 as it is until you add an alarm.</source>
         <translation>Alarm 仅以第一个闹钟继续,并保留 %1 原样,直到您添加闹钟。</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmRinging</name>
+    <message>
+        <source>Alarm ringing for %1: %2</source>
+        <translation>%1 的闹钟正在响铃：%2</translation>
+    </message>
+    <message>
+        <source> (%1)</source>
+        <comment>a late note after the ringing description</comment>
+        <translation>（%1）</translation>
+    </message>
+    <message>
+        <source>Its sound could not be played (no sound output, or the sound server did not answer): trying again every few seconds.</source>
+        <translation>无法播放其声音（没有声音输出，或声音服务器没有应答）：每隔几秒重试一次。</translation>
     </message>
 </context>
 <context>
