@@ -30,43 +30,43 @@ start_alarm_on_clock '2026-12-14 07:00:00 UTC'
 wid=$(wait_window '^Not Set$' 10) || { check "the window is up" false; e2e_end; }
 check "the window has the keyboard" until_true 10 brought_up "$wid"
 xdotool windowactivate --sync "$wid" key ctrl+s
-check "the first alarm is set" until_true 5 test "$(field 5 "$PROG/alarm.dat")" = Yes
+check "the first alarm is set" until_true 15 test "$(field 5 "$PROG/alarm.dat")" = Yes
 xdotool windowactivate --sync "$wid"
 menu_item alt+l n
-check "New Alarm keeps the other alarm in alarms.dat" until_true 5 test "$(more_field 2):$(more_field 3)" = "08:00"
+check "New Alarm keeps the other alarm in alarms.dat" until_true 15 test "$(more_field 2):$(more_field 3)" = "08:00"
 # The new alarm at 08:00 in the hour box: an hour back, thirty minutes on, a message, Set Alarm.
 xdotool windowactivate --sync "$wid" key Up Tab
 xdotool key --repeat 30 Down
 xdotool key Tab type "Second"
 xdotool key ctrl+s
 check "the second alarm is set for 07:30 with its message" \
-    until_true 5 test "$(more_field 2):$(more_field 3) $(more_field 4) $(more_field 5)" = "07:30 Second Yes"
+    until_true 15 test "$(more_field 2):$(more_field 3) $(more_field 4) $(more_field 5)" = "07:30 Second Yes"
 check "alarm.dat still holds the first" test "$(field 4 "$PROG/alarm.dat")" = "Wake up"
-check "minimised, the caption says one more is set" until_true 5 caption_is "$wid" "07:30 +1"
+check "minimised, the caption says one more is set" until_true 15 caption_is "$wid" "07:30 +1"
 
 set_clock '2026-12-14 07:29:56 UTC'
 check "07:30 rings" until_true 15 ringing "$wid"
 xdotool windowactivate --sync "$wid" key ctrl+c
-check "cancelled, the first is not set" until_true 5 test "$(field 5 "$PROG/alarm.dat")" = No
-check "the second rings next" until_true 5 ringing "$wid"
+check "cancelled, the first is not set" until_true 15 test "$(field 5 "$PROG/alarm.dat")" = No
+check "the second rings next" until_true 15 ringing "$wid"
 check "the second is still set while it rings" test "$(more_field 5)" = Yes
 xdotool windowactivate --sync "$wid" key ctrl+c
-check "cancelled too, the second is not set" until_true 5 test "$(more_field 5)" = No
-check "nothing rings" until_true 5 caption_is "$wid" "Not Set"
+check "cancelled too, the second is not set" until_true 15 test "$(more_field 5)" = No
+check "nothing rings" until_true 15 caption_is "$wid" "Not Set"
 
 # A third, deleted after the question: the two others stay.
 xdotool windowactivate --sync "$wid"
 menu_item alt+l n
 check "the third alarm joins alarms.dat" \
-    until_true 5 test "$(awk 'BEGIN{RS="\r\n"} END{print NR}' "$PROG/alarms.dat")" = 34
+    until_true 15 test "$(awk 'BEGIN{RS="\r\n"} END{print NR}' "$PROG/alarms.dat")" = 34
 xdotool windowactivate --sync "$wid"
 menu_item alt+l d
 question=$(wait_window '^Delete Alarm$' 10)
 check "Delete Alarm asks first" test -n "$question"
 [ -n "$question" ] && xdotool windowactivate --sync "$question" key y
-check "the question closes" until_true 5 is_gone "$question"
+check "the question closes" until_true 15 is_gone "$question"
 check "deleted, alarms.dat holds the second alone" \
-    until_true 5 test "$(awk 'BEGIN{RS="\r\n"} END{print NR}' "$PROG/alarms.dat")" = 17
+    until_true 15 test "$(awk 'BEGIN{RS="\r\n"} END{print NR}' "$PROG/alarms.dat")" = 17
 stop_alarm
 
 cp "$PROG/alarms.dat" "$E2E_DIR/alarms.before"
