@@ -22,13 +22,6 @@ constexpr qint64 kMissedGraceMs = 10 * 60 * 1000;
 constexpr qint64 kWakeAheadSecs = 60;
 // An alarm on a date further ahead than this names its date in the caption.
 constexpr qint64 kDateInCaptionAfterMs = 24 * 60 * 60 * 1000;
-
-// Turning on a timer that is already on leaves its countdown alone.
-void turnOn(QTimer &timer)
-{
-    if (!timer.isActive())
-        timer.start();
-}
 } // namespace
 
 QString clockText(const Clock &clock)
@@ -531,7 +524,8 @@ void AlarmController::setClockShown(bool shown)
         return;
     }
     refreshClock();
-    turnOn(m_clockRefresh);
+    if (!m_clockRefresh.isActive()) // a label shown again keeps its countdown
+        m_clockRefresh.start();
 }
 
 void AlarmController::refreshClock()
