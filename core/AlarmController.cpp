@@ -1,39 +1,24 @@
 #include "core/AlarmController.h"
 
+#include "core/AlarmTexts.h"
 #include "core/Colours.h"
 #include "core/Paths.h"
 
 #include <QDebug>
-#include <QLocale>
 #include <QTimeZone>
 
 namespace {
-// How the clock and the alarm time read: hours and minutes, on a 24-hour clock.
-const QString kClockFormat = QStringLiteral("HH:mm");
 // An alarm that goes off this long or longer after its time is said to be late. One seen by no look in its
 // minute is always that late, but for the minute the clock skips as summer time begins, which rings on time as
 // the clock jumps over it.
 constexpr qint64 kLateAfterMs = 60 * 1000;
-// An alarm that fell due while the program was not running rings at start-up if it fell due this little while
-// before the program was launched; one longer ago is said to have been missed, not rung hours late.
-constexpr qint64 kMissedGraceMs = 10 * 60 * 1000;
-// A computer woken from sleep takes a while to bring the desktop and the sound back: it is woken this long before
-// the alarm, so that the alarm rings on time.
-constexpr qint64 kWakeAheadSecs = 60;
-// An alarm on a date further ahead than this names its date in the caption.
-constexpr qint64 kDateInCaptionAfterMs = 24 * 60 * 60 * 1000;
 } // namespace
-
-QString clockText(const Clock &clock)
-{
-    return clock.now().time().toString(kClockFormat);
-}
 
 AlarmController::AlarmController(SharedState &state, AlarmView &view, const Services &services,
                                  const QString &programFolder, QObject *parent)
     : QObject(parent), m_state(state), m_view(view), m_services(services), m_programFolder(programFolder),
       m_model(&m_alarms.first()), m_files(m_alarms, programFolder, *services.errors, this),
-      m_sharedWakeups(services.wakeups), m_sounds(*m_model, view, *services.sound, programFolder),
+      m_watch(m_alarms, services, this), m_sounds(*m_model, view, *services.sound, programFolder),
       m_standardMessages(messagesPath(programFolder), *services.errors),
       m_ringing(state, view, services, m_sounds, m_options, programFolder, this),
       m_levels(services.loudness ? *services.loudness : m_unknownLoudness)
@@ -48,9 +33,6 @@ AlarmController::AlarmController(SharedState &state, AlarmView &view, const Serv
     connect(&m_captionRefresh, &QTimer::timeout, this, &AlarmController::showCaption);
 
     // The files follow the alarms after the window does (AlarmFiles::startFrom connects them).
-    followNewAlarm(m_alarms.first());
-    connect(&m_alarms, &AlarmList::added, this, &AlarmController::followNewAlarm);
-    connect(&m_alarms, &AlarmList::removing, this, &AlarmController::forgetAlarm);
     connect(&m_alarms, &AlarmList::alarmChanged, this, &AlarmController::followAlarm);
     connect(&m_alarms, &AlarmList::shownChanged, this, &AlarmController::showOtherAlarm);
     connect(&m_alarms, &AlarmList::membersChanged, this, [this] {
@@ -63,11 +45,17 @@ AlarmController::AlarmController(SharedState &state, AlarmView &view, const Serv
         notifier->onSnooze = [this] { snooze(); };
         notifier->onActivate = [this] { m_view.bringToFront(); };
     }
-    if (ComputerWakeup *wakeup = m_services.computerWakeup)
-        wakeup->onAnswer = [this](bool willWake) {
-            m_computerWakes = willWake;
-            describeWaiting();
-        };
+    connect(&m_watch, &AlarmWatch::turnToRing, this, &AlarmController::takeTurnToRing);
+    connect(&m_watch, &AlarmWatch::rangUnanswered, this, [this](AlarmModel &alarm) {
+        if (&alarm == m_model)
+            goQuiet();
+    });
+    connect(&m_watch, &AlarmWatch::nextDueChanged, this, [this] {
+        followNextDue();
+        if (m_alarms.count() > 1)
+            showCaption(); // which set alarm rings soonest may have changed
+    });
+    connect(&m_watch, &AlarmWatch::computerWakeupChanged, this, &AlarmController::describeWaiting);
     m_levels.onLevel = [this](const std::optional<OutputLevel> &now) {
         m_outputLevel = now;
         describeWaiting();
@@ -86,32 +74,16 @@ void AlarmController::startUp(const AlarmSettings &loaded, const Schedule &sched
     fillTimeLists();
     // Nothing rings before the start screen has closed: a minute that passes while it shows rings then.
     m_startingUp = true;
-    m_timeChecksPaused = true;
-    for (const auto &[alarm, check] : m_timeChecks)
-        check->pause();
+    m_watch.pause();
     bool moreAlarmsUnread = false;
     m_alarms.load(loaded, schedule, loadMoreAlarms(m_programFolder, *m_services.errors, &moreAlarmsUnread));
     m_files.startFrom(schedule, moreAlarmsUnread ? AlarmFiles::Others::LeftAsTheyAre : AlarmFiles::Others::Kept);
-    const QDateTime launched = launchedAt.isValid() ? launchedAt : m_services.clock->now();
-    for (const auto &[alarm, check] : m_timeChecks)
-        check->lookFrom(launched);
-    m_sounds.showSoundChoice();
-
     // An alarm that fell due while the program was not running rings late at the first look if that was within
     // the grace before the launch; longer ago, it was missed. Each alarm by itself.
-    for (int i = 0; i < m_alarms.count(); ++i) {
-        AlarmModel &alarm = m_alarms.at(i);
-        if (alarm.snoozed()) {
-            const QDateTime snoozeEnd = alarm.snoozedUntil();
-            if (snoozeEnd.msecsTo(launched) > kMissedGraceMs)
-                sayMissed(alarm, {snoozeEnd, alarm.progress().dealtThrough});
-        } else if (const std::optional<QTime> time = alarm.time(); time && alarm.isSet()) {
-            const std::optional<TimeReached> passed =
-                ringTimes(*time, alarm.dueDays(), alarm.progress(), QDateTime(), launched).passed;
-            if (passed && passed->instant.msecsTo(launched) > kMissedGraceMs)
-                sayMissed(alarm, *passed);
-        }
-    }
+    const QList<MissedAlarm> missed = m_watch.lookFrom(launchedAt.isValid() ? launchedAt : m_services.clock->now());
+    m_sounds.showSoundChoice();
+    for (const MissedAlarm &alarm : missed)
+        sayMissed(*alarm.alarm, alarm.due);
 
     if (mode == StartMode::Normal)
         m_view.showStartScreen(m_model->showsInformationAtStart());
@@ -126,9 +98,7 @@ void AlarmController::startUp(const AlarmSettings &loaded, const Schedule &sched
         else
             m_view.showNormalState();
     }
-    m_timeChecksPaused = false;
-    for (const auto &[alarm, check] : m_timeChecks)
-        check->resume();
+    m_watch.resume();
 }
 
 void AlarmController::fillTimeLists()
@@ -204,41 +174,15 @@ void AlarmController::showCaption()
 {
     if (m_startingUp)
         return;
-    m_captionRefresh.stop();
-    const QList<const AlarmModel *> set = setAlarmsBySoonest();
+    const QList<const AlarmModel *> set = m_watch.setAlarmsBySoonest();
     const AlarmModel &alarm = m_model->ringing() || set.isEmpty() ? *m_model : *set.first();
-    const QString more = set.size() > 1 ? QStringLiteral(" +%1").arg(set.size() - 1) : QString();
-    if (alarm.state() == AlarmState::Waiting && alarm.onDate().isValid()) {
-        // An alarm on a date more than a day ahead: the caption names its date, until it is within the day.
-        const QDateTime now = m_services.clock->now();
-        const std::optional<QTime> time = alarm.time();
-        const std::optional<TimeReached> next =
-            time ? ringTimes(*time, alarm.dueDays(), alarm.progress(), now, now).next : std::nullopt;
-        if (next && now.msecsTo(next->instant) > kDateInCaptionAfterMs) {
-            m_view.setCaption(
-                tr("%1 %2", "an alarm on a date: its date, then its time")
-                    .arg(QLocale().toString(next->day, tr("ddd d MMM", "a short date format: the weekday, the day "
-                                                                       "and the month, as in Fri 18 Dec")),
-                         alarm.timeText()) +
-                more);
-            m_captionRefresh.start();
-            return;
-        }
-    }
-    switch (alarm.state()) {
-    case AlarmState::NotSet:
-        m_view.setCaption(tr("Not Set"));
-        break;
-    case AlarmState::Snoozed:
-        m_view.setCaption(
-            tr("%1 (snoozed to %2)").arg(alarm.timeText(), alarm.snoozedUntil().toLocalTime().toString(kClockFormat)) +
-            more);
-        break;
-    case AlarmState::Waiting:
-    case AlarmState::Ringing:
-        m_view.setCaption(alarm.timeText() + more);
-        break;
-    }
+    const AlarmTexts::Caption caption =
+        AlarmTexts::caption(alarm, std::max<qsizetype>(set.size() - 1, 0), m_services.clock->now());
+    m_view.setCaption(caption.text);
+    if (caption.namesDate)
+        m_captionRefresh.start();
+    else
+        m_captionRefresh.stop();
 }
 
 void AlarmController::showWindowState()
@@ -285,7 +229,7 @@ void AlarmController::cancelAlarm()
 
 void AlarmController::cancelAsTheProgramLeaves()
 {
-    m_waitingToRing.clear();
+    m_watch.forgetTheLine();
     cancelAlarm();
 }
 
@@ -406,18 +350,14 @@ void AlarmController::leaveTopThen(const std::function<void()> &openWindow)
 
 void AlarmController::pauseTimeCheck()
 {
-    m_timeChecksPaused = true;
-    for (const auto &[alarm, check] : m_timeChecks)
-        check->pause();
+    m_watch.pause();
 }
 
 // A ringing alarm whose minute the clock still shows as the check resumes goes off again: on top, its sound anew.
 void AlarmController::resumeTimeCheck()
 {
-    m_timeChecksPaused = false;
-    for (const auto &[alarm, check] : m_timeChecks)
-        check->resume();
-    if (m_model->ringing() && clockText(*m_services.clock) == alarmTime())
+    m_watch.resume();
+    if (m_model->ringing() && AlarmTexts::clockTime(m_services.clock->now()) == alarmTime())
         ring();
 }
 
@@ -432,8 +372,7 @@ bool AlarmController::saveSettings(Then then)
 
 void AlarmController::checkTime()
 {
-    for (const auto &[alarm, check] : m_timeChecks)
-        check->look();
+    m_watch.look();
 }
 
 // A due time while it rings already (nobody answered the last one) rings anew: the sound again, a new notification.
@@ -451,9 +390,8 @@ void AlarmController::endSnooze()
 {
     const QDateTime end = m_model->snoozedUntil();
     const QDateTime now = m_services.clock->now();
-    m_lateNote = end.msecsTo(now) >= kLateAfterMs
-                     ? tr("Late: the snooze ended at %1.").arg(end.toLocalTime().toString(kClockFormat))
-                     : QString();
+    m_lateNote = end.msecsTo(now) >= kLateAfterMs ? tr("Late: the snooze ended at %1.").arg(AlarmTexts::clockTime(end))
+                                                  : QString();
     m_model->endSnooze(now);
 }
 
@@ -461,9 +399,9 @@ void AlarmController::endSnooze()
 void AlarmController::goQuiet()
 {
     //: %1 is 5, 10 or 30; %2 the time it began ringing.
-    const QString note = tr("Rang %1 minutes at %2 without an answer.")
-                             .arg(QString::number(m_model->stopRingingMinutes()),
-                                  m_model->ringingSince().toLocalTime().toString(kClockFormat));
+    const QString note =
+        tr("Rang %1 minutes at %2 without an answer.")
+            .arg(QString::number(m_model->stopRingingMinutes()), AlarmTexts::clockTime(m_model->ringingSince()));
     m_model->goQuiet(m_services.clock->now());
     if (m_model->ringing())
         return;
@@ -490,20 +428,14 @@ void AlarmController::stopRinging()
 // A once alarm is then no longer set; one with days goes on to its next due day.
 void AlarmController::sayMissed(AlarmModel &alarm, const TimeReached &due)
 {
-    const QDateTime local = due.instant.toLocalTime();
     const QString note = tr("Missed: the alarm for %1 was due at %2 on %3, while Alarm was not running.")
-                             .arg(alarm.timeText(), local.toString(kClockFormat), dayText(local.date()));
+                             .arg(alarm.timeText(), AlarmTexts::clockTime(due.instant),
+                                  AlarmTexts::day(due.instant.toLocalTime().date()));
     m_missedNote = m_missedNote.isEmpty() ? note : m_missedNote + QLatin1Char(' ') + note;
     alarm.dealWithMissed(due, m_services.clock->now());
     describeWaiting();
     if (m_services.notifier)
         m_services.notifier->showMissed(alarm.timeText(), note);
-}
-
-// A day as the late and missed notes name it, in the language of the program's texts.
-QString AlarmController::dayText(const QDate &day)
-{
-    return QLocale().toString(day, tr("dddd d MMMM", "a date format: the weekday, the day and the month"));
 }
 
 QString AlarmController::lateNote(const TimeReached &due) const
@@ -514,7 +446,7 @@ QString AlarmController::lateNote(const TimeReached &due) const
     const QString time = alarmTime();
     if (due.day == now.date())
         return tr("Late: it was due at %1.").arg(time);
-    return tr("Late: it was due at %1 on %2.").arg(time, dayText(due.day));
+    return tr("Late: it was due at %1 on %2.").arg(time, AlarmTexts::day(due.day));
 }
 
 void AlarmController::setClockShown(bool shown)
@@ -530,76 +462,29 @@ void AlarmController::setClockShown(bool shown)
 
 void AlarmController::refreshClock()
 {
-    m_view.setClockLabel(tr("Time %1").arg(clockText(*m_services.clock)));
+    m_view.setClockLabel(tr("Time %1").arg(AlarmTexts::clockTime(m_services.clock->now())));
 }
 
 // ---- Followers of the next due time -----------------------------------------------------------------------------
 
-// One alarm: its next ring, as it always was. Several: the next three rings of those set, soonest first.
+// One alarm: its next ring, as it always was. Several: the next three rings of those set, soonest first. Then the
+// computer's wake-up, for the soonest.
 void AlarmController::followNextDue()
 {
     if (m_startingUp)
         return; // once start-up has dealt with an alarm missed while the program was not running
+    const QDateTime now = m_services.clock->now();
     QStringList lines;
     if (m_alarms.count() == 1) {
-        lines << nextRingText(*m_model);
+        lines << AlarmTexts::nextRing(*m_model, now);
     } else {
         constexpr qsizetype kRingsListed = 3;
-        const QList<const AlarmModel *> set = setAlarmsBySoonest();
-        for (const AlarmModel *alarm : set.mid(0, kRingsListed)) {
-            const QString text = nextRingText(*alarm);
-            const QDateTime due = timeCheck(*alarm).nextDue().toLocalTime();
-            lines << (!text.isEmpty() || !due.isValid()
-                          ? text
-                          : tr("Next: %1 %2").arg(QLocale().dayName(due.date().dayOfWeek()), alarm->timeText()));
-        }
+        for (const AlarmModel *alarm : m_watch.setAlarmsBySoonest().mid(0, kRingsListed))
+            lines << AlarmTexts::nextRing(*alarm, now, m_watch.nextDue(*alarm));
         lines.removeAll(QString());
     }
     m_view.setNextRing(lines.join(QLatin1Char('\n')));
-    followAlarmWithComputerWakeup();
-}
-
-QString AlarmController::nextRingText(const AlarmModel &alarm) const
-{
-    const bool onDate = alarm.onDate().isValid();
-    const std::optional<QTime> time = alarm.time();
-    if (!time || !alarm.isSet() || (alarm.days().isOnce() && !onDate))
-        return {};
-    const QDateTime now = m_services.clock->now();
-    const std::optional<TimeReached> next = ringTimes(*time, alarm.dueDays(), alarm.progress(), now, now).next;
-    if (!next)
-        return {};
-    const QString day = onDate ? dayText(next->day) : QLocale().dayName(next->day.dayOfWeek());
-    const QDate &skipped = alarm.skippedDay();
-    return skipped.isValid()
-               ? tr("Next: %1 %2 (%3 skipped)").arg(day, alarm.timeText(), QLocale().dayName(skipped.dayOfWeek()))
-               : tr("Next: %1 %2").arg(day, alarm.timeText());
-}
-
-// Asked again only when the due instant changes, so that a change that leaves it as it was (a day toggled that is
-// not the next one) does not disturb a wake-up that is armed.
-void AlarmController::followAlarmWithComputerWakeup()
-{
-    ComputerWakeup *wakeup = m_services.computerWakeup;
-    if (!wakeup)
-        return;
-    QDateTime due;
-    for (const auto &[alarm, check] : m_timeChecks)
-        if (check->nextDue().isValid() && (!due.isValid() || check->nextDue() < due))
-            due = check->nextDue();
-    if (due == m_wakeFor)
-        return;
-    m_wakeFor = due;
-    m_computerWakes.reset();
-    describeWaiting(); // what was said of the instant before no longer holds
-    if (!due.isValid()) {
-        wakeup->withdraw();
-        return;
-    }
-    // An alarm due within the minute wakes the computer at its own instant: one woken earlier than now would not
-    // wake at all.
-    const QDateTime early = due.addSecs(-kWakeAheadSecs);
-    wakeup->wakeAt(early > m_services.clock->now() ? early : due);
+    m_watch.followWithComputerWakeup();
 }
 
 // While it does not ring: a note of a missed alarm, and for a set alarm whether the computer will wake for it and
@@ -611,10 +496,11 @@ void AlarmController::describeWaiting()
     QStringList sentences;
     if (!m_missedNote.isEmpty())
         sentences << m_missedNote;
-    if (m_model->isSet() && m_wakeFor.isValid() && m_computerWakes)
-        sentences << (*m_computerWakes ? tr("The computer will wake from sleep for this alarm.")
-                                       : tr("This computer cannot be woken for the alarm: it rings only while the "
-                                            "computer is awake."));
+    if (const std::optional<bool> &wakes = m_watch.computerWakes();
+        m_model->isSet() && m_watch.wakeFor().isValid() && wakes)
+        sentences << (*wakes ? tr("The computer will wake from sleep for this alarm.")
+                             : tr("This computer cannot be woken for the alarm: it rings only while the "
+                                  "computer is awake."));
     if (m_model->isSet() && m_services.autostart && m_services.autostart->turnedOffByUser())
         sentences << tr("Alarm will not start with the session for this alarm: its autostart entry is turned off.");
     if (const QString soundWarning = AlarmCheck::soundWarning(checkFacts()); !soundWarning.isEmpty())
@@ -629,7 +515,7 @@ AlarmFacts AlarmController::checkFacts() const
     facts.now = m_services.clock->now();
     const bool set = m_model->isSet() && !m_model->ringing();
     if (set) {
-        facts.nextRing = m_model->snoozed() ? m_model->snoozedUntil() : timeCheck(*m_model).nextDue();
+        facts.nextRing = m_model->snoozed() ? m_model->snoozedUntil() : m_watch.nextDue(*m_model);
         facts.timeZone = QString::fromUtf8(facts.nextRing.timeZone().id());
         if (facts.timeZone.isEmpty())
             facts.timeZone = QString::fromUtf8(QTimeZone::systemTimeZoneId());
@@ -640,9 +526,10 @@ AlarmFacts AlarmController::checkFacts() const
     facts.alarmPercent = AlarmRinging::kRaisedOutputPercent;
     if (!facts.nextRing.isValid())
         facts.wake = AlarmFacts::Wake::NotNeeded;
-    else if (!m_services.computerWakeup || (m_computerWakes && !*m_computerWakes))
+    else if (const std::optional<bool> &wakes = m_watch.computerWakes();
+             !m_services.computerWakeup || (wakes && !*wakes))
         facts.wake = AlarmFacts::Wake::Cannot;
-    else if (!m_computerWakes)
+    else if (!wakes)
         facts.wake = AlarmFacts::Wake::Asking;
     else {
         facts.wake = AlarmFacts::Wake::Wakes;
@@ -662,39 +549,6 @@ void AlarmController::lookAtOutput()
 
 // ---- Several alarms ---------------------------------------------------------------------------------------------
 
-void AlarmController::followNewAlarm(AlarmModel &alarm)
-{
-    TimeCheckWakeups *wakeups = m_sharedWakeups.make();
-    m_wakeupShares[&alarm] = wakeups;
-    auto check = std::make_unique<TimeCheck>(alarm, *m_services.clock, wakeups, this);
-    if (m_timeChecksPaused)
-        check->pause();
-    connect(check.get(), &TimeCheck::fellDue, this,
-            [this, &alarm](const TimeReached &due) { fallDueOrWait(alarm, due); });
-    connect(check.get(), &TimeCheck::snoozeEnded, this, [this, &alarm] { fallDueOrWait(alarm, std::nullopt); });
-    connect(check.get(), &TimeCheck::rangUnanswered, this, [this, &alarm] {
-        if (&alarm == m_model)
-            goQuiet();
-    });
-    connect(check.get(), &TimeCheck::nextDueChanged, this, [this] {
-        followNextDue();
-        if (m_alarms.count() > 1)
-            showCaption(); // which set alarm rings soonest may have changed
-    });
-    m_timeChecks[&alarm] = std::move(check);
-}
-
-void AlarmController::forgetAlarm(AlarmModel &alarm)
-{
-    m_waitingToRing.removeIf([&alarm](const WaitingAlarm &waiting) { return waiting.alarm == &alarm; });
-    m_timeChecks.erase(&alarm);
-    // After its check, which the wake-up wakes, has gone.
-    if (const auto found = m_wakeupShares.find(&alarm); found != m_wakeupShares.end()) {
-        m_sharedWakeups.forget(found->second);
-        m_wakeupShares.erase(found);
-    }
-}
-
 // The window follows the alarm it shows; the caption, the menu, the autostart entry and what comes next follow them
 // all; then the alarm's own time check.
 void AlarmController::followAlarm(AlarmModel &alarm, AlarmModel::Changes what)
@@ -712,49 +566,19 @@ void AlarmController::followAlarm(AlarmModel &alarm, AlarmModel::Changes what)
                     AlarmModel::DaysChange | AlarmModel::CalendarChange))
             showAlarmList();
     }
-    if (const auto found = m_timeChecks.find(&alarm); found != m_timeChecks.end())
-        found->second->follow(what);
+    m_watch.follow(alarm, what);
     if (wasRinging && !alarm.ringing())
-        ringNextWaiting();
+        m_watch.ringNextInLine();
 }
 
-bool AlarmController::anyRinging() const
+void AlarmController::takeTurnToRing(AlarmModel &alarm, const std::optional<TimeReached> &due)
 {
-    for (int i = 0; i < m_alarms.count(); ++i)
-        if (m_alarms.at(i).ringing())
-            return true;
-    return false;
-}
-
-void AlarmController::fallDueOrWait(AlarmModel &alarm, const std::optional<TimeReached> &due)
-{
-    const bool anotherRings = anyRinging() && !alarm.ringing();
-    if (anotherRings || !m_waitingToRing.isEmpty()) {
-        m_waitingToRing.append({&alarm, due});
-        return;
-    }
     if (&alarm != m_model)
         m_alarms.show(m_alarms.indexOf(alarm));
     if (due)
         fallDue(*due);
     else
         endSnooze();
-}
-
-// Once the alarm that rang is answered (or goes quiet), the next one waiting rings, late if it is.
-void AlarmController::ringNextWaiting()
-{
-    while (!m_waitingToRing.isEmpty() && !anyRinging()) {
-        const WaitingAlarm next = m_waitingToRing.takeFirst();
-        // One cancelled meanwhile, or whose snooze no longer runs, has nothing left to ring.
-        if (!next.alarm->isSet() || (!next.due && !next.alarm->snoozed()))
-            continue;
-        m_alarms.show(m_alarms.indexOf(*next.alarm));
-        if (next.due)
-            fallDue(*next.due);
-        else
-            endSnooze();
-    }
 }
 
 void AlarmController::showOtherAlarm(AlarmModel &alarm)
@@ -786,59 +610,14 @@ void AlarmController::followAutostart()
     describeWaiting();
 }
 
-QList<const AlarmModel *> AlarmController::setAlarmsBySoonest() const
-{
-    QList<const AlarmModel *> set;
-    for (int i = 0; i < m_alarms.count(); ++i)
-        if (m_alarms.at(i).isSet())
-            set << &m_alarms.at(i);
-    // One that never rings (no due time) comes last; equals keep the list's order.
-    std::stable_sort(set.begin(), set.end(), [this](const AlarmModel *a, const AlarmModel *b) {
-        const QDateTime &dueA = timeCheck(*a).nextDue(), &dueB = timeCheck(*b).nextDue();
-        return dueA.isValid() && (!dueB.isValid() || dueA < dueB);
-    });
-    return set;
-}
-
-QString AlarmController::alarmLine(const AlarmModel &alarm) const
-{
-    QString days;
-    if (alarm.onDate().isValid())
-        days = QLocale().toString(alarm.onDate(), tr("ddd d MMM", "a short date format: the weekday, the day "
-                                                                  "and the month, as in Fri 18 Dec"));
-    else if (alarm.days().isOnce())
-        days = tr("Once", "an alarm's days: it rings once");
-    else if (alarm.days() == AlarmDays::everyDay())
-        days = tr("Every day", "an alarm's days");
-    else if (alarm.days() == AlarmDays::mondayToFriday())
-        days = tr("%1–%2", "an alarm's days: Monday to Friday")
-                   .arg(QLocale().dayName(Qt::Monday, QLocale::ShortFormat),
-                        QLocale().dayName(Qt::Friday, QLocale::ShortFormat));
-    else {
-        QStringList names;
-        for (int day = Qt::Monday; day <= Qt::Sunday; ++day)
-            if (alarm.days().contains(Qt::DayOfWeek(day)))
-                names << QLocale().dayName(day, QLocale::ShortFormat);
-        days = names.join(QLatin1Char(' '));
-    }
-    constexpr qsizetype kMessageShown = 24;
-    QString message = alarm.message().simplified();
-    if (message.size() > kMessageShown)
-        message = message.left(kMessageShown) + QChar(0x2026);
-    //: An alarm as the Alarms menu lists it: %1 its time, %2 its days, %3 Set or Not Set, %4 the start of its message.
-    return tr("%1  %2  %3  %4", "an alarm's line in the Alarms menu")
-        .arg(alarm.timeText(), days, alarm.isSet() ? tr("Set", "an alarm in the Alarms menu") : tr("Not Set"), message)
-        .trimmed();
-}
-
 void AlarmController::showAlarmList()
 {
     if (m_startingUp)
         return;
     QStringList lines;
     for (int i = 0; i < m_alarms.count(); ++i)
-        lines << alarmLine(m_alarms.at(i));
-    m_view.setAlarmList(lines, m_alarms.shownIndex(), m_alarms.canAdd() && !anyRinging(), canDeleteAlarm());
+        lines << AlarmTexts::line(m_alarms.at(i));
+    m_view.setAlarmList(lines, m_alarms.shownIndex(), m_alarms.canAdd() && !m_watch.anyRinging(), canDeleteAlarm());
 }
 
 void AlarmController::showAlarmAt(int index)
@@ -850,7 +629,7 @@ void AlarmController::showAlarmAt(int index)
 
 void AlarmController::newAlarm()
 {
-    if (!m_alarms.canAdd() || anyRinging())
+    if (!m_alarms.canAdd() || m_watch.anyRinging())
         return;
     const QTime now = m_services.clock->now().toLocalTime().time();
     m_alarms.add(QTime((now.hour() + 1) % 24, 0));

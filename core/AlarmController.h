@@ -1,8 +1,8 @@
 #pragma once
 // The wiring of the alarms: the user's commands go to the alarm the window shows (core/AlarmList.h,
-// core/AlarmModel.h); the window, the ringing (core/AlarmRinging.h), the computer's wake-up and the autostart entry
-// follow what the alarms and their time checks (core/TimeCheck.h) say; the files follow the alarms
-// (core/AlarmFiles.h).
+// core/AlarmModel.h); the window, the ringing (core/AlarmRinging.h) and the autostart entry follow what the alarms
+// and their watch (core/AlarmWatch.h: the time checks, the computer's wake-up, the line of alarms to ring) say; the
+// files follow the alarms (core/AlarmFiles.h). What is said of an alarm in a few words is core/AlarmTexts.h's.
 
 #include "core/AlarmCheck.h"
 #include "core/AlarmFiles.h"
@@ -10,22 +10,18 @@
 #include "core/AlarmModel.h"
 #include "core/AlarmRinging.h"
 #include "core/AlarmView.h"
+#include "core/AlarmWatch.h"
 #include "core/ProgramOptions.h"
 #include "core/Services.h"
 #include "core/SharedState.h"
 #include "core/SoundChoice.h"
 #include "core/StandardMessages.h"
-#include "core/TimeCheck.h"
 
 #include <QObject>
 #include <QTimer>
 
 #include <functional>
-#include <map>
-#include <memory>
 #include <optional>
-
-QString clockText(const Clock &clock);
 
 class AlarmController : public QObject {
     Q_OBJECT
@@ -48,16 +44,14 @@ public:
     const AlarmModel &model() const { return *m_model; }
     const AlarmList &alarms() const { return m_alarms; }
 
-    // The Alarms menu. Each alarm's line: its time, its days, whether it is set, and the start of its message.
-    QString alarmLine(const AlarmModel &alarm) const;
-    // Shows the alarm at the index in the window; not while one rings, which the window keeps showing.
+    // The Alarms menu: shows the alarm at the index in the window; not while one rings, which the window keeps showing.
     void showAlarmAt(int index);
     // New Alarm: one more, not set, at the next whole hour, shown in the window.
     void newAlarm();
     // Delete Alarm (once the user has said yes): the alarm shown leaves; not the last one, nor while one rings.
     void deleteShownAlarm();
-    bool canChooseAlarm() const { return !anyRinging(); }
-    bool canDeleteAlarm() const { return m_alarms.canRemove() && !anyRinging(); }
+    bool canChooseAlarm() const { return !m_watch.anyRinging(); }
+    bool canDeleteAlarm() const { return m_alarms.canRemove() && !m_watch.anyRinging(); }
 
     // Commands of the main window.
     void setAlarm(); // the Set Alarm button: set anew from any state
@@ -147,20 +141,13 @@ public:
 
 private:
     void fillTimeLists();
-    // The alarms' followers: each alarm's time check, its changes, and the alarm the window shows.
-    void followNewAlarm(AlarmModel &alarm);
-    void forgetAlarm(AlarmModel &alarm);
+    // The alarms' followers: their changes, and the alarm the window shows.
     void followAlarm(AlarmModel &alarm, AlarmModel::Changes what);
     void showOtherAlarm(AlarmModel &alarm);
     void showAlarmList();
     void followAutostart();
-    TimeCheck &timeCheck(const AlarmModel &alarm) const { return *m_timeChecks.at(&alarm); }
-    bool anyRinging() const;
-    // An alarm due, or its snooze ended (no due time), while another rings: it rings once that one is answered.
-    void fallDueOrWait(AlarmModel &alarm, const std::optional<TimeReached> &due);
-    void ringNextWaiting();
-    // The set alarms by their next due time, soonest first.
-    QList<const AlarmModel *> setAlarmsBySoonest() const;
+    // The alarm's turn to ring, as the watch says: shown in the window, then ringing.
+    void takeTurnToRing(AlarmModel &alarm, const std::optional<TimeReached> &due);
     // The window follows the model.
     void showAlarm(AlarmModel::Changes what);
     void showCaption();
@@ -180,14 +167,10 @@ private:
     void sayMissed(AlarmModel &alarm, const TimeReached &due);
     // The next due time's followers: the clock label's tooltip and the computer's wake-up.
     void followNextDue();
-    void followAlarmWithComputerWakeup();
     // The window's description while the alarm does not ring.
     void describeWaiting();
     // What the ringing window and the notification say of an alarm that goes off late; empty for one on time.
     QString lateNote(const TimeReached &due) const;
-    // The next ring of one alarm as the clock label's tooltip says it; empty for none worth saying.
-    QString nextRingText(const AlarmModel &alarm) const;
-    static QString dayText(const QDate &day);
 
     SharedState &m_state;
     AlarmView &m_view;
@@ -196,17 +179,7 @@ private:
     AlarmList m_alarms;
     AlarmModel *m_model; // the alarm the window shows
     AlarmFiles m_files;
-    // One time check per alarm, so that each alarm's rules stay its own; they share the one desktop wake-up.
-    SharedWakeups m_sharedWakeups;
-    std::map<const AlarmModel *, std::unique_ptr<TimeCheck>> m_timeChecks;
-    std::map<const AlarmModel *, TimeCheckWakeups *> m_wakeupShares; // each check's share of the wake-up
-    bool m_timeChecksPaused = false;
-    // The alarms that fell due (or whose snooze ended: no due time) while another rang, in the order they did.
-    struct WaitingAlarm {
-        AlarmModel *alarm;
-        std::optional<TimeReached> due;
-    };
-    QList<WaitingAlarm> m_waitingToRing;
+    AlarmWatch m_watch;
     std::optional<bool> m_autostartFor; // whether the autostart entry was last told an alarm is set
     SoundChoice m_sounds;
     StandardMessagesFile m_standardMessages;
@@ -221,6 +194,4 @@ private:
     AlarmState m_shownState = AlarmState::NotSet;
     QString m_lateNote;   // that the alarm about to ring, or ringing, went off late
     QString m_missedNote; // an alarm missed while the program was not running, or rung unanswered, until the user acts
-    QDateTime m_wakeFor;  // the due instant the computer's wake-up is asked for; invalid for none
-    std::optional<bool> m_computerWakes; // whether the computer will wake for it, once that is known
 };

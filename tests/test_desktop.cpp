@@ -345,6 +345,25 @@ TEST_F(DesktopWindows, NoTwoItemsOfAMenuShareAnAccessKey)
     EXPECT_GT(menus.size(), 6) << "the four menus and their submenus were all looked at";
 }
 
+// The Alarms menu's first nine alarm lines are reached by their number; a message's own "&" is shown, not taken
+// for an access key.
+TEST_F(DesktopWindows, TheFirstNineAlarmLinesTakeTheirNumberAsAccessKey)
+{
+    main->controller().setMessage("Tom & Jerry");
+    for (int i = 0; i < 9; ++i)
+        main->controller().newAlarm();
+    const QMenu *alarms = child<QMenu>(main.get(), "alarmsMenu");
+    QStringList lines;
+    for (const QAction *action : alarms->actions())
+        if (action->objectName().startsWith("alarmLineAction"))
+            lines << action->text();
+    ASSERT_EQ(lines.size(), 10);
+    EXPECT_TRUE(lines[0].startsWith("&1  ")) << qPrintable(lines[0]);
+    EXPECT_TRUE(lines[0].endsWith("Tom && Jerry")) << qPrintable(lines[0]);
+    EXPECT_TRUE(lines[8].startsWith("&9  ")) << qPrintable(lines[8]);
+    EXPECT_FALSE(lines[9].contains('&')) << qPrintable(lines[9]);
+}
+
 // Within a window, the access keys of its buttons, its labels' controls and its menu bar's titles are all
 // different: Alt with a key that two of them share reaches only one. A button's underlined letter is its key.
 TEST_F(DesktopWindows, NoTwoAccessKeysOfAWindowClash)

@@ -622,10 +622,16 @@ void Alarm::setAlarmList(const QStringList &lines, int shown, bool canAdd, bool 
 {
     qDeleteAll(m_alarmLineActions);
     m_alarmLineActions.clear();
+    // The first nine lines take their number as their access key, as a list of recent files does: a digit never
+    // clashes with a letter of the menu's commands, in any language.
+    constexpr int kNumberedLines = 9;
     for (int i = 0; i < lines.size(); ++i) {
         QString text = lines[i];
-        auto *line = Look::named(QByteArray("alarmLineAction" + QByteArray::number(i + 1)).constData(),
-                                 new QAction(text.replace(QLatin1Char('&'), QStringLiteral("&&")), this));
+        text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        if (i < kNumberedLines)
+            text = QStringLiteral("&%1  %2").arg(i + 1).arg(text);
+        auto *line =
+            Look::named(QByteArray("alarmLineAction" + QByteArray::number(i + 1)).constData(), new QAction(text, this));
         line->setCheckable(true);
         line->setChecked(i == shown);
         connect(line, &QAction::triggered, &m_controller, [this, i] { m_controller.showAlarmAt(i); });

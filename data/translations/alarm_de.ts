@@ -359,25 +359,8 @@
         <translation>Verpasst: Der Wecker für %1 war am %3 um %2 fällig, während Alarm nicht lief.</translation>
     </message>
     <message>
-        <source>Not Set</source>
-        <translation>Nicht gestellt</translation>
-    </message>
-    <message>
-        <source>%1 (snoozed to %2)</source>
-        <translation>%1 (schlummert bis %2)</translation>
-    </message>
-    <message>
-        <source>Next: %1 %2</source>
-        <translation>Nächster Alarm: %1, %2</translation>
-    </message>
-    <message>
         <source>Late: the snooze ended at %1.</source>
         <translation>Verspätet: Das Schlummern endete um %1.</translation>
-    </message>
-    <message>
-        <source>dddd d MMMM</source>
-        <comment>a date format: the weekday, the day and the month</comment>
-        <translation>dddd, d. MMMM</translation>
     </message>
     <message>
         <source>Late: it was due at %1.</source>
@@ -407,46 +390,6 @@
         <source>Rang %1 minutes at %2 without an answer.</source>
         <extracomment>%1 is 5, 10 or 30; %2 the time it began ringing.</extracomment>
         <translation>Hat um %2 %1 Minuten lang ohne Antwort geklingelt.</translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <comment>an alarm on a date: its date, then its time</comment>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
-        <source>ddd d MMM</source>
-        <comment>a short date format: the weekday, the day and the month, as in Fri 18 Dec</comment>
-        <translation>ddd, d. MMM</translation>
-    </message>
-    <message>
-        <source>Next: %1 %2 (%3 skipped)</source>
-        <translation>Nächster Alarm: %1, %2 (%3 ausgelassen)</translation>
-    </message>
-    <message>
-        <source>Once</source>
-        <comment>an alarm&apos;s days: it rings once</comment>
-        <translation>Einmal</translation>
-    </message>
-    <message>
-        <source>Every day</source>
-        <comment>an alarm&apos;s days</comment>
-        <translation>Täglich</translation>
-    </message>
-    <message>
-        <source>%1–%2</source>
-        <comment>an alarm&apos;s days: Monday to Friday</comment>
-        <translation>%1–%2</translation>
-    </message>
-    <message>
-        <source>%1  %2  %3  %4</source>
-        <comment>an alarm&apos;s line in the Alarms menu</comment>
-        <extracomment>An alarm as the Alarms menu lists it: %1 its time, %2 its days, %3 Set or Not Set, %4 the start of its message.</extracomment>
-        <translation>%1  %2  %3  %4</translation>
-    </message>
-    <message>
-        <source>Set</source>
-        <comment>an alarm in the Alarms menu</comment>
-        <translation>Gestellt</translation>
     </message>
 </context>
 <context>
@@ -494,6 +437,66 @@ Der Wecker ist weiterhin auf %1 gestellt, aber nicht gespeichert: Alarm speicher
     <message>
         <source>Its sound could not be played (no sound output, or the sound server did not answer): trying again every few seconds.</source>
         <translation>Sein Klang konnte nicht abgespielt werden (keine Tonausgabe, oder der Soundserver hat nicht geantwortet): neuer Versuch alle paar Sekunden.</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmTexts</name>
+    <message>
+        <source>Not Set</source>
+        <translation>Nicht gestellt</translation>
+    </message>
+    <message>
+        <source>%1 (snoozed to %2)</source>
+        <translation>%1 (schlummert bis %2)</translation>
+    </message>
+    <message>
+        <source>Next: %1 %2</source>
+        <translation>Nächster Alarm: %1, %2</translation>
+    </message>
+    <message>
+        <source>dddd d MMMM</source>
+        <comment>a date format: the weekday, the day and the month</comment>
+        <translation>dddd, d. MMMM</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>an alarm on a date: its date, then its time</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>ddd d MMM</source>
+        <comment>a short date format: the weekday, the day and the month, as in Fri 18 Dec</comment>
+        <translation>ddd, d. MMM</translation>
+    </message>
+    <message>
+        <source>Next: %1 %2 (%3 skipped)</source>
+        <translation>Nächster Alarm: %1, %2 (%3 ausgelassen)</translation>
+    </message>
+    <message>
+        <source>Once</source>
+        <comment>an alarm&apos;s days: it rings once</comment>
+        <translation>Einmal</translation>
+    </message>
+    <message>
+        <source>Every day</source>
+        <comment>an alarm&apos;s days</comment>
+        <translation>Täglich</translation>
+    </message>
+    <message>
+        <source>%1–%2</source>
+        <comment>an alarm&apos;s days: Monday to Friday</comment>
+        <translation>%1–%2</translation>
+    </message>
+    <message>
+        <source>%1  %2  %3  %4</source>
+        <comment>an alarm&apos;s line in the Alarms menu</comment>
+        <extracomment>An alarm as the Alarms menu lists it: %1 its time, %2 its days, %3 Set or Not Set, %4 the start of its message.</extracomment>
+        <translation>%1  %2  %3  %4</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <comment>an alarm in the Alarms menu</comment>
+        <translation>Gestellt</translation>
     </message>
 </context>
 <context>

@@ -359,25 +359,8 @@
         <translation>Perdida: la alarma de las %1 debía sonar el %3 a las %2, mientras Alarm no estaba en ejecución.</translation>
     </message>
     <message>
-        <source>Not Set</source>
-        <translation>No activada</translation>
-    </message>
-    <message>
-        <source>%1 (snoozed to %2)</source>
-        <translation>%1 (pospuesta hasta las %2)</translation>
-    </message>
-    <message>
-        <source>Next: %1 %2</source>
-        <translation>Próxima alarma: %1 a las %2</translation>
-    </message>
-    <message>
         <source>Late: the snooze ended at %1.</source>
         <translation>Con retraso: la posposición terminó a las %1.</translation>
-    </message>
-    <message>
-        <source>dddd d MMMM</source>
-        <comment>a date format: the weekday, the day and the month</comment>
-        <translation>dddd, d &apos;de&apos; MMMM</translation>
     </message>
     <message>
         <source>Late: it was due at %1.</source>
@@ -407,46 +390,6 @@
         <source>Rang %1 minutes at %2 without an answer.</source>
         <extracomment>%1 is 5, 10 or 30; %2 the time it began ringing.</extracomment>
         <translation>Sonó %1 minutos a las %2 sin respuesta.</translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <comment>an alarm on a date: its date, then its time</comment>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
-        <source>ddd d MMM</source>
-        <comment>a short date format: the weekday, the day and the month, as in Fri 18 Dec</comment>
-        <translation>ddd d MMM</translation>
-    </message>
-    <message>
-        <source>Next: %1 %2 (%3 skipped)</source>
-        <translation>Próxima alarma: %1 a las %2 (%3 omitido)</translation>
-    </message>
-    <message>
-        <source>Once</source>
-        <comment>an alarm&apos;s days: it rings once</comment>
-        <translation>Una vez</translation>
-    </message>
-    <message>
-        <source>Every day</source>
-        <comment>an alarm&apos;s days</comment>
-        <translation>Todos los días</translation>
-    </message>
-    <message>
-        <source>%1–%2</source>
-        <comment>an alarm&apos;s days: Monday to Friday</comment>
-        <translation>%1–%2</translation>
-    </message>
-    <message>
-        <source>%1  %2  %3  %4</source>
-        <comment>an alarm&apos;s line in the Alarms menu</comment>
-        <extracomment>An alarm as the Alarms menu lists it: %1 its time, %2 its days, %3 Set or Not Set, %4 the start of its message.</extracomment>
-        <translation>%1  %2  %3  %4</translation>
-    </message>
-    <message>
-        <source>Set</source>
-        <comment>an alarm in the Alarms menu</comment>
-        <translation>Activada</translation>
     </message>
 </context>
 <context>
@@ -494,6 +437,66 @@ La alarma sigue activada para las %1, pero no está guardada: Alarm la guardará
     <message>
         <source>Its sound could not be played (no sound output, or the sound server did not answer): trying again every few seconds.</source>
         <translation>No se pudo reproducir su sonido (no hay salida de sonido o el servidor de sonido no respondió): se vuelve a intentar cada pocos segundos.</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmTexts</name>
+    <message>
+        <source>Not Set</source>
+        <translation>No activada</translation>
+    </message>
+    <message>
+        <source>%1 (snoozed to %2)</source>
+        <translation>%1 (pospuesta hasta las %2)</translation>
+    </message>
+    <message>
+        <source>Next: %1 %2</source>
+        <translation>Próxima alarma: %1 a las %2</translation>
+    </message>
+    <message>
+        <source>dddd d MMMM</source>
+        <comment>a date format: the weekday, the day and the month</comment>
+        <translation>dddd, d &apos;de&apos; MMMM</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>an alarm on a date: its date, then its time</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>ddd d MMM</source>
+        <comment>a short date format: the weekday, the day and the month, as in Fri 18 Dec</comment>
+        <translation>ddd d MMM</translation>
+    </message>
+    <message>
+        <source>Next: %1 %2 (%3 skipped)</source>
+        <translation>Próxima alarma: %1 a las %2 (%3 omitido)</translation>
+    </message>
+    <message>
+        <source>Once</source>
+        <comment>an alarm&apos;s days: it rings once</comment>
+        <translation>Una vez</translation>
+    </message>
+    <message>
+        <source>Every day</source>
+        <comment>an alarm&apos;s days</comment>
+        <translation>Todos los días</translation>
+    </message>
+    <message>
+        <source>%1–%2</source>
+        <comment>an alarm&apos;s days: Monday to Friday</comment>
+        <translation>%1–%2</translation>
+    </message>
+    <message>
+        <source>%1  %2  %3  %4</source>
+        <comment>an alarm&apos;s line in the Alarms menu</comment>
+        <extracomment>An alarm as the Alarms menu lists it: %1 its time, %2 its days, %3 Set or Not Set, %4 the start of its message.</extracomment>
+        <translation>%1  %2  %3  %4</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <comment>an alarm in the Alarms menu</comment>
+        <translation>Activada</translation>
     </message>
 </context>
 <context>

@@ -359,25 +359,8 @@
         <translation>見逃したアラーム: %1 のアラームは %3 %2 に鳴る予定でしたが、そのとき Alarm は起動していませんでした。</translation>
     </message>
     <message>
-        <source>Not Set</source>
-        <translation>未設定</translation>
-    </message>
-    <message>
-        <source>%1 (snoozed to %2)</source>
-        <translation>%1 (%2 までスヌーズ)</translation>
-    </message>
-    <message>
-        <source>Next: %1 %2</source>
-        <translation>次回: %1 %2</translation>
-    </message>
-    <message>
         <source>Late: the snooze ended at %1.</source>
         <translation>遅延: スヌーズは %1 に終了していました。</translation>
-    </message>
-    <message>
-        <source>dddd d MMMM</source>
-        <comment>a date format: the weekday, the day and the month</comment>
-        <translation>M月d日 (dddd)</translation>
     </message>
     <message>
         <source>Late: it was due at %1.</source>
@@ -407,46 +390,6 @@
         <source>Rang %1 minutes at %2 without an answer.</source>
         <extracomment>%1 is 5, 10 or 30; %2 the time it began ringing.</extracomment>
         <translation>%2 に %1 分間鳴りましたが、応答がありませんでした。</translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <comment>an alarm on a date: its date, then its time</comment>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
-        <source>ddd d MMM</source>
-        <comment>a short date format: the weekday, the day and the month, as in Fri 18 Dec</comment>
-        <translation>M月d日(ddd)</translation>
-    </message>
-    <message>
-        <source>Next: %1 %2 (%3 skipped)</source>
-        <translation>次回: %1 %2 (%3 はスキップ)</translation>
-    </message>
-    <message>
-        <source>Once</source>
-        <comment>an alarm&apos;s days: it rings once</comment>
-        <translation>1回</translation>
-    </message>
-    <message>
-        <source>Every day</source>
-        <comment>an alarm&apos;s days</comment>
-        <translation>毎日</translation>
-    </message>
-    <message>
-        <source>%1–%2</source>
-        <comment>an alarm&apos;s days: Monday to Friday</comment>
-        <translation>%1–%2</translation>
-    </message>
-    <message>
-        <source>%1  %2  %3  %4</source>
-        <comment>an alarm&apos;s line in the Alarms menu</comment>
-        <extracomment>An alarm as the Alarms menu lists it: %1 its time, %2 its days, %3 Set or Not Set, %4 the start of its message.</extracomment>
-        <translation>%1  %2  %3  %4</translation>
-    </message>
-    <message>
-        <source>Set</source>
-        <comment>an alarm in the Alarms menu</comment>
-        <translation>セット済み</translation>
     </message>
 </context>
 <context>
@@ -494,6 +437,66 @@ The alarm is still set for %1, but it is not saved: Alarm saves it again at the 
     <message>
         <source>Its sound could not be played (no sound output, or the sound server did not answer): trying again every few seconds.</source>
         <translation>音を再生できませんでした (音声出力がないか、サウンドサーバーが応答しませんでした)。数秒ごとに再試行します。</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmTexts</name>
+    <message>
+        <source>Not Set</source>
+        <translation>未設定</translation>
+    </message>
+    <message>
+        <source>%1 (snoozed to %2)</source>
+        <translation>%1 (%2 までスヌーズ)</translation>
+    </message>
+    <message>
+        <source>Next: %1 %2</source>
+        <translation>次回: %1 %2</translation>
+    </message>
+    <message>
+        <source>dddd d MMMM</source>
+        <comment>a date format: the weekday, the day and the month</comment>
+        <translation>M月d日 (dddd)</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>an alarm on a date: its date, then its time</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>ddd d MMM</source>
+        <comment>a short date format: the weekday, the day and the month, as in Fri 18 Dec</comment>
+        <translation>M月d日(ddd)</translation>
+    </message>
+    <message>
+        <source>Next: %1 %2 (%3 skipped)</source>
+        <translation>次回: %1 %2 (%3 はスキップ)</translation>
+    </message>
+    <message>
+        <source>Once</source>
+        <comment>an alarm&apos;s days: it rings once</comment>
+        <translation>1回</translation>
+    </message>
+    <message>
+        <source>Every day</source>
+        <comment>an alarm&apos;s days</comment>
+        <translation>毎日</translation>
+    </message>
+    <message>
+        <source>%1–%2</source>
+        <comment>an alarm&apos;s days: Monday to Friday</comment>
+        <translation>%1–%2</translation>
+    </message>
+    <message>
+        <source>%1  %2  %3  %4</source>
+        <comment>an alarm&apos;s line in the Alarms menu</comment>
+        <extracomment>An alarm as the Alarms menu lists it: %1 its time, %2 its days, %3 Set or Not Set, %4 the start of its message.</extracomment>
+        <translation>%1  %2  %3  %4</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <comment>an alarm in the Alarms menu</comment>
+        <translation>セット済み</translation>
     </message>
 </context>
 <context>

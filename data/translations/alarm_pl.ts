@@ -359,25 +359,8 @@
         <translation>Pominięty: alarm na %1 miał zadzwonić o %2 (%3), gdy Alarm nie był uruchomiony.</translation>
     </message>
     <message>
-        <source>Not Set</source>
-        <translation>Nie ustawiono</translation>
-    </message>
-    <message>
-        <source>%1 (snoozed to %2)</source>
-        <translation>%1 (drzemka do %2)</translation>
-    </message>
-    <message>
-        <source>Next: %1 %2</source>
-        <translation>Następny: %1, %2</translation>
-    </message>
-    <message>
         <source>Late: the snooze ended at %1.</source>
         <translation>Spóźniony: drzemka skończyła się o %1.</translation>
-    </message>
-    <message>
-        <source>dddd d MMMM</source>
-        <comment>a date format: the weekday, the day and the month</comment>
-        <translation>dddd, d MMMM</translation>
     </message>
     <message>
         <source>Late: it was due at %1.</source>
@@ -407,46 +390,6 @@
         <source>Rang %1 minutes at %2 without an answer.</source>
         <extracomment>%1 is 5, 10 or 30; %2 the time it began ringing.</extracomment>
         <translation>Dzwonił %1 minut o %2 bez odpowiedzi.</translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <comment>an alarm on a date: its date, then its time</comment>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
-        <source>ddd d MMM</source>
-        <comment>a short date format: the weekday, the day and the month, as in Fri 18 Dec</comment>
-        <translation>ddd, d MMM</translation>
-    </message>
-    <message>
-        <source>Next: %1 %2 (%3 skipped)</source>
-        <translation>Następny: %1, %2 (pominięto: %3)</translation>
-    </message>
-    <message>
-        <source>Once</source>
-        <comment>an alarm&apos;s days: it rings once</comment>
-        <translation>Raz</translation>
-    </message>
-    <message>
-        <source>Every day</source>
-        <comment>an alarm&apos;s days</comment>
-        <translation>Codziennie</translation>
-    </message>
-    <message>
-        <source>%1–%2</source>
-        <comment>an alarm&apos;s days: Monday to Friday</comment>
-        <translation>%1–%2</translation>
-    </message>
-    <message>
-        <source>%1  %2  %3  %4</source>
-        <comment>an alarm&apos;s line in the Alarms menu</comment>
-        <extracomment>An alarm as the Alarms menu lists it: %1 its time, %2 its days, %3 Set or Not Set, %4 the start of its message.</extracomment>
-        <translation>%1  %2  %3  %4</translation>
-    </message>
-    <message>
-        <source>Set</source>
-        <comment>an alarm in the Alarms menu</comment>
-        <translation>Ustawiony</translation>
     </message>
 </context>
 <context>
@@ -494,6 +437,66 @@ Alarm nadal jest ustawiony na %1, ale nie został zapisany: Alarm zapisze go prz
     <message>
         <source>Its sound could not be played (no sound output, or the sound server did not answer): trying again every few seconds.</source>
         <translation>Nie udało się odtworzyć dźwięku (brak wyjścia dźwięku lub serwer dźwięku nie odpowiedział): ponowna próba co kilka sekund.</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmTexts</name>
+    <message>
+        <source>Not Set</source>
+        <translation>Nie ustawiono</translation>
+    </message>
+    <message>
+        <source>%1 (snoozed to %2)</source>
+        <translation>%1 (drzemka do %2)</translation>
+    </message>
+    <message>
+        <source>Next: %1 %2</source>
+        <translation>Następny: %1, %2</translation>
+    </message>
+    <message>
+        <source>dddd d MMMM</source>
+        <comment>a date format: the weekday, the day and the month</comment>
+        <translation>dddd, d MMMM</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>an alarm on a date: its date, then its time</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>ddd d MMM</source>
+        <comment>a short date format: the weekday, the day and the month, as in Fri 18 Dec</comment>
+        <translation>ddd, d MMM</translation>
+    </message>
+    <message>
+        <source>Next: %1 %2 (%3 skipped)</source>
+        <translation>Następny: %1, %2 (pominięto: %3)</translation>
+    </message>
+    <message>
+        <source>Once</source>
+        <comment>an alarm&apos;s days: it rings once</comment>
+        <translation>Raz</translation>
+    </message>
+    <message>
+        <source>Every day</source>
+        <comment>an alarm&apos;s days</comment>
+        <translation>Codziennie</translation>
+    </message>
+    <message>
+        <source>%1–%2</source>
+        <comment>an alarm&apos;s days: Monday to Friday</comment>
+        <translation>%1–%2</translation>
+    </message>
+    <message>
+        <source>%1  %2  %3  %4</source>
+        <comment>an alarm&apos;s line in the Alarms menu</comment>
+        <extracomment>An alarm as the Alarms menu lists it: %1 its time, %2 its days, %3 Set or Not Set, %4 the start of its message.</extracomment>
+        <translation>%1  %2  %3  %4</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <comment>an alarm in the Alarms menu</comment>
+        <translation>Ustawiony</translation>
     </message>
 </context>
 <context>

@@ -359,25 +359,8 @@
         <translation>Alarme perdido: o das %1 deveria ter tocado às %2 de %3, enquanto o Alarm não estava em execução.</translation>
     </message>
     <message>
-        <source>Not Set</source>
-        <translation>Não definido</translation>
-    </message>
-    <message>
-        <source>%1 (snoozed to %2)</source>
-        <translation>%1 (soneca até %2)</translation>
-    </message>
-    <message>
-        <source>Next: %1 %2</source>
-        <translation>Próximo: %1 às %2</translation>
-    </message>
-    <message>
         <source>Late: the snooze ended at %1.</source>
         <translation>Atrasado: a soneca terminou às %1.</translation>
-    </message>
-    <message>
-        <source>dddd d MMMM</source>
-        <comment>a date format: the weekday, the day and the month</comment>
-        <translation>dddd, d &apos;de&apos; MMMM</translation>
     </message>
     <message>
         <source>Late: it was due at %1.</source>
@@ -407,46 +390,6 @@
         <source>Rang %1 minutes at %2 without an answer.</source>
         <extracomment>%1 is 5, 10 or 30; %2 the time it began ringing.</extracomment>
         <translation>Tocou %1 minutos às %2 sem resposta.</translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <comment>an alarm on a date: its date, then its time</comment>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
-        <source>ddd d MMM</source>
-        <comment>a short date format: the weekday, the day and the month, as in Fri 18 Dec</comment>
-        <translation>ddd, d &apos;de&apos; MMM</translation>
-    </message>
-    <message>
-        <source>Next: %1 %2 (%3 skipped)</source>
-        <translation>Próximo: %1 às %2 (pulado: %3)</translation>
-    </message>
-    <message>
-        <source>Once</source>
-        <comment>an alarm&apos;s days: it rings once</comment>
-        <translation>Uma vez</translation>
-    </message>
-    <message>
-        <source>Every day</source>
-        <comment>an alarm&apos;s days</comment>
-        <translation>Todos os dias</translation>
-    </message>
-    <message>
-        <source>%1–%2</source>
-        <comment>an alarm&apos;s days: Monday to Friday</comment>
-        <translation>%1–%2</translation>
-    </message>
-    <message>
-        <source>%1  %2  %3  %4</source>
-        <comment>an alarm&apos;s line in the Alarms menu</comment>
-        <extracomment>An alarm as the Alarms menu lists it: %1 its time, %2 its days, %3 Set or Not Set, %4 the start of its message.</extracomment>
-        <translation>%1  %2  %3  %4</translation>
-    </message>
-    <message>
-        <source>Set</source>
-        <comment>an alarm in the Alarms menu</comment>
-        <translation>Definido</translation>
     </message>
 </context>
 <context>
@@ -494,6 +437,66 @@ O alarme continua definido para %1, mas não foi salvo: o Alarm vai salvá-lo no
     <message>
         <source>Its sound could not be played (no sound output, or the sound server did not answer): trying again every few seconds.</source>
         <translation>Não foi possível tocar o som (nenhuma saída de som, ou o servidor de som não respondeu): tentando de novo a cada poucos segundos.</translation>
+    </message>
+</context>
+<context>
+    <name>AlarmTexts</name>
+    <message>
+        <source>Not Set</source>
+        <translation>Não definido</translation>
+    </message>
+    <message>
+        <source>%1 (snoozed to %2)</source>
+        <translation>%1 (soneca até %2)</translation>
+    </message>
+    <message>
+        <source>Next: %1 %2</source>
+        <translation>Próximo: %1 às %2</translation>
+    </message>
+    <message>
+        <source>dddd d MMMM</source>
+        <comment>a date format: the weekday, the day and the month</comment>
+        <translation>dddd, d &apos;de&apos; MMMM</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>an alarm on a date: its date, then its time</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>ddd d MMM</source>
+        <comment>a short date format: the weekday, the day and the month, as in Fri 18 Dec</comment>
+        <translation>ddd, d &apos;de&apos; MMM</translation>
+    </message>
+    <message>
+        <source>Next: %1 %2 (%3 skipped)</source>
+        <translation>Próximo: %1 às %2 (pulado: %3)</translation>
+    </message>
+    <message>
+        <source>Once</source>
+        <comment>an alarm&apos;s days: it rings once</comment>
+        <translation>Uma vez</translation>
+    </message>
+    <message>
+        <source>Every day</source>
+        <comment>an alarm&apos;s days</comment>
+        <translation>Todos os dias</translation>
+    </message>
+    <message>
+        <source>%1–%2</source>
+        <comment>an alarm&apos;s days: Monday to Friday</comment>
+        <translation>%1–%2</translation>
+    </message>
+    <message>
+        <source>%1  %2  %3  %4</source>
+        <comment>an alarm&apos;s line in the Alarms menu</comment>
+        <extracomment>An alarm as the Alarms menu lists it: %1 its time, %2 its days, %3 Set or Not Set, %4 the start of its message.</extracomment>
+        <translation>%1  %2  %3  %4</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <comment>an alarm in the Alarms menu</comment>
+        <translation>Definido</translation>
     </message>
 </context>
 <context>
