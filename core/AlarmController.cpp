@@ -56,6 +56,15 @@ AlarmController::AlarmController(SharedState &state, AlarmView &view, const Serv
             showCaption(); // which set alarm rings soonest may have changed
     });
     connect(&m_watch, &AlarmWatch::computerWakeupChanged, this, &AlarmController::describeWaiting);
+    connect(&m_watch, &AlarmWatch::lineChanged, this, [this] {
+        if (!m_services.notifier)
+            return;
+        QStringList times;
+        const QList<const AlarmModel *> inLine = m_watch.inLine();
+        for (const AlarmModel *alarm : inLine)
+            times << alarm->timeText();
+        m_services.notifier->showInLine(times, inLine.isEmpty() ? QString() : inLine.first()->message());
+    });
     m_levels.onLevel = [this](const std::optional<OutputLevel> &now) {
         m_outputLevel = now;
         describeWaiting();

@@ -41,7 +41,8 @@ void AlarmWatch::watch(AlarmModel &alarm)
 
 void AlarmWatch::forget(AlarmModel &alarm)
 {
-    m_line.removeIf([&alarm](const InLine &waiting) { return waiting.alarm == &alarm; });
+    if (m_line.removeIf([&alarm](const InLine &waiting) { return waiting.alarm == &alarm; }) > 0)
+        emit lineChanged();
     m_checks.erase(&alarm);
     // After its check, which the wake-up wakes, has gone.
     if (const auto found = m_wakeupShares.find(&alarm); found != m_wakeupShares.end()) {
@@ -129,6 +130,7 @@ void AlarmWatch::fallDueOrWait(AlarmModel &alarm, const std::optional<TimeReache
     const bool anotherRings = anyRinging() && !alarm.ringing();
     if (anotherRings || !m_line.isEmpty()) {
         m_line.append({&alarm, due});
+        emit lineChanged();
         return;
     }
     emit turnToRing(alarm, due);
@@ -137,13 +139,37 @@ void AlarmWatch::fallDueOrWait(AlarmModel &alarm, const std::optional<TimeReache
 // The next one in line rings, late if it is; the loop ends as soon as one rings.
 void AlarmWatch::ringNextInLine()
 {
+    if (m_line.isEmpty() || anyRinging())
+        return;
     while (!m_line.isEmpty() && !anyRinging()) {
         const InLine next = m_line.takeFirst();
-        // One cancelled meanwhile, or whose snooze no longer runs, has nothing left to ring.
-        if (!next.alarm->isSet() || (!next.due && !next.alarm->snoozed()))
-            continue;
-        emit turnToRing(*next.alarm, next.due);
+        if (stillToRing(next))
+            emit turnToRing(*next.alarm, next.due);
     }
+    emit lineChanged();
+}
+
+// One cancelled meanwhile, or whose snooze no longer runs, has nothing left to ring.
+bool AlarmWatch::stillToRing(const InLine &waiting)
+{
+    return waiting.alarm->isSet() && (waiting.due || waiting.alarm->snoozed());
+}
+
+void AlarmWatch::forgetTheLine()
+{
+    if (m_line.isEmpty())
+        return;
+    m_line.clear();
+    emit lineChanged();
+}
+
+QList<const AlarmModel *> AlarmWatch::inLine() const
+{
+    QList<const AlarmModel *> alarms;
+    for (const InLine &waiting : m_line)
+        if (stillToRing(waiting))
+            alarms << waiting.alarm;
+    return alarms;
 }
 
 void AlarmWatch::followWithComputerWakeup()

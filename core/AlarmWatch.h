@@ -46,7 +46,9 @@ public:
     // The alarm that rang has been answered (or went quiet): the next one in line rings.
     void ringNextInLine();
     // The program leaves: none in line rings (each is looked for again at the next start).
-    void forgetTheLine() { m_line.clear(); }
+    void forgetTheLine();
+    // The alarms in line that still have something to ring, first in line first.
+    QList<const AlarmModel *> inLine() const;
 
     // The computer's wake-up follows the soonest due time. It is asked for again only when that instant changes, so
     // that a change that leaves it as it was (a day toggled that is not the next one) does not disturb one armed.
@@ -63,6 +65,8 @@ signals:
     void rangUnanswered(AlarmModel &alarm);
     // An alarm's next due time moved.
     void nextDueChanged();
+    // An alarm joined the line or left it.
+    void lineChanged();
     // The wake-up was asked for another instant, or answered: what is said of it may have changed.
     void computerWakeupChanged();
 
@@ -71,6 +75,8 @@ private:
     void forget(AlarmModel &alarm);
     TimeCheck &check(const AlarmModel &alarm) const { return *m_checks.at(&alarm); }
     void fallDueOrWait(AlarmModel &alarm, const std::optional<TimeReached> &due);
+    struct InLine;
+    static bool stillToRing(const InLine &waiting);
 
     AlarmList &m_alarms;
     Clock &m_clock;

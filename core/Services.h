@@ -87,6 +87,9 @@ public:
     virtual void showMissed(const QString &alarmTime, const QString &note) = 0;
     // Takes the notification away.
     virtual void withdraw() = 0;
+    // Shows the alarms that fell due while another rings, each to ring in turn once it is answered, in a
+    // notification of their own beside the ringing one (in place of the one shown before); none takes it away.
+    virtual void showInLine(const QStringList &alarmTimes, const QString &firstMessage) = 0;
 
     // What the notification's "Cancel Alarm" and "Snooze" actions and a click on the notification itself do.
     std::function<void()> onCancel;

@@ -34,8 +34,12 @@ QString firstLine(const QString &text)
 struct Notification {
     QString summary;
     QString body;
-    bool ringing = true; // a ringing alarm's: critical, with Snooze and Cancel Alarm; else a normal note
+    // A ringing alarm's: critical, with Snooze and Cancel Alarm. An alarm in line: critical. Else a normal note.
+    enum class Kind { Ringing, InLine, Note } kind = Kind::Ringing;
 };
+
+// The program shows two notifications at most: the ringing alarm's (or a note), and the alarms in line after it.
+enum class Place { Ringing, InLine };
 } // namespace
 
 // The notifier's side on its own thread: everything that touches the bus, and what the notifier knows of the
@@ -48,24 +52,26 @@ public:
     {
     }
 
-    void show(const Notification &notification)
+    void show(Place place, const Notification &notification)
     {
-        if (m_awaitingId) {
+        Shown &shown = m_shown[int(place)];
+        if (shown.awaitingId) {
             // Sent once the id of the one on its way is known, in its place, so that the two never both show.
-            m_onceAnswered = OnceAnswered::Show;
-            m_showOnceAnswered = notification;
+            shown.onceAnswered = OnceAnswered::Show;
+            shown.showOnceAnswered = notification;
             return;
         }
         if (busReady())
-            notify(notification);
+            notify(shown, notification);
     }
 
-    void withdraw()
+    void withdraw(Place place)
     {
-        if (m_awaitingId)
-            m_onceAnswered = OnceAnswered::Close;
-        else if (m_shownId != 0)
-            close(std::exchange(m_shownId, 0));
+        Shown &shown = m_shown[int(place)];
+        if (shown.awaitingId)
+            shown.onceAnswered = OnceAnswered::Close;
+        else if (shown.id != 0)
+            close(std::exchange(shown.id, 0));
     }
 
 signals:
@@ -78,11 +84,13 @@ signals:
 private slots:
     void actionInvoked(uint id, const QString &action, const QDBusMessage &signal)
     {
-        if (!fromTheServer(id, signal))
+        const Shown *shown = fromTheServer(id, signal);
+        if (!shown)
             return;
-        if (action == cancelAction)
+        // The alarms in line offer only to show the window: Cancel and Snooze are the ringing alarm's.
+        if (action == cancelAction && shown == &m_shown[int(Place::Ringing)])
             emit cancelChosen();
-        else if (action == snoozeAction)
+        else if (action == snoozeAction && shown == &m_shown[int(Place::Ringing)])
             emit snoozeChosen();
         else if (action == activateAction)
             emit activateChosen(m_activationToken);
@@ -98,13 +106,21 @@ private slots:
 
     void notificationClosed(uint id, uint, const QDBusMessage &signal)
     {
-        if (fromTheServer(id, signal))
-            m_shownId = 0;
+        if (Shown *shown = fromTheServer(id, signal))
+            shown->id = 0;
     }
 
 private:
     // What to do once the server has answered the Notify on its way, for a show or withdraw that came before.
     enum class OnceAnswered { Nothing, Show, Close };
+    // What the notifier knows of one of its notifications.
+    struct Shown {
+        uint id = 0; // the server's id of the notification it shows in this place; 0 for none
+        QString by;  // the bus name of the server that gave the id
+        bool awaitingId = false;
+        OnceAnswered onceAnswered = OnceAnswered::Nothing;
+        Notification showOnceAnswered;
+    };
 
     bool busReady()
     {
@@ -126,50 +142,56 @@ private:
         return true;
     }
 
-    // Whether a signal is about the notification shown and comes from the program that showed it: the owner of
-    // the server's name that answered the Notify. Another program cannot cancel the alarm by sending the same
-    // signal.
-    bool fromTheServer(uint id, const QDBusMessage &signal) const
+    // The notification a signal is about, if it is one shown and the signal comes from the program that showed
+    // it: the owner of the server's name that answered the Notify. Another program cannot cancel the alarm by
+    // sending the same signal.
+    Shown *fromTheServer(uint id, const QDBusMessage &signal)
     {
-        return id != 0 && id == m_shownId && signal.service() == m_shownBy;
+        for (Shown &shown : m_shown)
+            if (id != 0 && id == shown.id && signal.service() == shown.by)
+                return &shown;
+        return nullptr;
     }
 
-    void notify(const Notification &notification)
+    void notify(Shown &shown, const Notification &notification)
     {
+        const bool critical = notification.kind != Notification::Kind::Note;
         const QVariantMap hints{
             // Critical: shown through "do not disturb", and kept until dealt with.
-            {QStringLiteral("urgency"), QVariant::fromValue(uchar(notification.ringing ? 2 : 1))},
+            {QStringLiteral("urgency"), QVariant::fromValue(uchar(critical ? 2 : 1))},
             {QStringLiteral("desktop-entry"), programEntry},
         };
         QStringList actions{activateAction, tr("Show Alarm")};
-        if (notification.ringing)
+        if (notification.kind == Notification::Kind::Ringing)
             actions << snoozeAction << tr("Snooze") << cancelAction << tr("Cancel Alarm");
         QDBusMessage call = serverCall(QStringLiteral("Notify"));
-        call << QStringLiteral("Alarm") << m_shownId << programEntry << notification.summary << notification.body
+        call << QStringLiteral("Alarm") << shown.id << programEntry << notification.summary << notification.body
              << actions << hints << qint32(0);
-        m_awaitingId = true;
+        shown.awaitingId = true;
         auto *watcher = new QDBusPendingCallWatcher(m_bus->asyncCall(call, int(m_answerBound.count())), this);
-        connect(watcher, &QDBusPendingCallWatcher::finished, this, &NotificationLink::notifyAnswered);
+        connect(watcher, &QDBusPendingCallWatcher::finished, this,
+                [this, &shown](QDBusPendingCallWatcher *answered) { notifyAnswered(shown, answered); });
     }
 
-    void notifyAnswered(QDBusPendingCallWatcher *watcher)
+    void notifyAnswered(Shown &shown, QDBusPendingCallWatcher *watcher)
     {
         watcher->deleteLater();
-        m_awaitingId = false;
+        shown.awaitingId = false;
         const QDBusPendingReply<uint> reply = *watcher;
         if (reply.isError()) {
             // Unanswered within the bound, or refused: this ringing shows no notification.
             warnOnce(reply.error().message());
         } else {
-            m_shownId = reply.value();
-            m_shownBy = reply.reply().service();
+            shown.id = reply.value();
+            shown.by = reply.reply().service();
         }
-        switch (std::exchange(m_onceAnswered, OnceAnswered::Nothing)) {
+        switch (std::exchange(shown.onceAnswered, OnceAnswered::Nothing)) {
         case OnceAnswered::Show:
-            notify(m_showOnceAnswered);
+            notify(shown, shown.showOnceAnswered);
             break;
         case OnceAnswered::Close:
-            withdraw();
+            if (shown.id != 0)
+                close(std::exchange(shown.id, 0));
             break;
         case OnceAnswered::Nothing:
             break;
@@ -198,12 +220,8 @@ private:
     std::optional<QDBusConnection> m_bus;
     const std::chrono::milliseconds m_answerBound;
     bool m_listening = false;
-    uint m_shownId = 0;        // the server's id of the notification it shows for this program; 0 for none
+    Shown m_shown[2];          // by Place
     QString m_activationToken; // from the server, for the action that follows
-    QString m_shownBy;         // the bus name of the server that gave m_shownId
-    bool m_awaitingId = false;
-    OnceAnswered m_onceAnswered = OnceAnswered::Nothing;
-    Notification m_showOnceAnswered;
     bool m_warned = false;
 };
 
@@ -261,7 +279,8 @@ DesktopNotifier::~DesktopNotifier()
         return; // nothing was ever shown
     // The thread ends itself after the close, so that the close is never skipped by the end of its loop.
     QMetaObject::invokeMethod(m_link, [link = m_link] {
-        link->withdraw();
+        link->withdraw(Place::Ringing);
+        link->withdraw(Place::InLine);
         QThread::currentThread()->quit();
     });
     if (m_threadDone.wait_for(exitBound) == std::future_status::ready) {
@@ -274,6 +293,19 @@ DesktopNotifier::~DesktopNotifier()
                          << "has held it for over" << exitBound.count() << "ms";
 }
 
+namespace {
+void showOn(NotificationLink *link, Place place, const Notification &notification)
+{
+    QMetaObject::invokeMethod(link, [link, place, notification] { link->show(place, notification); });
+}
+
+void withdrawOn(NotificationLink *link, Place place)
+{
+    if (link) // else nothing was ever shown
+        QMetaObject::invokeMethod(link, [link, place] { link->withdraw(place); });
+}
+} // namespace
+
 void DesktopNotifier::showRinging(const QString &alarmTime, const QString &message, const QString &lateNote,
                                   const QString &soundNote)
 {
@@ -284,25 +316,35 @@ void DesktopNotifier::showRinging(const QString &alarmTime, const QString &messa
     for (const QString &note : {lateNote, soundNote})
         if (!note.isEmpty())
             lines << note.toHtmlEscaped();
-    const Notification notification{lateNote.isEmpty() ? tr("Alarm %1").arg(alarmTime)
-                                                       : tr("Alarm %1 (late)").arg(alarmTime),
-                                    lines.join(QLatin1Char('\n'))};
-    NotificationLink *const linkOnThread = link();
-    QMetaObject::invokeMethod(linkOnThread, [linkOnThread, notification] { linkOnThread->show(notification); });
+    showOn(link(), Place::Ringing,
+           {lateNote.isEmpty() ? tr("Alarm %1").arg(alarmTime) : tr("Alarm %1 (late)").arg(alarmTime),
+            lines.join(QLatin1Char('\n'))});
 }
 
 void DesktopNotifier::showMissed(const QString &alarmTime, const QString &note)
 {
-    const Notification notification{tr("Alarm %1 missed").arg(alarmTime), note.toHtmlEscaped(), false};
-    NotificationLink *const linkOnThread = link();
-    QMetaObject::invokeMethod(linkOnThread, [linkOnThread, notification] { linkOnThread->show(notification); });
+    showOn(link(), Place::Ringing,
+           {tr("Alarm %1 missed").arg(alarmTime), note.toHtmlEscaped(), Notification::Kind::Note});
 }
 
 void DesktopNotifier::withdraw()
 {
-    if (!m_link)
-        return; // nothing was ever shown
-    QMetaObject::invokeMethod(m_link, [link = m_link] { link->withdraw(); });
+    withdrawOn(m_link, Place::Ringing);
+}
+
+void DesktopNotifier::showInLine(const QStringList &alarmTimes, const QString &firstMessage)
+{
+    if (alarmTimes.isEmpty()) {
+        withdrawOn(m_link, Place::InLine);
+        return;
+    }
+    QStringList lines;
+    if (const QString line = firstLine(firstMessage); !line.isEmpty())
+        lines << line.toHtmlEscaped();
+    lines << tr("Rings after the alarm ringing now is cancelled or snoozed.");
+    showOn(link(), Place::InLine,
+           {tr("Also due: %1").arg(alarmTimes.join(QStringLiteral(", "))), lines.join(QLatin1Char('\n')),
+            Notification::Kind::InLine});
 }
 
 #include "DesktopNotifier.moc"

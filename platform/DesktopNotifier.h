@@ -40,6 +40,7 @@ public:
                      const QString &soundNote) override;
     void showMissed(const QString &alarmTime, const QString &note) override;
     void withdraw() override;
+    void showInLine(const QStringList &alarmTimes, const QString &firstMessage) override;
 
 private:
     DesktopNotifier(std::optional<QDBusConnection> bus, std::chrono::milliseconds answerBound);

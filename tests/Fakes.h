@@ -211,6 +211,10 @@ public:
         shown << "missed " + alarmTime + ": " + note;
     }
     void withdraw() override { shown << "withdrawn"; }
+    void showInLine(const QStringList &alarmTimes, const QString &) override
+    {
+        shown << (alarmTimes.isEmpty() ? QString("none in line") : "in line " + alarmTimes.join(", "));
+    }
 };
 
 struct FakeServices {

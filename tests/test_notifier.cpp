@@ -281,6 +281,32 @@ TEST_F(NotifierTest, CancelAlarmCancelsAndAClickShowsTheAlarmEachOnce)
     EXPECT_EQ(activations, 1);
 }
 
+// The alarms in line show beside the ringing one, in a notification of their own that only shows the window: its
+// Cancel and Snooze are the ringing alarm's, never sent for the one in line.
+TEST_F(NotifierTest, AlarmsInLineShowBesideTheRingingOneAndOnlyShowTheWindow)
+{
+    const uint ringingId = ringAndWaitForTheId(QStringLiteral("07:30"));
+    notifier->showInLine({QStringLiteral("07:30"), QStringLiteral("07:31")}, QStringLiteral("Tablets\nand water"));
+    ASSERT_TRUE(serverGot(2));
+    const NotificationServer::Notification &inLine = server->notified.last();
+    EXPECT_EQ(inLine.replacesId, 0u) << "not in place of the ringing one";
+    EXPECT_EQ(inLine.summary, "Also due: 07:30, 07:31");
+    EXPECT_TRUE(inLine.body.startsWith("Tablets\n")) << qPrintable(inLine.body);
+    EXPECT_EQ(inLine.actions, QStringList({"default", "Show Alarm"}));
+    const uint inLineId = server->lastId;
+    EXPECT_NE(inLineId, ringingId);
+
+    server->invoke(inLineId, QStringLiteral("cancel"));
+    server->invoke(inLineId, QStringLiteral("default"));
+    ASSERT_TRUE(eventually([&] { return activations == 1; }));
+    EXPECT_EQ(cancels, 0);
+
+    notifier->showInLine({}, {});
+    ASSERT_TRUE(serverGot(3));
+    EXPECT_EQ(server->log.last(), QStringLiteral("Close %1").arg(inLineId));
+    EXPECT_EQ(server->shown, QSet<uint>({ringingId})) << "the ringing one stays";
+}
+
 // The token the server gives with a click is there for the window's activation request, for that one click only.
 TEST_F(NotifierTest, AClickWithAnActivationTokenHandsItToTheWindowOnce)
 {

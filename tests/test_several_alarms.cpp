@@ -205,7 +205,10 @@ TEST_F(SeveralAlarmsTest, TwoAlarmsDueInOneMinuteRingOneAfterTheOther)
 {
     addSetAlarm(7, 30, "Second");
     controller->showAlarmAt(0);
+    fakes.notifier.shown.clear();
     tickAt(QTime(7, 30));
+    EXPECT_EQ(fakes.notifier.shown, QStringList({"ringing 07:30", "in line 07:30"}))
+        << "the one in line is told at once, beside the one ringing";
     int ringing = 0;
     for (int i = 0; i < alarms().count(); ++i)
         ringing += alarms().at(i).ringing();
@@ -221,6 +224,7 @@ TEST_F(SeveralAlarmsTest, TwoAlarmsDueInOneMinuteRingOneAfterTheOther)
     EXPECT_NE(first, second);
     EXPECT_TRUE(second->ringing()) << "the second rings as soon as the first is snoozed";
     EXPECT_EQ(view.message, second->message());
+    EXPECT_EQ(fakes.notifier.shown.mid(2), QStringList({"withdrawn", "ringing 07:30", "none in line"}));
 
     controller->cancelAlarm();
     EXPECT_FALSE(second->isSet()) << "Cancel acts on the alarm that rings";
@@ -237,6 +241,7 @@ TEST_F(SeveralAlarmsTest, AnAlarmWaitingInLineIsNotRungAsTheProgramLeaves)
     ASSERT_FALSE(second.ringing());
     controller->cancelAsTheProgramLeaves();
     EXPECT_FALSE(second.ringing());
+    EXPECT_TRUE(fakes.notifier.shown.contains("none in line")) << "its notification goes with the program";
     restart();
     fakes.clock.time = QTime(7, 31);
     controller->checkTime();

@@ -633,6 +633,14 @@ Ein erneuter Start, während es läuft, holt den laufenden Wecker nach vorn.
         <source>Alarm %1 missed</source>
         <translation>Wecker %1 verpasst</translation>
     </message>
+    <message>
+        <source>Rings after the alarm ringing now is cancelled or snoozed.</source>
+        <translation>Klingelt, sobald der jetzt klingelnde Wecker abgestellt oder in den Schlummermodus versetzt ist.</translation>
+    </message>
+    <message>
+        <source>Also due: %1</source>
+        <translation>Ebenfalls fällig: %1</translation>
+    </message>
 </context>
 <context>
     <name>DetailWindow</name>

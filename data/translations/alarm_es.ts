@@ -634,6 +634,14 @@ Iniciarlo de nuevo mientras se ejecuta trae al frente la alarma en marcha.
         <source>Alarm %1 missed</source>
         <translation>Alarma %1 perdida</translation>
     </message>
+    <message>
+        <source>Rings after the alarm ringing now is cancelled or snoozed.</source>
+        <translation>Sonará cuando la alarma que suena ahora se desactive o se posponga.</translation>
+    </message>
+    <message>
+        <source>Also due: %1</source>
+        <translation>También pendiente: %1</translation>
+    </message>
 </context>
 <context>
     <name>DetailWindow</name>

@@ -634,6 +634,14 @@ Le relancer pendant qu&apos;il tourne ramène l&apos;alarme en cours au premier 
         <source>Alarm %1 missed</source>
         <translation>Alarme %1 manquée</translation>
     </message>
+    <message>
+        <source>Rings after the alarm ringing now is cancelled or snoozed.</source>
+        <translation>Sonnera dès que l’alarme qui sonne maintenant sera annulée ou reportée.</translation>
+    </message>
+    <message>
+        <source>Also due: %1</source>
+        <translation>Également dû : %1</translation>
+    </message>
 </context>
 <context>
     <name>DetailWindow</name>

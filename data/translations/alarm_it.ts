@@ -635,6 +635,14 @@ sveglia già attiva.
         <source>Alarm %1 missed</source>
         <translation>Sveglia delle %1 persa</translation>
     </message>
+    <message>
+        <source>Rings after the alarm ringing now is cancelled or snoozed.</source>
+        <translation>Suonerà appena la sveglia che suona ora verrà annullata o posticipata.</translation>
+    </message>
+    <message>
+        <source>Also due: %1</source>
+        <translation>In attesa anche: %1</translation>
+    </message>
 </context>
 <context>
     <name>DetailWindow</name>

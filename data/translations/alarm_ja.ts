@@ -634,6 +634,14 @@ alarm.dat に、定型メッセージは message.dat に保存されます。場
         <source>Alarm %1 missed</source>
         <translation>アラーム %1 を見逃しました</translation>
     </message>
+    <message>
+        <source>Rings after the alarm ringing now is cancelled or snoozed.</source>
+        <translation>今鳴っているアラームを解除するかスヌーズすると鳴ります。</translation>
+    </message>
+    <message>
+        <source>Also due: %1</source>
+        <translation>ほかにも時刻のアラーム: %1</translation>
+    </message>
 </context>
 <context>
     <name>DetailWindow</name>

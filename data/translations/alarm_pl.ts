@@ -634,6 +634,14 @@ Ponowne uruchomienie w trakcie działania wysuwa działający alarm na wierzch.
         <source>Alarm %1 missed</source>
         <translation>Pominięty alarm %1</translation>
     </message>
+    <message>
+        <source>Rings after the alarm ringing now is cancelled or snoozed.</source>
+        <translation>Zadzwoni, gdy budzik dzwoniący teraz zostanie wyłączony lub uśpiony drzemką.</translation>
+    </message>
+    <message>
+        <source>Also due: %1</source>
+        <translation>Także na teraz: %1</translation>
+    </message>
 </context>
 <context>
     <name>DetailWindow</name>

@@ -635,6 +635,14 @@ para a frente.
         <source>Alarm %1 missed</source>
         <translation>Alarme %1 perdido</translation>
     </message>
+    <message>
+        <source>Rings after the alarm ringing now is cancelled or snoozed.</source>
+        <translation>Tocará quando o alarme que toca agora for cancelado ou posto em soneca.</translation>
+    </message>
+    <message>
+        <source>Also due: %1</source>
+        <translation>Também na hora: %1</translation>
+    </message>
 </context>
 <context>
     <name>DetailWindow</name>

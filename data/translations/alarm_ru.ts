@@ -633,6 +633,14 @@ Starting it again while it runs brings the running alarm to the front.
         <source>Alarm %1 missed</source>
         <translation>Пропущен будильник %1</translation>
     </message>
+    <message>
+        <source>Rings after the alarm ringing now is cancelled or snoozed.</source>
+        <translation>Зазвонит, когда звонящий сейчас будильник будет отменён или отложен.</translation>
+    </message>
+    <message>
+        <source>Also due: %1</source>
+        <translation>Также пора: %1</translation>
+    </message>
 </context>
 <context>
     <name>DetailWindow</name>

@@ -633,6 +633,14 @@ Starting it again while it runs brings the running alarm to the front.
         <source>Alarm %1 missed</source>
         <translation>错过了闹钟 %1</translation>
     </message>
+    <message>
+        <source>Rings after the alarm ringing now is cancelled or snoozed.</source>
+        <translation>当前正在响的闹钟被取消或稍后提醒后即响起。</translation>
+    </message>
+    <message>
+        <source>Also due: %1</source>
+        <translation>同时到时：%1</translation>
+    </message>
 </context>
 <context>
     <name>DetailWindow</name>
