@@ -520,6 +520,8 @@ void Alarm::setMessageText(const QString &text)
 void Alarm::setCaption(const QString &caption)
 {
     setWindowTitle(caption);
+    // A screen reader names a minimised window by its icon text: the caption, as the task bar shows it.
+    setWindowIconText(caption);
 }
 
 void Alarm::setBackground(const QColor &colour)
