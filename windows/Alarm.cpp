@@ -100,6 +100,7 @@ Alarm::Alarm(SharedState &state, const Services &services, const QString &progra
     setFixedSize(sizeHint());
     m_onScreen = new OnScreenWaiter(nativeWindow(), kExposeBound);
     keepContentsWhileMapped(nativeWindow());
+    letMinimiseWithoutButton(nativeWindow());
 }
 
 Alarm::~Alarm() = default;
