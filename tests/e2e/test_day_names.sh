@@ -2,7 +2,7 @@
 # Day and month names follow the language of the texts, whichever variable chose it: with LANGUAGE naming the
 # language and LANG a locale of no language (C.UTF-8) or of English (en_US.UTF-8), a screen reader reads that
 # language's names in the Alarm Days menu, the caption of an alarm on a date, the clock's "Next: …", the Alarms
-# menu's line and the calendar window. The expected names are the common ones for each language, written here.
+# menu's line, Check Alarm and the calendar window. The expected names are the common ones for each language, written here.
 . "$(dirname "$0")/lib/common.sh"
 . "$(dirname "$0")/lib/dbus.sh"
 . "$(dirname "$0")/lib/atspi.sh"
@@ -44,14 +44,16 @@ has() {
 # The caption as the task bar reads it (UTF-8), and as a screen reader names the minimised window.
 caption() { LC_ALL=C.UTF-8 xprop -id "$1" _NET_WM_NAME | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p'; }
 spoken_caption() { awk -F '\t' '$2 == "frame" {print $3; exit}' "$TREE"; }
-# calendar_shows NAME: whether the calendar window is open and one of its objects names the month so.
-calendar_shows() {
+# dialog_holds TEXT: whether a window opened from the main one (a dialog) is open, and one of its objects has that
+# text in its name.
+dialog_holds() {
     read_tree || return 1
     local dialog
     dialog=$(awk -F '\t' '$2 == "dialog" {print $1 "/" $3; exit}' "$TREE.lower")
-    [ -n "$dialog" ] && awk -F '\t' -v d="$dialog" -v m="${1,,}" 'index($1, d) == 1 && index($3, m) {f = 1} END {exit !f}' \
+    [ -n "$dialog" ] && awk -F '\t' -v d="$dialog" -v t="${1,,}" 'index($1, d) == 1 && index($3, t) {f = 1} END {exit !f}' \
         "$TREE.lower"
 }
+dialog_open() { read_tree && grep -q $'\tdialog\t' "$TREE"; }
 
 while IFS='|' read -r variables days friday friday_short december_short december december_alone; do
     read -r language lang <<<"$variables"
@@ -77,10 +79,18 @@ while IFS='|' read -r variables days friday friday_short december_short december
     alarm_line=$(awk -F '\t' '$2 == "menu item" && index($3, "07:30") {print $3; exit}' "$TREE")
     check "$what: the Alarms menu's line names the date" has "$alarm_line" "$friday_short" "$december_short"
 
-    # On a Date…, the last item of the Alarm Days menu, opens the calendar at this month.
-    on_date=$(line "$(under "$monday" | tail -1)" "$TREE" 3)
+    # Check Alarm…, the last item of the Tools menu (the one above Alarm Days), says on which day it rings.
+    tools=${monday%/}
+    tools=${tools%/*}
+    check_alarm=$(line "$(under "$tools" | tail -1)" "$TREE" 3)
+    on_date=$(line "$(under "$monday" | tail -1)" "$TREE" 3) # On a Date…, the last item of the Alarm Days menu
+    read_tree "$check_alarm"
+    check "$what: Check Alarm says it rings on $friday" until_true 20 dialog_holds "$friday"
+    xdotool key Escape
+    until_true 20 not dialog_open
+    # The calendar opens at this month.
     read_tree "$on_date"
-    check "$what: the calendar window names the month: $december_alone" until_true 20 calendar_shows "$december_alone"
+    check "$what: the calendar window names the month: $december_alone" until_true 20 dialog_holds "$december_alone"
     stop_alarm
 done <<<"$CASES"
 e2e_end
