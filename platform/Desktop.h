@@ -20,6 +20,12 @@ public:
 // animation never shows the ringing window black while its first sound starts. Does nothing on other platforms.
 void keepContentsWhileMapped(QWindow *window);
 
+// Lets the window manager minimise a window that has no minimise button, as the program does when an alarm is set:
+// Qt tells X11 window managers that a window without the button cannot be minimised at all (_MOTIF_WM_HINTS), and
+// GNOME's mutter then refuses the program's own request. The button stays away. Qt writes the hints anew whenever
+// the window's flags change, so this follows each change. Does nothing on other platforms.
+void letMinimiseWithoutButton(QWindow *window);
+
 // Hands the desktop's permission to come forward (an xdg-activation token, such as the one a notification server
 // gives for a click on the notification) to the window raised while this lives: Qt's Wayland platform takes it from
 // XDG_ACTIVATION_TOKEN at the window's next activation request, and the compositor then restores and focuses the

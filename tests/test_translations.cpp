@@ -137,6 +137,44 @@ TEST(Translations, EveryTextIsTranslatedWithItsPlaceholdersAndAccessKey)
     }
 }
 
+// Texts that stand side by side in the main window start with words of their own in every language, so that they
+// are told apart at a glance: the "Hour" label and the clock below it ("Time 07:29"), which one word ("Heure")
+// once served both in French; the Snooze button and the File menu's Repeat items ("Répéter").
+TEST(Translations, TextsSideBySideStartWithWordsOfTheirOwn)
+{
+    struct Text {
+        const char *context;
+        const char *source;
+    };
+    const struct {
+        Text one, other;
+    } pairs[] = {
+        {{"Alarm", "Hour"}, {"AlarmController", "Time %1"}},
+        {{"Alarm", "S&nooze"}, {"Alarm", "Repeat Message Every &Five Seconds"}},
+        {{"Alarm", "S&nooze"}, {"Alarm", "Repeat Message Every &Ten Seconds"}},
+    };
+    // The first word, without its access key: "Schl&ummern" and "スヌーズ(&N)" are read as "schlummern" and "スヌーズ".
+    auto firstWord = [](QString text) {
+        static const QRegularExpression accessKey(QStringLiteral("\\(&.\\)|&(?=[^&])"));
+        return text.remove(accessKey).section(u' ', 0, 0, QString::SectionSkipEmpty).toLower();
+    };
+    for (const QString &name : translationFiles()) {
+        const QList<Message> messages = readMessages(kTranslationsDir + u'/' + name);
+        auto translation = [&messages](const Text &text) {
+            for (const Message &message : messages)
+                if (message.context == QLatin1String(text.context) && message.source == QLatin1String(text.source))
+                    return message.translation;
+            return QString();
+        };
+        for (const auto &pair : pairs) {
+            const QString one = translation(pair.one), other = translation(pair.other);
+            SCOPED_TRACE(qPrintable(QStringLiteral("%1: \"%2\" beside \"%3\"").arg(name, one, other)));
+            ASSERT_FALSE(one.isEmpty() || other.isEmpty());
+            EXPECT_NE(firstWord(one), firstWord(other));
+        }
+    }
+}
+
 // The program's own answer to --help, in the language the environment asks for: the first of the user's languages
 // that it has, else English.
 TEST(Translations, TheProgramSpeaksTheLanguageTheEnvironmentAsksFor)

@@ -100,6 +100,7 @@ Alarm::Alarm(SharedState &state, const Services &services, const QString &progra
     setFixedSize(sizeHint());
     m_onScreen = new OnScreenWaiter(nativeWindow(), kExposeBound);
     keepContentsWhileMapped(nativeWindow());
+    letMinimiseWithoutButton(nativeWindow());
 }
 
 Alarm::~Alarm() = default;
@@ -520,6 +521,8 @@ void Alarm::setMessageText(const QString &text)
 void Alarm::setCaption(const QString &caption)
 {
     setWindowTitle(caption);
+    // A screen reader names a minimised window by its icon text: the caption, as the task bar shows it.
+    setWindowIconText(caption);
 }
 
 void Alarm::setBackground(const QColor &colour)

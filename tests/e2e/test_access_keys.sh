@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Alt with the letter underlined in the Set Alarm button sets the alarm on a real desktop, in English and in
 # languages whose menu bar once took that letter first (French "&Aide", Spanish "&Archivo", Japanese
-# "サウンド(&S)"): no menu opens instead. Each language starts the program afresh on a stored 07:30, not set.
+# "サウンド(&S)", Russian "&Звук", Chinese "声音(&S)"): no menu opens instead. Each language starts the program afresh on a stored 07:30, not set.
 . "$(dirname "$0")/lib/common.sh"
 e2e_begin
 
@@ -22,5 +22,7 @@ en|a|Not Set
 fr|t|Non activée
 es|t|No activada
 ja|a|未設定
+ru|Cyrillic_a|Не установлен
+zh_CN|a|未设置
 TABLE
 e2e_end

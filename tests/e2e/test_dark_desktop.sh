@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # On a desktop with a dark palette (qt6ct's "darker" colours, as a user may choose them), the main window keeps its
 # own light look, so that its fixed blue texts stay readable: the hour, minute and message boxes are white behind
-# their texts and the window is grey, while the desktop's dark colours do reach the program (its opened menus).
+# their texts and the window is grey, while the desktop's dark colours do reach the program (its opened menus). So
+# it is while the alarm rings.
 . "$(dirname "$0")/lib/common.sh"
 e2e_begin
 
@@ -47,4 +48,16 @@ is_dark() { [ -n "$1" ] && [ $((16#${1:0:2})) -lt 96 ] && [ $((16#${1:2:2})) -lt
 xdotool key alt+f
 until_true 5 popup_open
 check "the desktop's palette reaches the program: its File menu opens dark" until_true 5 eval 'is_dark "$(popup_colour)"'
+stop_alarm
+
+# Ringing, the window flashes its own colours behind the labels, and the boxes stay white behind their texts.
+write_settings "Dark" "07" "30" "Wake up" "Yes" "None" "No" "No" ""
+start_alarm_on_clock '2026-12-13 07:29:57' QT_QPA_PLATFORMTHEME=qt6ct
+wid=$(wait_window '^07:30$' 10) || { check "the armed window is up" false; e2e_end; }
+check "the alarm rings" until_true 15 eval 'is_on_top "$wid" && is_normal "$wid"'
+until_still 10 window_picture "$wid"
+check "ringing: the hour box is white behind its text" test "$(commonest_colour "$wid" 138 32 37 14)" = FFFFFF
+check "ringing: the message box is white behind its text" test "$(commonest_colour "$wid" 98 64 184 56)" = FFFFFF
+check "ringing: the window shows its own light colours, not the desktop's dark ones" \
+    not is_dark "$(pixel_colour "$wid" 3 60)"
 e2e_end

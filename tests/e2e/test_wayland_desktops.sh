@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The ringing alarm on the compositors of GNOME (mutter) and Plasma (kwin_wayland), each run headless with XWayland,
 # while the window of another program (xmessage) has the keyboard: once as the program runs there by default
-# (through XWayland) and once as a native Wayland client (QT_QPA_PLATFORM=wayland). Through XWayland the window
-# comes back on top with the keyboard on both. As a Wayland client the compositor lets no program come forward
+# (through XWayland) and once as a native Wayland client (QT_QPA_PLATFORM=wayland). Through XWayland the armed
+# window goes to the task bar on both (mutter too: it minimises no window that says it cannot be, and a window
+# without a minimise button must not say so), comes back on top with the keyboard when it rings, and goes back to
+# the task bar when snoozed. As a Wayland client the compositor lets no program come forward
 # without a token: the alarm rings with its sound and critical notification, and the other window keeps the
 # keyboard. A compositor that cannot run here skips its runs, saying why; with neither the test is skipped (77).
 . "$(dirname "$0")/lib/common.sh"
@@ -82,6 +84,7 @@ run_through_xwayland() {
     start_alarm_on_clock '2026-12-13 07:20:00' WAYLAND_DISPLAY="$SOCKET"
     local wid
     wid=$(wait_window '^07:30$' 30) || { check "$1, XWayland: the armed window is up" false; return; }
+    check "$1, XWayland: the armed window goes to the task bar" until_true 30 is_iconic "$wid"
     cover_with_rival || { check "$1, XWayland: the other window takes the keyboard" false; return; }
     set_clock '2026-12-13 07:29:58'
     check "$1, XWayland: the ringing window comes back" until_true 70 is_normal "$wid"
@@ -89,6 +92,8 @@ run_through_xwayland() {
     check "$1, XWayland: above the other window" until_true 10 stacked_above "$wid" "$RIVAL"
     check "$1, XWayland: marked on top" is_on_top "$wid"
     x_state "$wid" | sed "s/^/  $1, XWayland: /"
+    xdotool key alt+n
+    check "$1, XWayland: snoozed, back in the task bar" until_true 30 is_iconic "$wid"
     stop_alarm
     end_pid "$RIVAL_PID"
 }
