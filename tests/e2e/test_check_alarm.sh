@@ -51,7 +51,7 @@ read_line() { a11y_events | awk -F '\t' -v re="$1" '$1 == "object:state-changed:
 a11y_mark
 xdotool key Tab Tab Tab Tab # from Close, round to the four lines
 check "when it rings: Monday 07:30, within hours, and its time zone" \
-    until_true 10 read_line '^When it rings: Monday 07:30, in 9 h [0-9]+ min \(time zone .+\)\.$' || show_events
+    until_true 10 read_line '^When it rings: Monday 07:30, in 9 hours [0-9]+ minutes? \(time zone .+\)\.$' || show_events
 check "the sound: the output named, muted, and to be raised" \
     until_true 10 read_line '^Sound: Plays on .+ \(muted, level [0-9]+ %\)\. The program will unmute it' || show_events
 check "waking from sleep: none of the ways, said so" \
