@@ -18,6 +18,19 @@ bool tooQuiet(const OutputLevel &output, int floorPercent)
     return output.muted || loudestPercent(output) < floorPercent;
 }
 
+// The day an alarm rings: within the week the day's name says which day; further ahead, the date.
+QString ringDay(const QDateTime &now, const QDateTime &ring)
+{
+    const QLocale locale;
+    const QDate day = ring.date();
+    return now.date().daysTo(day) < 7 ? locale.dayName(day.dayOfWeek()) : locale.toString(day, QLocale::ShortFormat);
+}
+
+QString ringTime(const QDateTime &ring)
+{
+    return ring.time().toString(QStringLiteral("HH:mm"));
+}
+
 } // namespace
 
 QList<CheckLine> AlarmCheck::lines(const AlarmFacts &facts)
@@ -33,6 +46,26 @@ QString AlarmCheck::soundWarning(const AlarmFacts &facts)
     return tr("Its sound will not be heard: the sound output is muted or too quiet, and Ring Even When Muted is off.");
 }
 
+QString AlarmCheck::waitText(qint64 minutes)
+{
+    const int days = int(minutes / (24 * 60)), hours = int(minutes / 60 % 24), leftMinutes = int(minutes % 60);
+    QString larger, smaller;
+    if (days > 0) {
+        larger = tr("%n day(s)", "how long until the alarm rings", days);
+        if (hours > 0)
+            smaller = tr("%n hour(s)", "how long until the alarm rings", hours);
+    } else {
+        if (hours > 0)
+            larger = tr("%n hour(s)", "how long until the alarm rings", hours);
+        if (leftMinutes > 0 || hours == 0)
+            smaller = tr("%n minute(s)", "how long until the alarm rings", leftMinutes);
+    }
+    if (larger.isEmpty() || smaller.isEmpty())
+        return larger + smaller;
+    //: How long until the alarm rings, in two parts: %1 the days or hours, %2 the hours or minutes
+    return tr("%1 %2", "a wait in two parts").arg(larger, smaller);
+}
+
 CheckLine AlarmCheck::ringsLine(const AlarmFacts &facts)
 {
     CheckLine line{CheckLine::Topic::Rings, tr("When it rings"), {}, false};
@@ -40,18 +73,37 @@ CheckLine AlarmCheck::ringsLine(const AlarmFacts &facts)
         line.text = tr("The alarm is not set: it will not ring.");
         return line;
     }
-    const QLocale locale;
-    const QDate day = facts.nextRing.date();
-    // Within the week the day's name says which day; further ahead, the date.
-    const QString dayText =
-        facts.now.date().daysTo(day) < 7 ? locale.dayName(day.dayOfWeek()) : locale.toString(day, QLocale::ShortFormat);
     const qint64 minutes = std::max<qint64>(0, (facts.now.secsTo(facts.nextRing) + 59) / 60);
-    const QString wait = minutes >= 24 * 60 ? tr("%1 d %2 h").arg(minutes / (24 * 60)).arg(minutes / 60 % 24)
-                                            : tr("%1 h %2 min").arg(minutes / 60).arg(minutes % 60);
-    line.text = tr("%1 %2, in %3 (time zone %4).")
-                    .arg(dayText, facts.nextRing.time().toString(QStringLiteral("HH:mm")), wait, facts.timeZone);
+    line.text =
+        tr("%1 %2, in %3 (time zone %4).")
+            .arg(ringDay(facts.now, facts.nextRing), ringTime(facts.nextRing), waitText(minutes), facts.timeZone);
+    if (const QDateTime &sooner = facts.otherRingsSooner; sooner.isValid())
+        line.text += QLatin1Char(' ') +
+                     tr("Another alarm rings sooner: %1 %2.").arg(ringDay(facts.now, sooner), ringTime(sooner));
     line.fine = true;
     return line;
+}
+
+QString AlarmCheck::outputShownName(const OutputLevel &output)
+{
+    constexpr qsizetype kShownLength = 60;
+    const auto plainLine = [](QString text) {
+        // Control and formatting characters (line breaks, direction overrides) are not shown as such.
+        for (QChar &c : text)
+            if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format)
+                c = QLatin1Char(' ');
+        return text.simplified();
+    };
+    QString name = plainLine(output.description);
+    if (name.isEmpty())
+        name = plainLine(QString::fromUtf8(output.output));
+    if (name.size() > kShownLength) {
+        name.truncate(kShownLength - 1);
+        if (name.back().isHighSurrogate())
+            name.chop(1);
+        name += QChar(0x2026);
+    }
+    return name;
 }
 
 CheckLine AlarmCheck::soundLine(const AlarmFacts &facts)
@@ -79,7 +131,7 @@ CheckLine AlarmCheck::soundLine(const AlarmFacts &facts)
         verdict = output.muted ? tr("It will not be heard: Ring Even When Muted is off.")
                                : tr("It may be too quiet to hear: Ring Even When Muted is off.");
     }
-    line.text = tr("Plays on %1 (%2). %3").arg(QString::fromUtf8(output.output), state, verdict);
+    line.text = tr("Plays on %1 (%2). %3").arg(outputShownName(output), state, verdict);
     return line;
 }
 

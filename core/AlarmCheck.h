@@ -16,8 +16,9 @@
 // What the check is worked out from.
 struct AlarmFacts {
     QDateTime now;
-    QDateTime nextRing; // when the alarm rings next; invalid when it is not set
-    QString timeZone;   // the zone the alarm's times are in, as the user knows it
+    QDateTime nextRing;         // when the alarm rings next; invalid when it is not set
+    QString timeZone;           // the zone the alarm's times are in, as the user knows it
+    QDateTime otherRingsSooner; // when another set alarm rings before this one; invalid when none does
     // The sound.
     bool noSound = false;              // No Sound is chosen
     std::optional<OutputLevel> output; // how the output it plays on is now; nothing when that is not known
@@ -51,7 +52,13 @@ public:
     // nothing is known to stop it.
     static QString soundWarning(const AlarmFacts &facts);
 
+    // How the sound output is named to the user: the sound server's description of it, else its name; made safe to
+    // show (one line of plain text, bounded in length), since the server's text is not the program's.
+    static QString outputShownName(const OutputLevel &output);
+
 private:
+    // How long until then, in the largest two units, a part that is zero left out.
+    static QString waitText(qint64 minutes);
     static CheckLine ringsLine(const AlarmFacts &facts);
     static CheckLine soundLine(const AlarmFacts &facts);
     static CheckLine wakeLine(const AlarmFacts &facts);

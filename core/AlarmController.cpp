@@ -522,12 +522,23 @@ AlarmFacts AlarmController::checkFacts() const
 {
     AlarmFacts facts;
     facts.now = m_services.clock->now();
-    const bool set = m_model->isSet() && !m_model->ringing();
-    if (set) {
-        facts.nextRing = m_model->snoozed() ? m_model->snoozedUntil() : m_watch.nextDue(*m_model);
+    const auto nextRing = [this](const AlarmModel &alarm) {
+        if (!alarm.isSet() || alarm.ringing())
+            return QDateTime();
+        return alarm.snoozed() ? alarm.snoozedUntil() : m_watch.nextDue(alarm);
+    };
+    facts.nextRing = nextRing(*m_model);
+    if (facts.nextRing.isValid()) {
         facts.timeZone = QString::fromUtf8(facts.nextRing.timeZone().id());
         if (facts.timeZone.isEmpty())
             facts.timeZone = QString::fromUtf8(QTimeZone::systemTimeZoneId());
+        // The check speaks of the alarm the window shows; one that rings before it is worth a word.
+        for (int i = 0; i < m_alarms.count(); ++i) {
+            const QDateTime other = nextRing(m_alarms.at(i));
+            if (&m_alarms.at(i) != m_model && other.isValid() && other < facts.nextRing &&
+                (!facts.otherRingsSooner.isValid() || other < facts.otherRingsSooner))
+                facts.otherRingsSooner = other;
+        }
     }
     facts.noSound = m_model->sound().kind == AlarmSound::Kind::None;
     facts.output = m_outputLevel;

@@ -151,6 +151,7 @@ struct OutputLevel {
     QByteArray output; // the server's name for the output
     bool muted = false;
     QList<quint32> volumes; // each channel's volume, kFullVolume being the output's full volume
+    QString description;    // how the server names it to the user ("Built-in Audio Analog Stereo"); may be empty
     bool operator==(const OutputLevel &) const = default;
 };
 inline constexpr quint32 kFullVolume = 65536;

@@ -273,7 +273,11 @@ struct FoundOutput {
     QByteArray name;
     bool muted = false;
     pa_cvolume volume{};
+    QString description;
 };
+
+// The server's description is only shown; more than this is not a name but damage, and is cut.
+constexpr qsizetype kDescriptionRead = 1024;
 
 // The server's default output, the one a new stream plays on.
 FoundOutput defaultOutput(Connection &connection)
@@ -283,7 +287,9 @@ FoundOutput defaultOutput(Connection &connection)
     const auto take = [](pa_context *, const pa_sink_info *info, int eol, void *result) {
         if (info && eol == 0) {
             auto &found = *static_cast<FoundOutput *>(result);
-            found = {true, QByteArray(info->name), info->mute != 0, info->volume};
+            const char *description = info->description ? info->description : "";
+            found = {true, QByteArray(info->name), info->mute != 0, info->volume,
+                     QString::fromUtf8(description, qsizetype(strnlen(description, kDescriptionRead)))};
         }
     };
     connection.await(
@@ -312,7 +318,7 @@ bool setVolume(Connection &connection, const QByteArray &output, const pa_cvolum
 
 OutputLevel levelOf(const FoundOutput &output)
 {
-    OutputLevel level{output.name, output.muted, {}};
+    OutputLevel level{output.name, output.muted, {}, output.description};
     for (int i = 0; i < output.volume.channels; ++i)
         level.volumes << output.volume.values[i];
     return level;

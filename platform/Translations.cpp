@@ -8,6 +8,22 @@
 namespace {
 const QString kOwnFolder = QStringLiteral(":/i18n");
 
+// English, the language of the sources, has no translation file; its plural forms are in the sources, written as
+// Qt's tools expect ("%n hour(s)"): without the "(s)" for one, with an "s" for any other number.
+class EnglishPlurals : public QTranslator {
+public:
+    using QTranslator::QTranslator;
+    bool isEmpty() const override { return false; }
+    QString translate(const char *, const char *sourceText, const char *, int n) const override
+    {
+        const QLatin1String plural("(s)");
+        QString text = QString::fromUtf8(sourceText);
+        if (n < 0 || !text.contains(plural))
+            return {}; // not a plural: the source as it is
+        return text.replace(plural, n == 1 ? QString() : QStringLiteral("s"));
+    }
+};
+
 // The translator of app's own texts for locale, with Qt's beside it where Qt has one; false when the program has
 // no translation for that language.
 bool install(QCoreApplication &app, const QLocale &locale)
@@ -45,5 +61,6 @@ QString useUserLanguage(QCoreApplication &app)
     }
     if (system.language() != QLocale::C)
         QLocale::setDefault(QLocale(QLocale::English, system.territory()));
+    QCoreApplication::installTranslator(new EnglishPlurals(&app));
     return QString();
 }

@@ -25,7 +25,8 @@ build_pkgs=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libqt6svg6
 test_pkgs=(googletest libgtest-dev xvfb xauth openbox xdotool wmctrl x11-utils x11-apps x11-xserver-utils faketime
            pulseaudio pulseaudio-utils imagemagick libsox-fmt-all clang libfuzzer-14-dev libclang-rt-14-dev llvm-14
            desktop-file-utils appstream procps weston ccache dbus-daemon dbus-bin dunst tzdata
-           at-spi2-core systemd libcap2-bin qt6ct mutter kwin-wayland xwayland python3-gi)
+           at-spi2-core systemd libcap2-bin qt6ct mutter kwin-wayland xwayland python3-gi
+           pipewire-pulse wireplumber)
 
 # dpkg-buildpackage asks for build-essential beside the package's own build dependencies.
 package_pkgs=(build-essential debhelper dpkg-dev lintian git)

@@ -5,6 +5,9 @@
 #include "TestSupport.h"
 #include "core/AlarmCheck.h"
 #include "core/AlarmController.h"
+#include "windows/CheckAlarm.h"
+
+#include <QLabel>
 
 namespace {
 
@@ -68,14 +71,30 @@ void notSet(AlarmFacts &facts)
 INSTANTIATE_TEST_SUITE_P(
     Lines, CheckLineTest,
     testing::Values(
-        // When it rings.
+        // When it rings: how long until then in its two largest parts, a part that is zero left out.
         LineCase{"NextRingWithinADay", [](AlarmFacts &) {}, Topic::Rings,
-                 "Monday 07:30, in 9 h 12 min (time zone Europe/Berlin).", true},
+                 "Monday 07:30, in 9 hours 12 minutes (time zone Europe/Berlin).", true},
+        LineCase{"NextRingInWholeHours", [](AlarmFacts &f) { f.now = QDateTime(QDate(2026, 12, 13), QTime(22, 30)); },
+                 Topic::Rings, "Monday 07:30, in 9 hours (time zone", true},
+        LineCase{"NextRingWithinAnHour", [](AlarmFacts &f) { f.now = QDateTime(QDate(2026, 12, 14), QTime(7, 18)); },
+                 Topic::Rings, "Monday 07:30, in 12 minutes (time zone", true},
+        LineCase{"NextRingInOneOfEach", [](AlarmFacts &f) { f.now = QDateTime(QDate(2026, 12, 14), QTime(6, 29)); },
+                 Topic::Rings, ", in 1 hour 1 minute (time zone", true},
+        LineCase{"NextRingNow", [](AlarmFacts &f) { f.now = f.nextRing; }, Topic::Rings, ", in 0 minutes (time zone",
+                 true},
         LineCase{"NextRingDaysAhead", [](AlarmFacts &f) { f.nextRing = QDateTime(QDate(2026, 12, 17), QTime(7, 30)); },
-                 Topic::Rings, "Thursday 07:30, in 3 d 9 h", true},
+                 Topic::Rings, "Thursday 07:30, in 3 days 9 hours (time zone", true},
+        LineCase{"NextRingInOneWholeDay",
+                 [](AlarmFacts &f) { f.nextRing = QDateTime(QDate(2026, 12, 14), QTime(22, 18)); }, Topic::Rings,
+                 "Monday 22:18, in 1 day (time zone", true},
         LineCase{"NextRingAWeekAheadNamesItsDate",
                  [](AlarmFacts &f) { f.nextRing = QDateTime(QDate(2026, 12, 24), QTime(7, 30)); }, Topic::Rings,
-                 " 07:30, in 10 d 9 h (time zone Europe/Berlin).", true},
+                 " 07:30, in 10 days 9 hours (time zone Europe/Berlin).", true},
+        LineCase{"AnotherAlarmRingsSooner",
+                 [](AlarmFacts &f) { f.otherRingsSooner = QDateTime(QDate(2026, 12, 14), QTime(6, 0)); }, Topic::Rings,
+                 "Monday 07:30, in 9 hours 12 minutes (time zone Europe/Berlin). Another alarm rings sooner: Monday "
+                 "06:00.",
+                 true},
         LineCase{"NotSetRingsNot", notSet, Topic::Rings, "The alarm is not set: it will not ring.", false},
         // The sound.
         LineCase{"LoudOutput", [](AlarmFacts &) {}, Topic::Sound,
@@ -102,6 +121,9 @@ INSTANTIATE_TEST_SUITE_P(
                      f.raisesOutput = false;
                  },
                  Topic::Sound, "It will be heard.", true},
+        LineCase{"OutputNamedByItsDescription",
+                 [](AlarmFacts &f) { f.output->description = QStringLiteral("Built-in Audio Analog Stereo"); },
+                 Topic::Sound, "Plays on Built-in Audio Analog Stereo (not muted, level 80 %).", true},
         LineCase{"UnknownOutput", [](AlarmFacts &f) { f.output.reset(); }, Topic::Sound,
                  "The sound output could not be asked: whether it is muted is not known.", false},
         LineCase{"NoSoundChosen", [](AlarmFacts &f) { f.noSound = true; }, Topic::Sound, "No Sound is chosen", false},
@@ -171,6 +193,29 @@ TEST(SoundWarning, OnlyForASetAlarmWhoseOutputIsKnownTooQuietAndNotRaised)
         AlarmFacts facts = setAlarm();
         c.change(facts);
         EXPECT_EQ(!AlarmCheck::soundWarning(facts).isEmpty(), c.warns) << c.name;
+    }
+}
+
+// The sound server's text is shown as one bounded line, its own name standing in where it describes nothing.
+TEST(OutputShownName, IsTheServersDescriptionMadeSafeToShow)
+{
+    const QString longName = QString(100, QLatin1Char('x'));
+    const struct {
+        const char *name;
+        QString description;
+        QString shown;
+    } cases[] = {
+        {"described", QStringLiteral("Built-in Audio Analog Stereo"), QStringLiteral("Built-in Audio Analog Stereo")},
+        {"not described", QString(), QStringLiteral("auto_null")},
+        {"described by blanks", QStringLiteral(" \t\n "), QStringLiteral("auto_null")},
+        {"line breaks and direction overrides", QStringLiteral("Speakers\nsecond line\u202Eevil\u0007"),
+         QStringLiteral("Speakers second line evil")},
+        {"too long", longName, QString(59, QLatin1Char('x')) + QChar(0x2026)},
+    };
+    for (const auto &c : cases) {
+        OutputLevel level = output(false, 80);
+        level.description = c.description;
+        EXPECT_EQ(AlarmCheck::outputShownName(level), c.shown) << c.name;
     }
 }
 
@@ -247,6 +292,38 @@ TEST_F(ControllerCheckTest, TheDescriptionSaysASoundThatWillNotBeHeardAndFollows
     EXPECT_TRUE(view.description.contains("Its sound will not be heard")) << qPrintable(view.description);
     controller->setRingEvenWhenMuted(true);
     EXPECT_FALSE(view.description.contains("will not be heard"));
+}
+
+// The check speaks of the alarm the window shows, and says when another set alarm rings before it.
+TEST_F(ControllerCheckTest, SpeaksOfTheShownAlarmAndOfOneThatRingsSooner)
+{
+    controller->setAlarm(); // 07:30
+    controller->newAlarm(); // 23:00, not set
+    controller->chooseHour(6);
+    controller->chooseMinute(0);
+    EXPECT_FALSE(controller->checkFacts().nextRing.isValid()) << "the shown alarm is not set";
+    EXPECT_FALSE(controller->checkFacts().otherRingsSooner.isValid()) << "nothing is said of it";
+    controller->setAlarm();
+    AlarmFacts facts = controller->checkFacts();
+    EXPECT_EQ(facts.nextRing, QDateTime(QDate(2026, 12, 14), QTime(6, 0)));
+    EXPECT_FALSE(facts.otherRingsSooner.isValid()) << "the other one rings later";
+    controller->showAlarmAt(0);
+    facts = controller->checkFacts();
+    EXPECT_EQ(facts.nextRing, QDateTime(QDate(2026, 12, 14), QTime(7, 30)));
+    EXPECT_EQ(facts.otherRingsSooner, QDateTime(QDate(2026, 12, 14), QTime(6, 0)));
+}
+
+// What the sound server calls the output is text from outside: shown as it reads, never as markup.
+TEST_F(ControllerCheckTest, TheWindowShowsTheOutputsDescriptionAsPlainText)
+{
+    fakes.loudness.level->description = QStringLiteral("<b>Speakers</b><img src=\"x\">");
+    controller->setAlarm();
+    CheckAlarm window(*controller);
+    const auto *sound = window.findChild<QLabel *>(QStringLiteral("soundLine"));
+    ASSERT_TRUE(sound);
+    EXPECT_EQ(sound->textFormat(), Qt::PlainText);
+    EXPECT_TRUE(sound->text().startsWith(QStringLiteral("Plays on <b>Speakers</b><img src=\"x\"> (muted")))
+        << qPrintable(sound->text());
 }
 
 TEST_F(ControllerCheckTest, TestPlaysTheAlarmSoundOnce)

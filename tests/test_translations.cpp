@@ -25,7 +25,8 @@ struct Message {
     QString context;
     QString source;
     QString translation;
-    QString type; // "unfinished", "vanished" or "obsolete" for a translation not to be shipped
+    QStringList forms; // a text counted with %n: its plural forms, in place of the translation
+    QString type;      // "unfinished", "vanished" or "obsolete" for a translation not to be shipped
 };
 
 QList<Message> readMessages(const QString &path)
@@ -45,8 +46,16 @@ QList<Message> readMessages(const QString &path)
         else if (xml.name() == u"source" && !messages.isEmpty())
             messages.last().source = xml.readElementText();
         else if (xml.name() == u"translation" && !messages.isEmpty()) {
-            messages.last().type = xml.attributes().value(QStringLiteral("type")).toString();
-            messages.last().translation = xml.readElementText();
+            Message &message = messages.last();
+            message.type = xml.attributes().value(QStringLiteral("type")).toString();
+            while (!xml.atEnd() && !(xml.readNext() == QXmlStreamReader::EndElement && xml.name() == u"translation")) {
+                if (xml.isCharacters())
+                    message.translation += xml.text();
+                else if (xml.isStartElement() && xml.name() == u"numerusform")
+                    message.forms << xml.readElementText();
+            }
+            if (!message.forms.isEmpty())
+                message.translation.clear(); // the space between the forms
         }
     }
     EXPECT_FALSE(xml.hasError()) << qPrintable(path) << ": " << qPrintable(xml.errorString());
@@ -127,12 +136,14 @@ TEST(Translations, EveryTextIsTranslatedWithItsPlaceholdersAndAccessKey)
         for (const Message &message : messages) {
             SCOPED_TRACE(qPrintable(QStringLiteral("%1, %2: \"%3\"").arg(name, message.context, message.source)));
             EXPECT_TRUE(message.type.isEmpty()) << "marked " << qPrintable(message.type);
-            EXPECT_FALSE(message.translation.trimmed().isEmpty());
-            EXPECT_EQ(placeholders(message.translation), placeholders(message.source))
-                << qPrintable(message.translation);
-            if (!message.source.contains(u'<')) // markup holds entities such as &amp;, not access keys
-                EXPECT_EQ(hasAccessKey(message.translation), hasAccessKey(message.source))
-                    << qPrintable(message.translation);
+            // A text counted with %n: each of its plural forms is a translation of its own.
+            for (const QString &translation :
+                 message.forms.isEmpty() ? QStringList{message.translation} : message.forms) {
+                EXPECT_FALSE(translation.trimmed().isEmpty());
+                EXPECT_EQ(placeholders(translation), placeholders(message.source)) << qPrintable(translation);
+                if (!message.source.contains(u'<')) // markup holds entities such as &amp;, not access keys
+                    EXPECT_EQ(hasAccessKey(translation), hasAccessKey(message.source)) << qPrintable(translation);
+            }
         }
     }
 }

@@ -35,6 +35,7 @@ CheckAlarm::CheckAlarm(AlarmController &controller, QWidget *parent)
         auto *text = new QLabel(this);
         text->setObjectName(QLatin1String(names[row]));
         text->setWordWrap(true);
+        text->setTextFormat(Qt::PlainText); // the sound server's name for the output is shown, never interpreted
         text->setMinimumWidth(textWidth);
         text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         // Tab reaches each line, so that a screen reader reads it with what it is about.

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The alarm's own volume, on the recorded monitor of a sink at full volume: the alarm rings at 100 %; Sounds >
 # Alarm Volume > 50 % is kept in options.dat, Test Alarm Sound then plays at half the level, and so does the alarm
-# at the next start.
+# at the next start. With Gentle Start the alarm's first second is at least 10 dB under its thirtieth.
 . "$(dirname "$0")/lib/common.sh"
 e2e_begin
 
@@ -63,5 +63,29 @@ write_settings "Head" "07" "30" "Half" "Yes" "$PROG/tone.wav" "No" "No" ""
 recorded "50 % after a restart" ring_at
 half=$PEAK
 check "50 %: the alarm rings at half the level (peak $half of $full)" ratio_near_half "$half" "$full"
+stop_alarm
+
+# Gentle Start: a steady tone long enough to be heard past the rise, recorded at a rate that is enough for it. The
+# level is compared over the tone's first second and the second from 29.5 s, where the rise is over.
+sox -q -n -r 8000 -c 1 "$PROG/long.wav" synth 33 sine 660 vol 0.5
+write_settings "Head" "07" "30" "Gentle" "Yes" "$PROG/long.wav" "No" "No" ""
+printf '"gentleStart=on"\r\n' >"$PROG/options.dat"
+rm -f "$PROG/schedule.dat" # the 07:30 before has rung
+# level_db FILE FROM: the RMS level in dB of the second of the recording FROM seconds after its sound begins.
+level_db() {
+    sox "$1" -n silence 1 0.001 -70d trim "$2" 1 stat 2>&1 |
+        awk '/^RMS +amplitude/ { print ($3 > 0 ? 20 * log($3) / log(10) : -200) }'
+}
+record_sink 90 "$E2E_DIR/gentle.wav" --rate=8000 --channels=1
+ring_at
+check "Gentle Start: the sound plays" until_true 15 alarm_stream_playing
+check "Gentle Start: and ends" until_true 60 not alarm_stream_playing
+stop_recording
+first=$(level_db "$E2E_DIR/gentle.wav" 0)
+thirtieth=$(level_db "$E2E_DIR/gentle.wav" 29.5)
+check "Gentle Start: the first second ($first dB) is at least 10 dB under the thirtieth ($thirtieth dB)" \
+    awk -v a="$first" -v b="$thirtieth" 'BEGIN { exit !(a != "" && b != "" && b - a >= 10) }'
+check "Gentle Start: the thirtieth second is at the alarm's level" \
+    awk -v b="$thirtieth" 'BEGIN { exit !(b > -12) }'
 stop_alarm
 e2e_end

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Check Alarm, opened by keyboard (Tools, Check Alarm) for an alarm set on a muted output, on a computer that no
-# way may wake, with the autostart entry turned off by the user: a screen reader reads each of its lines as the
-# focus reaches it (Tab), each saying what it is about and its verdict. A picture of the window is kept when
-# ALARM_SHOTS names a folder, in English and German.
+# Check Alarm, opened by keyboard (Tools, Check Alarm) for an alarm set on a muted output (named as the sound server
+# describes it), on a computer that no way may wake, with the autostart entry turned off by the user: a screen
+# reader reads each of its lines as the focus reaches it (Tab), each saying what it is about and its verdict. A
+# picture of the window is kept when ALARM_SHOTS names a folder, in English and German.
 . "$(dirname "$0")/lib/common.sh"
 . "$(dirname "$0")/lib/dbus.sh"
 . "$(dirname "$0")/lib/atspi.sh"
@@ -51,9 +51,10 @@ read_line() { a11y_events | awk -F '\t' -v re="$1" '$1 == "object:state-changed:
 a11y_mark
 xdotool key Tab Tab Tab Tab # from Close, round to the four lines
 check "when it rings: Monday 07:30, within hours, and its time zone" \
-    until_true 10 read_line '^When it rings: Monday 07:30, in 9 h [0-9]+ min \(time zone .+\)\.$' || show_events
-check "the sound: the output named, muted, and to be raised" \
-    until_true 10 read_line '^Sound: Plays on .+ \(muted, level [0-9]+ %\)\. The program will unmute it' || show_events
+    until_true 10 read_line '^When it rings: Monday 07:30, in 9 hours [0-9]+ minutes? \(time zone .+\)\.$' || show_events
+# The null sink named as the sound server describes it to the user, not by its name ($PA_SINK).
+check "the sound: the output named by its description, muted, and to be raised" \
+    until_true 10 read_line '^Sound: Plays on Null Output \(muted, level [0-9]+ %\)\. The program will unmute it' || show_events
 check "waking from sleep: none of the ways, said so" \
     until_true 10 read_line '^Waking from sleep: The computer will not wake for it: the system allows none' || show_events
 check "starting with the session: the entry turned off" \

@@ -5,15 +5,12 @@
 # four after (the sound started late and cut short) is followed by the sound played again, whole; with no output at
 # all it keeps trying until one is there; an output that goes while it rings is followed by the one that is there.
 . "$(dirname "$0")/lib/common.sh"
+. "$(dirname "$0")/lib/muted_sink.sh"
 e2e_begin
 
 # A steady 3 s tone, so that a sound played whole is one loud stretch of 3 s in the recording.
 sox -q -n -r 44100 -c 1 "$PROG/tone.wav" synth 3 sine 660 vol 0.5
 
-sink_state() { echo "$(pactl get-sink-mute "$PA_SINK") $(pactl get-sink-volume "$PA_SINK" | head -1)"; }
-sink_is() { [ "$(sink_state)" = "$1" ]; }
-sink_unmuted() { pactl get-sink-mute "$PA_SINK" | grep -q 'Mute: no'; }
-sink_raised() { sink_unmuted && pactl get-sink-volume "$PA_SINK" | head -1 | grep -q ' 100% .* 100% '; }
 # longest_loud FILE: the longest stretch of the recording, in ms, whose sound never stays quiet 150 ms (a sound
 # cut short and played again are 3 s apart; a busy machine's drop-out in the recording is shorter).
 longest_loud() {
@@ -24,41 +21,6 @@ longest_loud() {
         BEGIN { start = -1; most = 0 } END { printf "%d\n", most }'
 }
 
-# muted_case NAME MUTE VOLUME END: the sink set so before the alarm, the alarm rung and ended by END
-# (cancel, snooze or kill).
-muted_case() {
-    local name=$1 mute=$2 volume=$3 end=$4 before wid loud
-    pactl set-sink-mute "$PA_SINK" "$mute"
-    pactl set-sink-volume "$PA_SINK" "$volume"
-    before=$(sink_state)
-    write_settings "Head" "07" "30" "Muted $name" "Yes" "$PROG/tone.wav" "Five" "No" ""
-    rm -f "$PROG/schedule.dat"
-    rm -f "$E2E_DIR/rec.wav"
-    record_sink 30 "$E2E_DIR/rec.wav"
-    start_alarm '@2026-12-13 07:29:57'
-    wid=$(wait_window '^07:30$' 10) || { check "$name: the window is up" false; return; }
-    check "$name: it rings" until_true 12 is_on_top "$wid"
-    check "$name: the output is unmuted at full volume while it rings" until_true 5 sink_raised
-    check "$name: output.dat keeps what was changed" until_true 3 test -s "$PROG/output.dat"
-    sleep 4
-    stop_recording
-    check "$name: the recorded monitor is loud" awk -v p="$(peak "$E2E_DIR/rec.wav")" 'BEGIN{exit !(p > 0.3)}'
-    case $end in
-    cancel) xdotool windowactivate --sync "$wid" key ctrl+c ;;
-    snooze) xdotool windowactivate --sync "$wid" key ctrl+n ;;
-    kill)
-        kill -9 "$ALARM_PID"
-        wait "$ALARM_PID" 2>/dev/null
-        ALARM_PID=
-        check "$name: killed, the output stays raised" sink_raised
-        start_alarm '@2026-12-13 07:45:00'
-        ;;
-    esac
-    check "$name: the output is put back exactly as it was ($before)" until_true 10 sink_is "$before"
-    check "$name: and output.dat is gone" until_true 5 not test -e "$PROG/output.dat"
-    check "$name: alarm.dat keeps nine fields" test "$(awk 'BEGIN{RS="\r\n"} END{print NR}' "$PROG/alarm.dat")" = 9
-    stop_alarm
-}
 muted_case "muted, cancelled" 1 60% cancel
 muted_case "at 10 %, snoozed" 0 10% snooze
 muted_case "muted at 10 %, killed" 1 10% kill

@@ -232,10 +232,11 @@ clock_face() {
         convert "$E2E_DIR/clock.png" -crop 110x60+0+70 +repage -fuzz 15% -fill white +opaque '#800000' rgb:- | md5sum
 }
 
-# record_sink SECONDS FILE: records the null sink's monitor in the background for at most SECONDS; sets RECORD_PID.
-# Returns once the recording stream is connected, so that a sound started next is recorded from its start.
+# record_sink SECONDS FILE [PAREC OPTION...]: records the null sink's monitor in the background for at most SECONDS
+# (at 44.1 kHz in stereo unless the options say otherwise); sets RECORD_PID. Returns once the recording stream is
+# connected, so that a sound started next is recorded from its start.
 record_sink() {
-    timeout "$1" parec -d "$PA_SINK.monitor" --file-format=wav --rate=44100 --channels=2 "$2" 2>"$2.log" &
+    timeout "$1" parec -d "$PA_SINK.monitor" --file-format=wav --rate=44100 --channels=2 "${@:3}" "$2" 2>"$2.log" &
     RECORD_PID=$!
     until_true 5 recording
 }
