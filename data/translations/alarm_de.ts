@@ -256,14 +256,6 @@
         <translation>Der Wecker ist nicht gestellt: er wird nicht klingeln.</translation>
     </message>
     <message>
-        <source>%1 d %2 h</source>
-        <translation>%1 T. %2 Std.</translation>
-    </message>
-    <message>
-        <source>%1 h %2 min</source>
-        <translation>%1 Std. %2 Min.</translation>
-    </message>
-    <message>
         <source>%1 %2, in %3 (time zone %4).</source>
         <translation>%1 %2, in %3 (Zeitzone %4).</translation>
     </message>
@@ -350,6 +342,40 @@
     <message>
         <source>The autostart entry is turned off in the desktop&apos;s settings: the alarm will not come back after a logout or a restart.</source>
         <translation>Der Autostart-Eintrag ist in den Einstellungen der Arbeitsumgebung ausgeschaltet: der Wecker kommt nach einer Abmeldung oder einem Neustart nicht zurück.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <comment>how long until the alarm rings</comment>
+        <translation>
+            <numerusform>%n Tag</numerusform>
+            <numerusform>%n Tagen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <comment>how long until the alarm rings</comment>
+        <translation>
+            <numerusform>%n Stunde</numerusform>
+            <numerusform>%n Stunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <comment>how long until the alarm rings</comment>
+        <translation>
+            <numerusform>%n Minute</numerusform>
+            <numerusform>%n Minuten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a wait in two parts</comment>
+        <extracomment>How long until the alarm rings, in two parts: %1 the days or hours, %2 the hours or minutes</extracomment>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>Another alarm rings sooner: %1 %2.</source>
+        <translation>Ein anderer Wecker klingelt früher: %1 %2.</translation>
     </message>
 </context>
 <context>

@@ -256,14 +256,6 @@
         <translation>La alarma no está puesta: no sonará.</translation>
     </message>
     <message>
-        <source>%1 d %2 h</source>
-        <translation>%1 d %2 h</translation>
-    </message>
-    <message>
-        <source>%1 h %2 min</source>
-        <translation>%1 h %2 min</translation>
-    </message>
-    <message>
         <source>%1 %2, in %3 (time zone %4).</source>
         <translation>%1 %2, dentro de %3 (zona horaria %4).</translation>
     </message>
@@ -350,6 +342,40 @@
     <message>
         <source>The autostart entry is turned off in the desktop&apos;s settings: the alarm will not come back after a logout or a restart.</source>
         <translation>La entrada de inicio automático está desactivada en la configuración del escritorio: la alarma no volverá tras cerrar la sesión o reiniciar.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <comment>how long until the alarm rings</comment>
+        <translation>
+            <numerusform>%n día</numerusform>
+            <numerusform>%n días</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <comment>how long until the alarm rings</comment>
+        <translation>
+            <numerusform>%n hora</numerusform>
+            <numerusform>%n horas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <comment>how long until the alarm rings</comment>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minutos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a wait in two parts</comment>
+        <extracomment>How long until the alarm rings, in two parts: %1 the days or hours, %2 the hours or minutes</extracomment>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>Another alarm rings sooner: %1 %2.</source>
+        <translation>Otra alarma suena antes: %1 %2.</translation>
     </message>
 </context>
 <context>

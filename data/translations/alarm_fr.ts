@@ -256,14 +256,6 @@
         <translation>L&apos;alarme n&apos;est pas réglée : elle ne sonnera pas.</translation>
     </message>
     <message>
-        <source>%1 d %2 h</source>
-        <translation>%1 j %2 h</translation>
-    </message>
-    <message>
-        <source>%1 h %2 min</source>
-        <translation>%1 h %2 min</translation>
-    </message>
-    <message>
         <source>%1 %2, in %3 (time zone %4).</source>
         <translation>%1 %2, dans %3 (fuseau horaire %4).</translation>
     </message>
@@ -350,6 +342,40 @@
     <message>
         <source>The autostart entry is turned off in the desktop&apos;s settings: the alarm will not come back after a logout or a restart.</source>
         <translation>L&apos;entrée de démarrage automatique est désactivée dans les réglages du bureau : l&apos;alarme ne reviendra pas après une déconnexion ou un redémarrage.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <comment>how long until the alarm rings</comment>
+        <translation>
+            <numerusform>%n jour</numerusform>
+            <numerusform>%n jours</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <comment>how long until the alarm rings</comment>
+        <translation>
+            <numerusform>%n heure</numerusform>
+            <numerusform>%n heures</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <comment>how long until the alarm rings</comment>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a wait in two parts</comment>
+        <extracomment>How long until the alarm rings, in two parts: %1 the days or hours, %2 the hours or minutes</extracomment>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>Another alarm rings sooner: %1 %2.</source>
+        <translation>Une autre alarme sonne plus tôt : %1 %2.</translation>
     </message>
 </context>
 <context>

@@ -256,14 +256,6 @@
         <translation>Alarm nie jest ustawiony: nie zadzwoni.</translation>
     </message>
     <message>
-        <source>%1 d %2 h</source>
-        <translation>%1 d. %2 godz.</translation>
-    </message>
-    <message>
-        <source>%1 h %2 min</source>
-        <translation>%1 godz. %2 min</translation>
-    </message>
-    <message>
         <source>%1 %2, in %3 (time zone %4).</source>
         <translation>%1 %2, za %3 (strefa czasowa %4).</translation>
     </message>
@@ -350,6 +342,43 @@
     <message>
         <source>The autostart entry is turned off in the desktop&apos;s settings: the alarm will not come back after a logout or a restart.</source>
         <translation>Wpis autostartu jest wyłączony w ustawieniach pulpitu: alarm nie wróci po wylogowaniu ani ponownym uruchomieniu.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <comment>how long until the alarm rings</comment>
+        <translation>
+            <numerusform>%n dzień</numerusform>
+            <numerusform>%n dni</numerusform>
+            <numerusform>%n dni</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <comment>how long until the alarm rings</comment>
+        <translation>
+            <numerusform>%n godzinę</numerusform>
+            <numerusform>%n godziny</numerusform>
+            <numerusform>%n godzin</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <comment>how long until the alarm rings</comment>
+        <translation>
+            <numerusform>%n minutę</numerusform>
+            <numerusform>%n minuty</numerusform>
+            <numerusform>%n minut</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a wait in two parts</comment>
+        <extracomment>How long until the alarm rings, in two parts: %1 the days or hours, %2 the hours or minutes</extracomment>
+        <translation>%1 i %2</translation>
+    </message>
+    <message>
+        <source>Another alarm rings sooner: %1 %2.</source>
+        <translation>Inny alarm zadzwoni wcześniej: %1 %2.</translation>
     </message>
 </context>
 <context>

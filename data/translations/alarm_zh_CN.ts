@@ -256,14 +256,6 @@
         <translation>闹钟未设置：不会响铃。</translation>
     </message>
     <message>
-        <source>%1 d %2 h</source>
-        <translation>%1 天 %2 小时</translation>
-    </message>
-    <message>
-        <source>%1 h %2 min</source>
-        <translation>%1 小时 %2 分钟</translation>
-    </message>
-    <message>
         <source>%1 %2, in %3 (time zone %4).</source>
         <translation>%1 %2，%3后（时区 %4）。</translation>
     </message>
@@ -350,6 +342,37 @@
     <message>
         <source>The autostart entry is turned off in the desktop&apos;s settings: the alarm will not come back after a logout or a restart.</source>
         <translation>自动启动项已在桌面设置中关闭：注销或重启后闹钟不会回来。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <comment>how long until the alarm rings</comment>
+        <translation>
+            <numerusform>%n天</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <comment>how long until the alarm rings</comment>
+        <translation>
+            <numerusform>%n小时</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <comment>how long until the alarm rings</comment>
+        <translation>
+            <numerusform>%n分钟</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a wait in two parts</comment>
+        <extracomment>How long until the alarm rings, in two parts: %1 the days or hours, %2 the hours or minutes</extracomment>
+        <translation>%1%2</translation>
+    </message>
+    <message>
+        <source>Another alarm rings sooner: %1 %2.</source>
+        <translation>另一个闹钟会更早响：%1 %2。</translation>
     </message>
 </context>
 <context>
