@@ -362,6 +362,18 @@ class SeveralAlarmsWalk : private WalkedProgram {
 public:
     SeveralAlarmsWalk(const QDateTime &start, int zone) : WalkedProgram(start, zone)
     {
+        // A ring is its sound starting (rung anew, as setting a ringing alarm again does, it starts again): for the
+        // alarm that rings as it starts.
+        fakes.sound.onPlay = [this] {
+            int ringing = 0;
+            for (int i = 0; i < alarms().count(); ++i)
+                if (alarms().at(i).ringing()) {
+                    ++ringing;
+                    ++m_rang[alarms().at(i).message()];
+                }
+            if (ringing != 1)
+                m_soundsAmiss << QStringLiteral("the sound started with %1 alarms ringing").arg(ringing);
+        };
         startProgram();
         controller->setMessage("A0"); // each alarm's message names it
         controller->saveSettings();
@@ -453,7 +465,6 @@ private:
     struct WalkedAlarm {
         int id = 0;
         AlarmRules rules;
-        int rang = 0; // the rings seen
     };
 
     const AlarmList &alarms() const { return controller->alarms(); }
@@ -493,8 +504,6 @@ private:
             if (ringing < 0 || ringing >= m_alarms.size())
                 return;
             WalkedAlarm &alarm = m_alarms[ringing];
-            ++alarm.rang;
-            ++m_rings;
             if (alarms().shownIndex() != ringing)
                 out << "the window shows line " << alarms().shownIndex() + 1 << " while " << name(alarm).data()
                     << " rings; ";
@@ -535,8 +544,9 @@ private:
             const std::string named = name(walked).toStdString();
             if (alarm.message() != QString::fromLatin1(name(walked)))
                 out << "line " << i + 1 << " shows " << alarm.message().toStdString() << " for " << named << "; ";
-            if (walked.rang != rules.rings)
-                out << named << " rang " << walked.rang << " times, the rules say " << rules.rings << "; ";
+            const int rang = m_rang.value(QString::fromLatin1(name(walked)));
+            if (rang != rules.rings)
+                out << named << " rang " << rang << " times, the rules say " << rules.rings << "; ";
             if (alarm.isSet() != rules.set)
                 out << named << (alarm.isSet() ? " set" : " not set") << ", the rules say otherwise; ";
             if (alarm.snoozed() != rules.snoozeEnd.isValid())
@@ -553,13 +563,14 @@ private:
                     << inFile.value(2).toStdString() << ' ' << inFile.value(4).toStdString() << " for " << named << ' '
                     << rules.time.toString("HH:mm").toStdString() << ' ' << setInRules.toStdString() << "; ";
         }
-        if (fakes.sound.played.size() != m_rings)
-            out << "the sound played " << fakes.sound.played.size() << " times for " << m_rings << " rings; ";
+        if (!m_soundsAmiss.isEmpty())
+            out << m_soundsAmiss.join("; ").toStdString() << "; ";
     }
 
     QList<WalkedAlarm> m_alarms;
     int m_nextId = 1;
-    int m_rings = 0; // the rings seen, of every alarm, deleted or not
+    QHash<QString, int> m_rang; // how often each alarm rang, by its message
+    QStringList m_soundsAmiss;
 };
 
 // A time to set: often in the night hours the clock skips or shows twice, else any.
