@@ -252,6 +252,39 @@ struct AlarmRules {
     }
 };
 
+// What happens to the program and its clock in every walk alike: the clock running on with a look every minute,
+// a suspend (the clock jumps with no look between), a zone change, the program left or killed and started again.
+enum class Happening { RunOn, Suspend, ZoneChange, Restart, Killed };
+
+// RunOn, Suspend, Killed: minutes; ZoneChange: which zone
+// One happening picked at random, with its minutes or zone in a.
+inline Happening someHappening(const std::function<int(int)> &pick, int *a)
+{
+    const int roll = pick(49);
+    if (roll < 19) {
+        *a = 1 + pick(90);
+        return Happening::RunOn;
+    }
+    if (roll < 29) {
+        *a = 1 + pick(3 * 24 * 60);
+        return Happening::Suspend;
+    }
+    if (roll < 34) {
+        *a = pick(3);
+        return Happening::ZoneChange;
+    }
+    if (roll < 41)
+        return Happening::Restart;
+    *a = pick(40);
+    return Happening::Killed;
+}
+
+inline std::string describe(Happening what, int a)
+{
+    static const char *names[] = {"run on", "suspend", "zone", "restart", "killed"};
+    return names[int(what)] + (what == Happening::Restart ? std::string() : ' ' + std::to_string(a));
+}
+
 // The real controller on the fake clock, in a zone, with its program folder: what a walk moves and restarts.
 class WalkedProgram {
 protected:
@@ -259,6 +292,41 @@ protected:
     {
         dir.writeSettings("No");
         fakes.clock.instant = start;
+    }
+    virtual ~WalkedProgram() = default;
+    // The program looks at the clock, as its timer or a clock change wakes it: the rules look with it.
+    virtual void look() = 0;
+    // The program has started at the instant and taken its first look: the rules start with it.
+    virtual void started() = 0;
+
+    void happen(Happening what, int a)
+    {
+        switch (what) {
+        case Happening::RunOn: // a look every minute, a second into it
+            for (int minute = 0; minute < a; ++minute) {
+                instant() = QDateTime::fromMSecsSinceEpoch(
+                    (instant().toMSecsSinceEpoch() / kMinuteMs + 1) * kMinuteMs + 1000, Qt::UTC);
+                look();
+            }
+            break;
+        case Happening::Suspend:
+            instant() = instant().addSecs(a * 60);
+            look();
+            break;
+        case Happening::ZoneChange:
+            m_zone.reset(); // the zone before is put back first
+            m_zone = std::make_unique<LocalZone>(kZones[a % 3]);
+            look();
+            break;
+        case Happening::Restart:
+            controller->saveSettings(AlarmController::Then::Leave);
+            startProgram();
+            break;
+        case Happening::Killed: // every change is in the files already: nothing is saved on the way out
+            instant() = instant().addSecs(a * 60);
+            startProgram();
+            break;
+        }
     }
     QDateTime &instant() { return fakes.clock.instant; }
     // The program starts from its files, and takes its first look as its event loop starts.
@@ -270,17 +338,7 @@ protected:
         controller->startUp(*loadSettings(dir.path(), fakes.errors), loadSchedule(dir.path(), fakes.errors),
                             AlarmController::StartMode::Quiet);
         controller->checkTime();
-    }
-    // The clock on to a second into the next minute, where the running program looks.
-    void toNextMinute()
-    {
-        instant() =
-            QDateTime::fromMSecsSinceEpoch((instant().toMSecsSinceEpoch() / kMinuteMs + 1) * kMinuteMs + 1000, Qt::UTC);
-    }
-    void moveToZone(int zone)
-    {
-        m_zone.reset(); // the zone before is put back first
-        m_zone = std::make_unique<LocalZone>(kZones[zone % 3]);
+        started();
     }
     std::string localNow() const
     {

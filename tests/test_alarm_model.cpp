@@ -11,38 +11,25 @@ namespace {
 
 using namespace AlarmWalks;
 
-enum class Kind {
-    Set,
-    Cancel,
-    Snooze,
-    Days,
-    SkipNext,
-    OnDate,
-    StopRingingAfter,
-    RunOn,
-    Suspend,
-    ZoneChange,
-    Restart,
-    Killed
-};
+enum class Kind { Set, Cancel, Snooze, Days, SkipNext, OnDate, StopRingingAfter, Happens };
 
 struct Step {
     Kind kind;
-    // Set: hour and minute; Days: which; OnDate: days from today; StopRingingAfter: minutes; RunOn, Suspend, Killed:
-    // minutes; ZoneChange: which zone
+    // Set: hour and minute; Days: which; OnDate: days from today; StopRingingAfter: minutes; Happens: as describe()
     int a = 0, b = 0;
+    Happening happening = Happening::RunOn;
 };
 
 std::string describe(const Step &s)
 {
-    static const char *names[] = {
-        "set",    "cancel",  "snooze", "days",    "skip next", "on date", "stop ringing after",
-        "run on", "suspend", "zone",   "restart", "killed"};
+    if (s.kind == Kind::Happens)
+        return describe(s.happening, s.a);
+    static const char *names[] = {"set", "cancel", "snooze", "days", "skip next", "on date", "stop ringing after"};
     std::ostringstream out;
     out << names[int(s.kind)];
     if (s.kind == Kind::Set)
         out << ' ' << s.a << ':' << s.b;
-    else if (s.kind != Kind::Cancel && s.kind != Kind::Snooze && s.kind != Kind::Restart && s.kind != Kind::SkipNext)
+    else if (s.kind != Kind::Cancel && s.kind != Kind::Snooze && s.kind != Kind::SkipNext)
         out << ' ' << s.a;
     return out.str();
 }
@@ -54,7 +41,7 @@ public:
     // Runs the step; an empty answer when the program and the reference agree after it.
     std::string run(const Step &s)
     {
-        QDateTime &now = fakes.clock.instant;
+        const QDateTime &now = instant();
         switch (s.kind) {
         case Kind::Set:
             // The hour, then the minute, as the window's two lists choose them: a set alarm moves to each at once
@@ -94,43 +81,20 @@ public:
             reference.stopRingingAfter = s.a;
             reference.look(now);
             break;
-        case Kind::RunOn: // a look every minute, a second into it
-            for (int minute = 0; minute < s.a; ++minute) {
-                toNextMinute();
-                look();
-            }
-            break;
-        case Kind::Suspend:
-            now = now.addSecs(s.a * 60);
-            look();
-            break;
-        case Kind::ZoneChange:
-            moveToZone(s.a);
-            look();
-            break;
-        case Kind::Restart:
-            controller->saveSettings(AlarmController::Then::Leave);
-            startProgram();
-            break;
-        case Kind::Killed: // every change is in the files already: nothing is saved on the way out
-            now = now.addSecs(s.a * 60);
-            startProgram();
+        case Kind::Happens:
+            happen(s.happening, s.a);
             break;
         }
         return disagreement();
     }
 
 private:
-    void look()
+    void look() override
     {
         controller->checkTime();
-        reference.look(fakes.clock.instant);
+        reference.look(instant());
     }
-    void startProgram()
-    {
-        WalkedProgram::startProgram();
-        reference.start(instant());
-    }
+    void started() override { reference.start(instant()); }
     std::string disagreement() const
     {
         std::ostringstream out;
@@ -194,16 +158,11 @@ Walk<Step> randomWalk(std::mt19937 &random)
             walk.steps.push_back({Kind::OnDate, pick(4)});
         else if (roll < 51)
             walk.steps.push_back({Kind::StopRingingAfter, int(kStopRingingChoices[pick(4)])});
-        else if (roll < 70)
-            walk.steps.push_back({Kind::RunOn, 1 + pick(90)});
-        else if (roll < 80)
-            walk.steps.push_back({Kind::Suspend, 1 + pick(3 * 24 * 60)});
-        else if (roll < 85)
-            walk.steps.push_back({Kind::ZoneChange, pick(3)});
-        else if (roll < 92)
-            walk.steps.push_back({Kind::Restart});
-        else
-            walk.steps.push_back({Kind::Killed, pick(40)});
+        else {
+            Step step{Kind::Happens};
+            step.happening = someHappening(pick, &step.a);
+            walk.steps.push_back(step);
+        }
     }
     return walk;
 }

@@ -332,27 +332,30 @@ using namespace AlarmWalks;
 // snooze as it rings. After every step each alarm has rung at its own times (and its snooze's end) only, one at a
 // time and shown as it rings, deleting one has moved no other, and alarm.dat with the other alarms' file hold the
 // alarms as they are. ALARM_SEVERAL_ALARMS_RUNS sets how many sequences run.
-enum class Kind { New, Set, Days, Cancel, Delete, RunOn, Suspend, ZoneChange, Restart, Killed };
+enum class Kind { New, Set, Days, Cancel, Delete, Happens };
 
 struct Step {
     Kind kind;
     // Set, Days, Cancel, Delete: the alarm's line in the list (counted round); Set: hour and minute; Days: which;
-    // RunOn, Suspend, Killed: minutes; ZoneChange: which zone
+    // Happens: as describe()
     int line = 0, a = 0, b = 0;
+    Happening happening = Happening::RunOn;
     unsigned answers = 0; // which rings in the step are snoozed and which cancelled
 };
 
 std::string describe(const Step &s)
 {
-    static const char *names[] = {"new",    "set",     "days", "cancel",  "delete",
-                                  "run on", "suspend", "zone", "restart", "killed"};
+    static const char *names[] = {"new", "set", "days", "cancel", "delete"};
     std::ostringstream out;
-    out << names[int(s.kind)];
-    if (s.kind == Kind::Set || s.kind == Kind::Days || s.kind == Kind::Cancel || s.kind == Kind::Delete)
+    if (s.kind == Kind::Happens)
+        out << describe(s.happening, s.a);
+    else
+        out << names[int(s.kind)];
+    if (s.kind != Kind::New && s.kind != Kind::Happens)
         out << " line " << s.line + 1;
     if (s.kind == Kind::Set)
         out << ' ' << s.a << ':' << s.b;
-    else if (s.kind != Kind::New && s.kind != Kind::Cancel && s.kind != Kind::Delete && s.kind != Kind::Restart)
+    else if (s.kind == Kind::Days)
         out << ' ' << s.a;
     out << " (answers " << s.answers << ')';
     return out.str();
@@ -383,8 +386,8 @@ public:
     // Runs the step; an empty answer when the program and the rules agree after it.
     std::string run(const Step &s)
     {
-        std::mt19937 answers(s.answers);
-        std::ostringstream out;
+        m_answers.seed(s.answers);
+        m_found.str({});
         switch (s.kind) {
         case Kind::New: {
             if (m_alarms.size() >= 5)
@@ -428,37 +431,16 @@ public:
             controller->deleteShownAlarm();
             m_alarms.removeAt(s.line % m_alarms.size());
             break;
-        case Kind::RunOn: // a look every minute, a second into it, and each ring answered as it rings
-            for (int minute = 0; minute < s.a && out.str().empty(); ++minute) {
-                toNextMinute();
-                look();
-                answerRings(answers, out);
-            }
-            break;
-        case Kind::Suspend:
-            instant() = instant().addSecs(s.a * 60);
-            look();
-            break;
-        case Kind::ZoneChange:
-            moveToZone(s.a);
-            look();
-            break;
-        case Kind::Restart:
-            controller->saveSettings(AlarmController::Then::Leave);
-            startProgram();
-            break;
-        case Kind::Killed: // every change is in the files already: nothing is saved on the way out
-            instant() = instant().addSecs(s.a * 60);
-            startProgram();
+        case Kind::Happens:
+            happen(s.happening, s.a);
             break;
         }
-        if (out.str().empty())
-            answerRings(answers, out);
-        if (out.str().empty())
-            disagreement(out);
-        if (!out.str().empty())
-            out << " at " << localNow();
-        return out.str();
+        answerRings();
+        if (m_found.str().empty())
+            disagreement(m_found);
+        if (!m_found.str().empty())
+            m_found << " at " << localNow();
+        return m_found.str();
     }
 
 private:
@@ -476,21 +458,27 @@ private:
         controller->showAlarmAt(index);
         return m_alarms[index].rules;
     }
-    void look()
+    // Each ring is answered as it rings.
+    void look() override
     {
         controller->checkTime();
         for (WalkedAlarm &alarm : m_alarms)
             alarm.rules.look(instant());
+        answerRings();
     }
-    void startProgram()
+    void started() override
     {
-        WalkedProgram::startProgram();
         for (WalkedAlarm &alarm : m_alarms)
             alarm.rules.start(instant());
+        answerRings();
     }
-    // Every alarm that rings now, one at a time and shown as it rings, snoozed or cancelled as the answers say.
-    void answerRings(std::mt19937 &answers, std::ostringstream &out)
+    // Every alarm that rings now, one at a time and shown as it rings, snoozed or cancelled as the step's answers
+    // say; nothing more once a disagreement is found.
+    void answerRings()
     {
+        std::ostringstream &out = m_found;
+        if (!out.str().empty())
+            return;
         for (qsizetype answered = 0; answered <= m_alarms.size(); ++answered) {
             int ringing = -1;
             for (int i = 0; i < alarms().count(); ++i)
@@ -511,7 +499,7 @@ private:
                 out << name(alarm).data() << " rings, the rules say not; ";
                 return;
             }
-            if (answers() % 2) {
+            if (m_answers() % 2) {
                 controller->snooze();
                 alarm.rules.snooze(instant());
             } else {
@@ -568,6 +556,8 @@ private:
     }
 
     QList<WalkedAlarm> m_alarms;
+    std::mt19937 m_answers;
+    std::ostringstream m_found; // what disagrees
     int m_nextId = 1;
     QHash<QString, int> m_rang; // how often each alarm rang, by its message
     QStringList m_soundsAmiss;
@@ -590,8 +580,9 @@ Walk<Step> randomWalk(std::mt19937 &random)
     for (int i = 0; i < length; ++i) {
         const int roll = pick(100);
         Step step{Kind::New};
-        if (roll < 12) {
-        } else if (roll < 30) {
+        if (roll < 12)
+            step = {Kind::New};
+        else if (roll < 30) {
             const auto [hour, minute] = someTime(pick);
             step = {Kind::Set, pick(5), hour, minute};
         } else if (roll < 37)
@@ -600,16 +591,10 @@ Walk<Step> randomWalk(std::mt19937 &random)
             step = {Kind::Cancel, pick(5)};
         else if (roll < 50)
             step = {Kind::Delete, pick(5)};
-        else if (roll < 70)
-            step = {Kind::RunOn, 0, 1 + pick(90)};
-        else if (roll < 80)
-            step = {Kind::Suspend, 0, 1 + pick(3 * 24 * 60)};
-        else if (roll < 86)
-            step = {Kind::ZoneChange, 0, pick(3)};
-        else if (roll < 93)
-            step = {Kind::Restart};
-        else
-            step = {Kind::Killed, 0, pick(40)};
+        else {
+            step.kind = Kind::Happens;
+            step.happening = someHappening(pick, &step.a);
+        }
         step.answers = unsigned(random());
         walk.steps.push_back(step);
     }
