@@ -127,8 +127,8 @@ void AlarmController::startUp(const AlarmSettings &loaded, const Schedule &sched
             m_view.showNormalState();
     }
     m_timeChecksPaused = false;
-    for (const auto &[alarm, check] : m_timeChecks)
-        check->resume();
+    for (int i = 0; i < m_alarms.count(); ++i)
+        timeCheck(m_alarms.at(i)).resume();
 }
 
 void AlarmController::fillTimeLists()
@@ -415,8 +415,8 @@ void AlarmController::pauseTimeCheck()
 void AlarmController::resumeTimeCheck()
 {
     m_timeChecksPaused = false;
-    for (const auto &[alarm, check] : m_timeChecks)
-        check->resume();
+    for (int i = 0; i < m_alarms.count(); ++i)
+        timeCheck(m_alarms.at(i)).resume();
     if (m_model->ringing() && clockText(*m_services.clock) == alarmTime())
         ring();
 }
@@ -430,10 +430,12 @@ bool AlarmController::saveSettings(Then then)
 
 // ---- Ringing ----------------------------------------------------------------------------------------------------
 
+// In the list's order, here and as the checks resume: alarms due in one minute ring in the order the menu lists
+// them, whatever their places in memory.
 void AlarmController::checkTime()
 {
-    for (const auto &[alarm, check] : m_timeChecks)
-        check->look();
+    for (int i = 0; i < m_alarms.count(); ++i)
+        timeCheck(m_alarms.at(i)).look();
 }
 
 // A due time while it rings already (nobody answered the last one) rings anew: the sound again, a new notification.
