@@ -57,16 +57,18 @@ void AlarmWatch::follow(AlarmModel &alarm, AlarmModel::Changes what)
         found->second->follow(what);
 }
 
+// In the list's order, here and as the checks resume or start: alarms due in one minute ring in the order the
+// menu lists them, whatever their places in memory.
 void AlarmWatch::look()
 {
-    for (const auto &[alarm, timeCheck] : m_checks)
-        timeCheck->look();
+    for (int i = 0; i < m_alarms.count(); ++i)
+        check(m_alarms.at(i)).look();
 }
 
 QList<MissedAlarm> AlarmWatch::lookFrom(const QDateTime &launched)
 {
-    for (const auto &[alarm, timeCheck] : m_checks)
-        timeCheck->lookFrom(launched);
+    for (int i = 0; i < m_alarms.count(); ++i)
+        check(m_alarms.at(i)).lookFrom(launched);
     QList<MissedAlarm> missed;
     for (int i = 0; i < m_alarms.count(); ++i) {
         AlarmModel &alarm = m_alarms.at(i);
@@ -94,8 +96,8 @@ void AlarmWatch::pause()
 void AlarmWatch::resume()
 {
     m_paused = false;
-    for (const auto &[alarm, timeCheck] : m_checks)
-        timeCheck->resume();
+    for (int i = 0; i < m_alarms.count(); ++i)
+        check(m_alarms.at(i)).resume();
 }
 
 const QDateTime &AlarmWatch::nextDue(const AlarmModel &alarm) const

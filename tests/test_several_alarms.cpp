@@ -1,18 +1,13 @@
 // Several alarms: the list and its file beside alarm.dat, and the controller that rings each at its own time, one
 // after another, with the window showing the one that rings.
 
-#include "Fakes.h"
-#include "TestSupport.h"
-#include "core/AlarmController.h"
+#include "AlarmWalks.h"
 #include "core/AlarmList.h"
 #include "core/Paths.h"
 #include "core/RecordFile.h"
 
 #include <QFile>
 #include <QTimer>
-
-#include <random>
-#include <sstream>
 
 namespace {
 
@@ -334,199 +329,288 @@ TEST_F(SeveralAlarmsTest, TheMissedRuleAppliesToEachAlarm)
 
 namespace {
 
-// Several alarms over days, against a small reference of their rules: random sequences of alarms added, set anew,
-// cancelled and deleted, the clock running on minute by minute with every ring answered by a cancel or a snooze,
-// and the program started again. After every step each alarm has rung at its own times (and its snooze's end)
-// only, deleting one has moved no other, and alarm.dat with the other alarms' file hold the alarms as they are.
-// ALARM_SEVERAL_ALARMS_RUNS sets how many sequences run.
-class SeveralAlarmsWalk : public SeveralAlarmsTest {
-protected:
-    void SetUp() override {}
+using namespace AlarmWalks;
 
-    struct RefAlarm {
+// Several alarms over days, against each alarm's rules: random sequences of alarms added, set anew, given days,
+// cancelled and deleted, the clock running on minute by minute or jumping (a suspend), a zone change, the nights
+// the clock changes, and the program left or killed and started again, with every ring answered by a cancel or a
+// snooze as it rings. After every step each alarm has rung at its own times (and its snooze's end) only, one at a
+// time and shown as it rings, deleting one has moved no other, and alarm.dat with the other alarms' file hold the
+// alarms as they are. ALARM_SEVERAL_ALARMS_RUNS sets how many sequences run.
+enum class Kind { New, Set, Days, Cancel, Delete, Happens };
+
+struct Step {
+    Kind kind;
+    // Set, Days, Cancel, Delete: the alarm's line in the list (counted round); Set: hour and minute; Days: which;
+    // Happens: as describe()
+    int line = 0, a = 0, b = 0;
+    Happening happening = Happening::RunOn;
+    unsigned answers = 0; // which rings in the step are snoozed and which cancelled
+};
+
+std::string describe(const Step &s)
+{
+    static const char *names[] = {"new", "set", "days", "cancel", "delete"};
+    std::ostringstream out;
+    if (s.kind == Kind::Happens)
+        out << describe(s.happening, s.a);
+    else
+        out << names[int(s.kind)];
+    if (s.kind != Kind::New && s.kind != Kind::Happens)
+        out << " line " << s.line + 1;
+    if (s.kind == Kind::Set)
+        out << ' ' << s.a << ':' << s.b;
+    else if (s.kind == Kind::Days)
+        out << ' ' << s.a;
+    out << " (answers " << s.answers << ')';
+    return out.str();
+}
+
+class SeveralAlarmsWalk : private WalkedProgram {
+public:
+    SeveralAlarmsWalk(const QDateTime &start, int zone) : WalkedProgram(start, zone)
+    {
+        // A ring is its sound starting (rung anew, as setting a ringing alarm again does, it starts again): for the
+        // alarm that rings as it starts.
+        fakes.sound.onPlay = [this] {
+            int ringing = 0;
+            for (int i = 0; i < alarms().count(); ++i)
+                if (alarms().at(i).ringing()) {
+                    ++ringing;
+                    ++m_rang[alarms().at(i).message()];
+                }
+            if (ringing != 1)
+                m_soundsAmiss << QStringLiteral("the sound started with %1 alarms ringing").arg(ringing);
+        };
+        startProgram();
+        controller->setMessage("A0"); // each alarm's message names it
+        controller->saveSettings();
+        m_alarms.append(WalkedAlarm{0, {}});
+    }
+
+    // Runs the step; an empty answer when the program and the rules agree after it.
+    std::string run(const Step &s)
+    {
+        m_answers.seed(s.answers);
+        m_found.str({});
+        switch (s.kind) {
+        case Kind::New: {
+            if (m_alarms.size() >= 5)
+                break;
+            controller->newAlarm(); // not set, at the next whole hour
+            AlarmRules rules;
+            rules.time = QTime((instant().toLocalTime().time().hour() + 1) % 24, 0);
+            m_alarms.append(WalkedAlarm{m_nextId++, rules});
+            controller->setMessage(QStringLiteral("A%1").arg(m_alarms.last().id));
+            controller->saveSettings(); // a message typed is written after a pause
+            break;
+        }
+        case Kind::Set: {
+            // As the one alarm's walk sets it: the hour, then the minute, each moving a set alarm at once.
+            AlarmRules &rules = show(s.line);
+            controller->chooseHour(s.a);
+            rules.choose(QTime(s.a, rules.time.minute()), instant());
+            controller->chooseMinute(s.b);
+            rules.choose(QTime(rules.time.hour(), s.b), instant());
+            controller->setAlarm();
+            rules.setAt(instant());
+            break;
+        }
+        case Kind::Days: {
+            AlarmRules &rules = show(s.line);
+            controller->chooseDays(daysOfChoice(s.a));
+            rules.chooseDays(daysOfChoice(s.a));
+            rules.look(instant());
+            break;
+        }
+        case Kind::Cancel: {
+            AlarmRules &rules = show(s.line);
+            controller->cancelAlarm();
+            rules.cancel(instant());
+            break;
+        }
+        case Kind::Delete:
+            if (m_alarms.size() == 1)
+                break;
+            show(s.line);
+            controller->deleteShownAlarm();
+            m_alarms.removeAt(s.line % m_alarms.size());
+            break;
+        case Kind::Happens:
+            happen(s.happening, s.a);
+            break;
+        }
+        answerRings();
+        if (m_found.str().empty())
+            disagreement(m_found);
+        if (!m_found.str().empty())
+            m_found << " at " << localNow();
+        return m_found.str();
+    }
+
+private:
+    struct WalkedAlarm {
         int id = 0;
-        QTime time;
-        bool everyDay = false;
-        bool set = false;
-        QDateTime snoozeEnd; // while snoozed
+        AlarmRules rules;
     };
 
-    QDateTime now() const { return fakes.clock.now(); }
-    // A time to set that is not the clock's own minute, so that it falls due at a look still to come.
-    QTime someTime(std::mt19937 &random) const
+    const AlarmList &alarms() const { return controller->alarms(); }
+    QByteArray name(const WalkedAlarm &alarm) const { return "A" + QByteArray::number(alarm.id); }
+    // Shows the alarm at the line, as choosing it in the menu does.
+    AlarmRules &show(int line)
     {
-        for (;;) {
-            const QTime time(7 + int(random() % 2), int(random() % 6) * 10);
-            if (time.hour() != now().time().hour() || time.minute() != now().time().minute())
-                return time;
-        }
-    }
-    void show(int index)
-    {
+        const int index = line % int(m_alarms.size());
         controller->showAlarmAt(index);
-        ASSERT_EQ(alarms().shownIndex(), index);
+        return m_alarms[index].rules;
     }
-    void setShown(RefAlarm &ref, std::mt19937 &random)
+    // Each ring is answered as it rings.
+    void look() override
     {
-        ref.time = someTime(random);
-        ref.everyDay = random() % 2;
-        ref.set = true;
-        ref.snoozeEnd = QDateTime();
-        controller->chooseDays(ref.everyDay ? AlarmDays::everyDay() : AlarmDays::once());
-        controller->chooseHour(ref.time.hour());
-        controller->chooseMinute(ref.time.minute());
-        controller->setAlarm();
-    }
-    void cancelShown(RefAlarm &ref)
-    {
-        const bool wasSnoozed = ref.snoozeEnd.isValid();
-        controller->cancelAlarm();
-        ref.set = ref.set && ref.everyDay && wasSnoozed;
-        ref.snoozeEnd = QDateTime();
-    }
-    // One minute on: which alarms ring in it, each answered as it rings, against the ones the reference says.
-    void runOneMinute(std::mt19937 &random, std::ostringstream &trace)
-    {
-        if (fakes.clock.time == QTime(23, 59))
-            fakes.clock.date = fakes.clock.date.addDays(1);
-        fakes.clock.time = fakes.clock.time.addSecs(60);
-        QStringList expected, rang;
-        for (const RefAlarm &ref : refs)
-            if (ref.set && (ref.snoozeEnd.isValid() ? ref.snoozeEnd <= now() : ref.time == fakes.clock.time))
-                expected << QStringLiteral("A%1").arg(ref.id);
         controller->checkTime();
-        for (int answered = 0; answered <= refs.size(); ++answered) {
+        for (WalkedAlarm &alarm : m_alarms)
+            alarm.rules.look(instant());
+        answerRings();
+    }
+    void started() override
+    {
+        for (WalkedAlarm &alarm : m_alarms)
+            alarm.rules.start(instant());
+        answerRings();
+    }
+    // Every alarm that rings now, one at a time and shown as it rings, snoozed or cancelled as the step's answers
+    // say; nothing more once a disagreement is found.
+    void answerRings()
+    {
+        std::ostringstream &out = m_found;
+        if (!out.str().empty())
+            return;
+        for (qsizetype answered = 0; answered <= m_alarms.size(); ++answered) {
             int ringing = -1;
             for (int i = 0; i < alarms().count(); ++i)
                 if (alarms().at(i).ringing()) {
-                    ASSERT_EQ(ringing, -1) << "two ring at once";
+                    if (ringing >= 0) {
+                        out << "A" << m_alarms.value(ringing).id << " and A" << m_alarms.value(i).id << " ring at once";
+                        return;
+                    }
                     ringing = i;
                 }
-            if (ringing < 0)
-                break;
-            ASSERT_EQ(alarms().shownIndex(), ringing) << "the window shows the alarm that rings";
-            RefAlarm &ref = refs[ringing];
-            rang << QStringLiteral("A%1").arg(ref.id);
-            if (random() % 2) {
+            if (ringing < 0 || ringing >= m_alarms.size())
+                return;
+            WalkedAlarm &alarm = m_alarms[ringing];
+            if (alarms().shownIndex() != ringing)
+                out << "the window shows line " << alarms().shownIndex() + 1 << " while " << name(alarm).data()
+                    << " rings; ";
+            if (!alarm.rules.ringing) {
+                out << name(alarm).data() << " rings, the rules say not; ";
+                return;
+            }
+            if (m_answers() % 2) {
                 controller->snooze();
-                ref.snoozeEnd = now().addSecs(10 * 60);
-                trace << " snooze A" << ref.id;
+                alarm.rules.snooze(instant());
             } else {
                 controller->cancelAlarm();
-                ref.set = ref.everyDay;
-                ref.snoozeEnd = QDateTime();
-                trace << " cancel A" << ref.id;
+                alarm.rules.cancel(instant());
             }
         }
-        std::sort(expected.begin(), expected.end());
-        std::sort(rang.begin(), rang.end());
-        ASSERT_EQ(rang, expected) << "at " << now().toString(Qt::ISODate).toStdString();
+        out << "the rings never end; ";
     }
-    // The alarms as the reference has them, against the models and the files.
-    void checkAlarmsAndFiles()
+    // Each alarm's rings and state against its rules, and the files against the alarms.
+    void disagreement(std::ostringstream &out) const
     {
-        ASSERT_EQ(alarms().count(), refs.size());
+        if (alarms().count() != m_alarms.size()) {
+            out << alarms().count() << " alarms, the rules say " << m_alarms.size();
+            return;
+        }
         QList<QByteArray> fields = dir.fields("alarm.dat").mid(0, SettingsFile::kFieldCount);
         const bool moreFile = QFile::exists(dir.file("alarms.dat"));
-        ASSERT_EQ(moreFile, refs.size() > 1) << "the other alarms' file only while there are others";
-        if (moreFile) {
-            const QList<QByteArray> more = dir.fields("alarms.dat");
-            ASSERT_EQ(more.size(), (refs.size() - 1) * MoreAlarmsFile::kFieldsPerAlarm);
-            for (qsizetype start = 0; start < more.size(); start += MoreAlarmsFile::kFieldsPerAlarm)
-                fields << more.mid(start, SettingsFile::kFieldCount);
-        }
-        for (int i = 0; i < refs.size(); ++i) {
-            const RefAlarm &ref = refs[i];
+        if (moreFile != (m_alarms.size() > 1))
+            out << (moreFile ? "alarms.dat with one alarm; " : "no alarms.dat with more alarms; ");
+        const QList<QByteArray> more = dir.fields("alarms.dat");
+        if (moreFile && more.size() != (m_alarms.size() - 1) * MoreAlarmsFile::kFieldsPerAlarm)
+            out << "alarms.dat holds " << more.size() << " fields; ";
+        for (qsizetype start = 0; start < more.size(); start += MoreAlarmsFile::kFieldsPerAlarm)
+            fields << more.mid(start, SettingsFile::kFieldCount);
+        for (int i = 0; i < m_alarms.size(); ++i) {
+            const WalkedAlarm &walked = m_alarms[i];
+            const AlarmRules &rules = walked.rules;
             const AlarmModel &alarm = alarms().at(i);
-            const QByteArray name = "A" + QByteArray::number(ref.id);
-            EXPECT_EQ(alarm.message(), QString::fromLatin1(name)) << "alarm " << i + 1 << " moved";
-            EXPECT_EQ(alarm.isSet(), ref.set) << name.constData();
-            EXPECT_EQ(alarm.snoozed(), ref.snoozeEnd.isValid()) << name.constData();
+            const std::string named = name(walked).toStdString();
+            if (alarm.message() != QString::fromLatin1(name(walked)))
+                out << "line " << i + 1 << " shows " << alarm.message().toStdString() << " for " << named << "; ";
+            const int rang = m_rang.value(QString::fromLatin1(name(walked)));
+            if (rang != rules.rings)
+                out << named << " rang " << rang << " times, the rules say " << rules.rings << "; ";
+            if (alarm.isSet() != rules.set)
+                out << named << (alarm.isSet() ? " set" : " not set") << ", the rules say otherwise; ";
+            if (alarm.snoozed() != rules.snoozeEnd.isValid())
+                out << named << (alarm.snoozed() ? " snoozed" : " not snoozed") << ", the rules say otherwise; ";
+            if (alarm.ringing() || rules.ringing)
+                out << named << " still rings; ";
+            if (alarm.days() != rules.days)
+                out << named << "'s days differ from the rules; ";
             const QList<QByteArray> inFile = fields.mid(i * SettingsFile::kFieldCount, SettingsFile::kFieldCount);
-            EXPECT_EQ(inFile.value(3), name) << "in the files";
-            EXPECT_EQ(inFile.value(4), ref.set ? "Yes" : "No") << name.constData() << " in the files";
-            if (ref.id != 0) {
-                EXPECT_EQ(inFile.value(1), ref.time.toString("HH").toLatin1()) << name.constData();
-                EXPECT_EQ(inFile.value(2), ref.time.toString("mm").toLatin1()) << name.constData();
-            }
+            const QByteArray setInRules = rules.set ? "Yes" : "No";
+            if (inFile.value(3) != name(walked) || inFile.value(4) != setInRules ||
+                inFile.value(1) + ':' + inFile.value(2) != rules.time.toString("HH:mm").toLatin1())
+                out << "the files hold " << inFile.value(3).toStdString() << ' ' << inFile.value(1).toStdString() << ':'
+                    << inFile.value(2).toStdString() << ' ' << inFile.value(4).toStdString() << " for " << named << ' '
+                    << rules.time.toString("HH:mm").toStdString() << ' ' << setInRules.toStdString() << "; ";
         }
+        if (!m_soundsAmiss.isEmpty())
+            out << m_soundsAmiss.join("; ").toStdString() << "; ";
     }
 
-    QList<RefAlarm> refs;
+    QList<WalkedAlarm> m_alarms;
+    std::mt19937 m_answers;
+    std::ostringstream m_found; // what disagrees
+    int m_nextId = 1;
+    QHash<QString, int> m_rang; // how often each alarm rang, by its message
+    QStringList m_soundsAmiss;
 };
 
-TEST_F(SeveralAlarmsWalk, EachAlarmRingsAtItsOwnTimesAndTheFilesFollow)
+// A time to set: often in the night hours the clock skips or shows twice, else any.
+std::pair<int, int> someTime(const std::function<int(int)> &pick)
 {
-    const int runs = qEnvironmentVariableIsSet("ALARM_SEVERAL_ALARMS_RUNS")
-                         ? qEnvironmentVariableIntValue("ALARM_SEVERAL_ALARMS_RUNS")
-                         : 20;
-    for (int run = 0; run < runs && !HasFatalFailure() && !HasFailure(); ++run) {
-        const unsigned seed = 1000 + run;
-        std::mt19937 random(seed);
-        std::ostringstream trace;
-        fakes.clock.date = QDate(2026, 12, 13);
-        fakes.clock.time = QTime(6, 55);
-        dir.writeSettings("No");
-        QFile::remove(dir.file("alarms.dat"));
-        QFile::remove(dir.file("schedule.dat"));
-        state = SharedState();
-        makeController();
-        startUp();
-        controller->setMessage("A0");
-        refs = {RefAlarm{0, QTime(7, 30), false, false, {}}};
-        int nextId = 1;
-        for (int step = 0; step < 40 && !HasFatalFailure() && !HasFailure(); ++step) {
-            const int index = int(random() % refs.size());
-            switch (random() % 7) {
-            case 0: // New Alarm, set
-                if (refs.size() >= 5)
-                    break;
-                controller->newAlarm();
-                controller->setMessage(QStringLiteral("A%1").arg(nextId));
-                refs.append(RefAlarm{nextId++});
-                setShown(refs.last(), random);
-                trace << " | new A" << refs.last().id << ' ' << refs.last().time.toString().toStdString()
-                      << (refs.last().everyDay ? " every day" : " once");
-                break;
-            case 1: // set anew
-                show(index);
-                setShown(refs[index], random);
-                trace << " | set A" << refs[index].id << ' ' << refs[index].time.toString().toStdString()
-                      << (refs[index].everyDay ? " every day" : " once");
-                break;
-            case 2:
-                show(index);
-                cancelShown(refs[index]);
-                trace << " | cancel A" << refs[index].id;
-                break;
-            case 3:
-                if (refs.size() == 1)
-                    break;
-                show(index);
-                controller->deleteShownAlarm();
-                trace << " | delete A" << refs[index].id;
-                refs.removeAt(index);
-                break;
-            case 4:
-                trace << " | restart";
-                restart();
-                // The first look, which the program takes as soon as its event loop runs: a time chosen after it
-                // that has passed today is due tomorrow, not rung late.
-                controller->checkTime();
-                break;
-            default: {
-                const int minutes = 1 + int(random() % 90);
-                trace << " | run on " << minutes;
-                for (int m = 0; m < minutes && !HasFatalFailure(); ++m)
-                    runOneMinute(random, trace);
-            }
-            }
-            controller->saveSettings(); // a message typed is written after a pause: at once here
-            checkAlarmsAndFiles();
+    const int roll = pick(10);
+    const int hour = roll < 4 ? pick(4) : roll < 6 ? 7 : pick(24);
+    const int minute = pick(2) ? pick(4) * 15 : pick(60);
+    return {hour, minute};
+}
+
+Walk<Step> randomWalk(std::mt19937 &random)
+{
+    auto pick = [&random](int n) { return int(std::uniform_int_distribution<int>(0, n - 1)(random)); };
+    Walk<Step> walk{pick(std::size(kStarts)), pick(3), {}};
+    const int length = 5 + pick(30);
+    for (int i = 0; i < length; ++i) {
+        const int roll = pick(100);
+        Step step{Kind::New};
+        if (roll < 12)
+            step = {Kind::New};
+        else if (roll < 30) {
+            const auto [hour, minute] = someTime(pick);
+            step = {Kind::Set, pick(5), hour, minute};
+        } else if (roll < 37)
+            step = {Kind::Days, pick(5), pick(4)};
+        else if (roll < 45)
+            step = {Kind::Cancel, pick(5)};
+        else if (roll < 50)
+            step = {Kind::Delete, pick(5)};
+        else {
+            step.kind = Kind::Happens;
+            step.happening = someHappening(pick, &step.a);
         }
-        if (HasFailure())
-            ADD_FAILURE() << "seed " << seed << ":" << trace.str();
+        step.answers = unsigned(random());
+        walk.steps.push_back(step);
     }
+    return walk;
+}
+
+TEST(SeveralAlarmsWalk, EachAlarmRingsAtItsOwnTimesAndTheFilesFollow)
+{
+    const std::string failure =
+        failingWalk<SeveralAlarmsWalk, Step>("ALARM_SEVERAL_ALARMS_RUNS", 100, randomWalk, describe);
+    EXPECT_TRUE(failure.empty()) << failure;
 }
 
 } // namespace

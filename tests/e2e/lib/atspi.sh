@@ -42,3 +42,20 @@ a11y_event_seen() {
         { for (i = 1; i <= n; i++) if (w[i] != "*" && w[i] != $i) next; found = 1; exit }
         END { exit !found }'
 }
+
+# a11y_click NAME_REGEX ROLE: clicks the middle of the object that a screen reader finds showing with that name and
+# role (see atspi_find.py), as soon as it shows; fails if it does not within 15 s. a11y_checked NAME_REGEX ROLE:
+# whether it shows checked. a11y_shows NAME_REGEX ROLE: whether it shows.
+a11y_find() { /usr/bin/python3 "$E2E_LIB/atspi_find.py" "$@"; }
+a11y_click() {
+    local where="" i
+    for i in $(seq 60); do
+        where=$(a11y_find "$1" "$2") && break
+        sleep 0.25
+    done
+    [ -n "$where" ] || return 1
+    set -- $where
+    xdotool mousemove "$1" "$2" click 1
+}
+a11y_shows() { a11y_find "$@" >/dev/null; }
+a11y_checked() { a11y_find "$1" "$2" | grep -q ' checked$'; }
