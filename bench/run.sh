@@ -157,13 +157,15 @@ write_settings "Bench" "07" "30" "Wake up" "Yes" "AlarmCal.wav" "No" "No" ""
 echo "Ringing: $RING_RUNS alarms..."
 : >"$E2E_DIR/ring"
 for i in $(seq "$RING_RUNS"); do
+    # Each run rings the same 07:30 on its clock: what the one before dealt with is forgotten.
+    rm -f "$PROG/schedule.dat"
     parec -d e2e_sink.monitor --raw --format=s16le --rate=44100 --channels=2 --latency-msec=5 2>/dev/null |
         (cd "$PROG" && "$WATCHER" ring "07:30" "$RING_FAKE_START.$(printf '%03d' $((RANDOM % 1000)))" \
             "$FAKETIME_LIB" -- "$PROG/alarm") >>"$E2E_DIR/ring"
     echo "  run $i: $(tail -n 1 "$E2E_DIR/ring")"
 done
 # ring_figure NAME: that figure of every run, "none" where it was not seen.
-ring_figure() { sed -n "s/.*\b$1=\([0-9.-]*\|none\).*/\1/p" "$E2E_DIR/ring"; }
+ring_figure() { sed -n "s/.*\b$1=\(none\|[0-9.-]\+\).*/\1/p" "$E2E_DIR/ring"; }
 # within BOUND: how many of the figures on stdin were seen and are at most BOUND.
 within() { awk -v b="$1" '$1 != "none" && $1 <= b {n++} END {print n + 0}'; }
 on_screen_median=$(ring_figure onscreen | grep -v none | median)
