@@ -9,6 +9,7 @@
 #include "platform/ClockWakeups.h"
 #include "platform/DesktopNotifier.h"
 #include "platform/DisplayCheck.h"
+#include "platform/FreedMemory.h"
 #include "platform/LeaveOnSignals.h"
 #include "platform/PulseOutput.h"
 #include "platform/SessionBusProbe.h"
@@ -23,6 +24,7 @@
 
 #include <QApplication>
 #include <QSessionManager>
+#include <QTimer>
 
 #include <cstdio>
 #include <functional>
@@ -117,6 +119,9 @@ int main(int argc, char *argv[])
     });
     QObject::connect(&app, &QGuiApplication::commitDataRequest, window.get(),
                      [&window](QSessionManager &) { window->saveOnLeaving(); });
+    // Once the splash has gone and the alarm has been looked for (a start screen may still be open).
+    constexpr int kSettledAfterMs = 5000;
+    QTimer::singleShot(kSettledAfterMs, &giveBackFreedMemory);
     const int status = app.exec();
     return window->leftUnsaved() ? 1 : status; // the settings could not be saved on the way out
 }
