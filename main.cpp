@@ -119,8 +119,9 @@ int main(int argc, char *argv[])
     });
     QObject::connect(&app, &QGuiApplication::commitDataRequest, window.get(),
                      [&window](QSessionManager &) { window->saveOnLeaving(); });
-    // Once the splash has gone and the alarm has been looked for (a start screen may still be open).
-    constexpr int kSettledAfterMs = 5000;
+    // The event loop runs once the start screen has gone; by a second later the sound server has answered the
+    // first look at the output.
+    constexpr int kSettledAfterMs = 1000;
     QTimer::singleShot(kSettledAfterMs, &giveBackFreedMemory);
     const int status = app.exec();
     return window->leftUnsaved() ? 1 : status; // the settings could not be saved on the way out
