@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QTest>
 
+#include <csignal>
 #include <cstring>
 #include <functional>
 #include <vector>
@@ -277,18 +278,21 @@ TEST_F(SingleInstanceTest, RequestOfAnotherUserIsDropped)
     const pid_t child = ::fork();
     if (child == 0) {
         // System calls alone from here: the child is a copy of a Qt program. It ends once the server has ended
-        // the connection, which the server does before it reads a byte when it drops a peer.
+        // the connection, which the server does before it reads a byte when it drops a peer: so soon, on a busy
+        // machine, that the request finds the connection ended (a broken pipe, not a signal that ends the child).
         if (::setgid(65534) != 0 || ::setuid(65534) != 0)
             ::_exit(3);
+        ::signal(SIGPIPE, SIG_IGN);
         RawClient stranger(server);
-        if (!stranger.connected() || !stranger.send("show\n"))
+        if (!stranger.connected())
             ::_exit(4);
+        stranger.send("show\n");
         ::_exit(stranger.endedByServer(5000) ? 0 : 5);
     }
     ASSERT_GT(child, 0);
     int status = -1;
     ASSERT_TRUE(QTest::qWaitFor([&] { return ::waitpid(child, &status, WNOHANG) == child; }, 10000));
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child could not send, status " << status;
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child was not dropped, status " << status;
     EXPECT_EQ(frontRequests, 0);
     startAgain();
     EXPECT_TRUE(QTest::qWaitFor([&] { return frontRequests == 1; }, 5000));
