@@ -2,8 +2,8 @@
 # Several alarms on the real desktop, by keyboard and by mouse. A user who never adds an alarm keeps alarm.dat and
 # schedule.dat byte for byte and gets no alarms.dat. A second alarm added with Alarms, New Alarm by keyboard and set
 # for the same minute as the first rings after it, as soon as the first is cancelled; a third added by mouse, an
-# alarm's line chosen by mouse, and the third deleted leave the other two, which a restart finds again. The mouse
-# clicks where a screen reader finds the menu's items, whatever the fonts.
+# alarm's line chosen by mouse (by its number and time), and the third deleted leave the other two, which a
+# restart finds again. The mouse clicks where a screen reader finds the menu's items, whatever the fonts.
 . "$(dirname "$0")/lib/common.sh"
 . "$(dirname "$0")/lib/dbus.sh"
 . "$(dirname "$0")/lib/atspi.sh"
@@ -68,11 +68,11 @@ xdotool windowactivate --sync "$wid"
 check "Alarms, New Alarm by mouse" choose_by_mouse '^New Alarm$'
 check "the third alarm joins alarms.dat" \
     until_true 15 test "$(awk 'BEGIN{RS="\r\n"} END{print NR}' "$PROG/alarms.dat")" = 34
-check "the second's line chosen by mouse" choose_by_mouse '^07:30 .*Second$'
+check "the second's line chosen by mouse" choose_by_mouse '^2  07:30 .*Second$'
 check "the menu closes" until_true 15 not popup_open
 a11y_click '^Alarms$' 'menu item'
-check "the second's line is checked" until_true 15 a11y_checked '^07:30 .*Second$' 'menu item'
-check "the third's line chosen by mouse" a11y_click '^08:00 ' 'menu item'
+check "the second's line is checked" until_true 15 a11y_checked '^2  07:30 .*Second$' 'menu item'
+check "the third's line chosen by mouse" a11y_click '^3  08:00 ' 'menu item'
 check "the menu closes again" until_true 15 not popup_open
 xdotool windowactivate --sync "$wid"
 menu_item alt+l d
