@@ -529,9 +529,8 @@ AlarmFacts AlarmController::checkFacts() const
     };
     facts.nextRing = nextRing(*m_model);
     if (facts.nextRing.isValid()) {
-        facts.timeZone = QString::fromUtf8(facts.nextRing.timeZone().id());
-        if (facts.timeZone.isEmpty())
-            facts.timeZone = QString::fromUtf8(QTimeZone::systemTimeZoneId());
+        // The alarm rings on the wall clock of the zone the computer is in now; the due instant is kept in UTC.
+        facts.timeZone = QString::fromUtf8(QTimeZone::systemTimeZoneId());
         // The check speaks of the alarm the window shows; one that rings before it is worth a word.
         for (int i = 0; i < m_alarms.count(); ++i) {
             const QDateTime other = nextRing(m_alarms.at(i));
